@@ -1,0 +1,121 @@
+// The PC the emulator runs on: the narrow interface that stands in for the video adapter,
+// keyboard, mouse driver, timer, DOS files, console, bell, clock and printer port.
+// Hosts implement it (one at a time, installed with set_pc); nothing above this layer knows
+// which host runs.
+#pragma once
+#include <cstdint>
+
+namespace vexa::pc {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 200;
+inline constexpr int kScreenRowBytes = kScreenWidth / 8;            // 80
+inline constexpr int kScreenBytes = kScreenRowBytes * kScreenHeight;  // 16000
+inline constexpr int kTextCols = 80;
+inline constexpr int kTextRows = 25;
+
+enum class VideoMode { kStartup, kGraphics, kText };
+
+// Extended PC key values: 256 x scan code.
+inline constexpr int kKeyF1 = 0x3B00;
+inline constexpr int kKeyF10 = 0x4400;
+inline constexpr int kKeyUp = 0x4800;
+inline constexpr int kKeyLeft = 0x4B00;
+inline constexpr int kKeyRight = 0x4D00;
+inline constexpr int kKeyDown = 0x5000;
+inline constexpr int kKeyIns = 0x5200;
+inline constexpr int kKeyDel = 0x5300;
+inline constexpr int kKeyEsc = 27;
+inline constexpr int kKeyEnter = 13;
+constexpr int key_f(int n) { return kKeyF1 + 0x100 * (n - 1); }  // F1..F10
+
+// Mouse event bits for the event handler.
+inline constexpr int kMouseMoved = 0x01;
+inline constexpr int kMouseRightPressed = 0x08;
+inline constexpr int kMouseLeft = 0;   // button numbers
+inline constexpr int kMouseRight = 1;
+
+using TickHandler = void (*)();
+using MouseEventHandler = void (*)(int events, int x, int y);
+
+// A DOS critical error as the failing file call reports it.
+struct CriticalError {
+  uint16_t device_word;  // bit 15 clear: disk (block device) error
+  uint8_t code;          // 0-12
+};
+using CriticalErrorHandler = void (*)(const CriticalError&);
+
+struct DateTime {
+  int year, month, day, hour, minute, second;
+};
+
+class Pc {
+ public:
+  virtual ~Pc() = default;
+
+  // Video. The graphics surface is 200 rows of 80 bytes, top row first, most significant
+  // bit leftmost, 1 = white. The text screen is 80x25 cells of (attribute << 8 | character).
+  virtual bool can_show_graphics() = 0;
+  virtual void set_video_mode(VideoMode mode) = 0;
+  virtual VideoMode video_mode() = 0;
+  virtual uint8_t* graphics() = 0;
+  virtual uint16_t* text_cells() = 0;
+  virtual void set_text_cursor(int row, int col) = 0;
+  // Tells the host that the screen contents changed (a window host may repaint).
+  virtual void screen_changed() = 0;
+
+  // Keyboard: one non-waiting read; character code, 256 x scan code, or 0 for none.
+  virtual int read_key() = 0;
+  virtual bool shift_held() = 0;
+
+  // Mouse driver.
+  virtual bool mouse_installed() = 0;   // a driver is present
+  virtual bool mouse_reset() = 0;       // false: no mouse answers
+  virtual void mouse_show() = 0;
+  virtual void mouse_hide() = 0;
+  virtual void mouse_state(int* x, int* y, int* buttons) = 0;  // buttons bit 0 left, bit 1 right
+  virtual void mouse_set_position(int x, int y) = 0;
+  // Presses of the button since the last ask, and the position of the last press.
+  virtual int mouse_presses(int button, int* x, int* y) = 0;
+  virtual void mouse_set_x_limits(int min, int max) = 0;
+  virtual void mouse_set_y_limits(int min, int max) = 0;
+  virtual void mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
+                                 const uint16_t cursor_mask[16]) = 0;
+  virtual void mouse_set_event_handler(int event_mask, MouseEventHandler handler) = 0;
+  virtual void mouse_light_pen_off() = 0;
+  virtual void mouse_set_mickey_ratio(int horizontal, int vertical) = 0;
+  virtual void mouse_set_double_speed(int mickeys_per_second) = 0;
+  virtual void mouse_save_state() = 0;
+  virtual void mouse_restore_state() = 0;
+
+  // Timer: the handler runs once for every 18.2 Hz tick, at safe points only: inside
+  // wait_for_event and poll_ticks, never in the middle of other code.
+  virtual void set_tick_handler(TickHandler handler) = 0;
+  virtual void poll_ticks() = 0;        // run the handler for ticks that are due
+  virtual void wait_for_event() = 0;    // sleep until input or the next tick, then poll_ticks
+
+  // DOS files. Handles are small non-negative integers; -1 is failure. A device failure
+  // calls the critical-error handler before the call returns its failure.
+  virtual void set_critical_error_handler(CriticalErrorHandler handler) = 0;
+  virtual int file_open_read(const char* name) = 0;
+  virtual int file_create(const char* name, bool exclusive) = 0;
+  virtual long file_length(int handle) = 0;  // -1 on failure
+  virtual int file_read(int handle, void* buf, int count) = 0;         // bytes read, -1
+  virtual int file_write(int handle, const void* buf, int count) = 0;  // bytes written, -1
+  virtual int file_close(int handle) = 0;  // 0, -1
+
+  // Console (standard output) and console keyboard.
+  virtual void console_write(const char* text) = 0;
+  virtual void beep() = 0;
+  virtual DateTime now() = 0;
+
+  // Printer port 0: print one byte; both return the BIOS printer status byte.
+  virtual uint8_t printer_print(uint8_t byte) = 0;
+  virtual uint8_t printer_status() = 0;
+};
+
+// The PC in use; set by the host before the program starts.
+void set_pc(Pc* pc);
+Pc& the_pc();
+
+}  // namespace vexa::pc

@@ -1,0 +1,5 @@
+#include "shell/shell_state.h"
+
+namespace vexa {
+ShellState g_shell;
+}
