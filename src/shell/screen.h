@@ -1,0 +1,28 @@
+// The two views on the 640x200 screen: face pictures, LCD expansion, key highlight
+// rectangles and the view switch.
+#pragma once
+#include <cstdint>
+
+#include "shell/shell_state.h"
+
+namespace vexa {
+
+// Copies a 16000-byte face to the screen, inverted when g_shell.reverse_video is set.
+void draw_face(const uint8_t* face);
+const uint8_t* calculator_face();
+const uint8_t* display_face();
+
+// The LCD memory at 2x1 into the calculator view, at 5x2 into the display view.
+void draw_lcd_small();
+void draw_lcd_large();
+
+// Inverts the highlight rectangle of a key position in the current view (kNoKey: nothing).
+void toggle_key_rectangle(int pos);
+
+// Changes between the calculator and the display view.
+void switch_view();
+
+// Inclusive bounds of a key's inside in a view; false when the view does not show it.
+bool key_rectangle(View view, int pos, int* x0, int* y0, int* x1, int* y1);
+
+}  // namespace vexa
