@@ -29,6 +29,13 @@ inline constexpr int kKeyEsc = 27;
 inline constexpr int kKeyEnter = 13;
 constexpr int key_f(int n) { return kKeyF1 + 0x100 * (n - 1); }  // F1..F10
 
+// BIOS printer status bits.
+inline constexpr uint8_t kPrinterTimeout = 0x01;
+inline constexpr uint8_t kPrinterIoError = 0x08;
+inline constexpr uint8_t kPrinterSelected = 0x10;
+inline constexpr uint8_t kPrinterOutOfPaper = 0x20;
+inline constexpr uint8_t kPrinterNotBusy = 0x80;
+
 // Mouse event bits for the event handler.
 inline constexpr int kMouseMoved = 0x01;
 inline constexpr int kMouseRightPressed = 0x08;
@@ -55,6 +62,7 @@ class Pc {
 
   // Video. The graphics surface is 200 rows of 80 bytes, top row first, most significant
   // bit leftmost, 1 = white. The text screen is 80x25 cells of (attribute << 8 | character).
+  // Whether the host can show the 640x200 two-colour screen (the start-up display check).
   virtual bool can_show_graphics() = 0;
   virtual void set_video_mode(VideoMode mode) = 0;
   virtual VideoMode video_mode() = 0;
@@ -64,9 +72,18 @@ class Pc {
   // Tells the host that the screen contents changed (a window host may repaint).
   virtual void screen_changed() = 0;
 
+  // Graphics library colours in force at start (remembered by start-up, restored at exit).
+  virtual int drawing_colour() { return 0; }
+  virtual long background_colour() { return 0; }
+  virtual void set_drawing_colour(int) {}
+  virtual void set_background_colour(long) {}
+
   // Keyboard: one non-waiting read; character code, 256 x scan code, or 0 for none.
   virtual int read_key() = 0;
   virtual bool shift_held() = 0;
+  // The user asked the program to end (window closed, end of a key script). From then on
+  // read_key gives ESC and the shell runs the normal shutdown at its next key wait.
+  virtual bool quit_requested() { return false; }
 
   // Mouse driver.
   virtual bool mouse_installed() = 0;   // a driver is present
@@ -91,27 +108,45 @@ class Pc {
   // Timer: the handler runs once for every 18.2 Hz tick, at safe points only: inside
   // wait_for_event and poll_ticks, never in the middle of other code.
   virtual void set_tick_handler(TickHandler handler) = 0;
-  virtual void poll_ticks() = 0;        // run the handler for ticks that are due
-  virtual void wait_for_event() = 0;    // sleep until input or the next tick, then poll_ticks
+  // Called from the core's long loops while it computes: runs the handler for ticks that
+  // are due. Keys typed meanwhile go to the keyboard buffer.
+  virtual void poll_ticks() = 0;
+  // Called by the shell's waiting loops (key wait, prompts) when there is nothing to do:
+  // sleeps until input or the next tick, then runs the handler for due ticks. A scripted
+  // host delivers its next scripted input here.
+  virtual void wait_for_event() = 0;
 
-  // DOS files. Handles are small non-negative integers; -1 is failure. A device failure
-  // calls the critical-error handler before the call returns its failure.
-  virtual void set_critical_error_handler(CriticalErrorHandler handler) = 0;
-  virtual int file_open_read(const char* name) = 0;
-  virtual int file_create(const char* name, bool exclusive) = 0;
-  virtual long file_length(int handle) = 0;  // -1 on failure
-  virtual int file_read(int handle, void* buf, int count) = 0;         // bytes read, -1
-  virtual int file_write(int handle, const void* buf, int count) = 0;  // bytes written, -1
-  virtual int file_close(int handle) = 0;  // 0, -1
+  // DOS files, relative names in the current directory. Handles are small non-negative
+  // integers; -1 is failure. A device failure calls the critical-error handler before the
+  // call returns its failure; an ordinary failure (no such file, file exists) does not.
+  // The defaults use this machine's file system (pc_files.cpp); hosts may override.
+  virtual void set_critical_error_handler(CriticalErrorHandler handler);
+  virtual int file_open_read(const char* name);
+  virtual int file_create(const char* name, bool exclusive);  // exclusive: fail if it exists
+  virtual long file_length(int handle);                         // -1 on failure
+  virtual int file_read(int handle, void* buf, int count);         // bytes read, -1
+  virtual int file_write(int handle, const void* buf, int count);  // bytes written, -1
+  virtual int file_close(int handle);                              // 0, -1
+  // Replaces `to` by `from` in one step (0, -1); used to replace a file only when complete.
+  virtual int file_rename(const char* from, const char* to);
+  virtual int file_remove(const char* name);  // 0, -1
+  virtual bool file_exists(const char* name);
 
-  // Console (standard output) and console keyboard.
-  virtual void console_write(const char* text) = 0;
-  virtual void beep() = 0;
-  virtual DateTime now() = 0;
+  // Console (standard output).
+  virtual void console_write(const char* text);
+  virtual void beep();
+  virtual DateTime now();
 
   // Printer port 0: print one byte; both return the BIOS printer status byte.
   virtual uint8_t printer_print(uint8_t byte) = 0;
   virtual uint8_t printer_status() = 0;
+
+ protected:
+  // Reports a device failure of a file call to the installed critical-error handler.
+  void report_critical_error(CriticalError error);
+
+ private:
+  CriticalErrorHandler critical_error_handler_ = nullptr;
 };
 
 // The PC in use; set by the host before the program starts.

@@ -20,6 +20,8 @@ struct ShellState {
   bool slow_mouse = false;
   bool has_mouse = false;
   bool driver_state_saved = false;
+  int saved_colour = 0;
+  long saved_background = 0;
   View current_view = View::kNone;
   int refresh_interval = 3;
 

@@ -1,0 +1,150 @@
+// The default DOS services of the PC: files of this machine's file system, standard output
+// as the console, the console bell and the local clock.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "pc/pc.h"
+
+namespace vexa::pc {
+namespace {
+
+constexpr uint16_t kDiskDevice = 0x0000;  // bit 15 clear: block device
+constexpr uint8_t kWriteProtected = 0;
+constexpr uint8_t kDriveNotReady = 2;
+constexpr uint8_t kWriteFault = 10;
+constexpr uint8_t kReadFault = 11;
+constexpr uint8_t kGeneralFailure = 12;
+constexpr int kNewFileMode = 0666;
+
+// The DOS critical error for an errno that means the device failed, or -1 when the errno is
+// an ordinary failure that the caller simply sees as a failed call.
+int device_error_code(int err, uint8_t io_code) {
+  switch (err) {
+    case EROFS: return kWriteProtected;
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM: return kDriveNotReady;
+    case EIO: return io_code;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+void Pc::set_critical_error_handler(CriticalErrorHandler handler) {
+  critical_error_handler_ = handler;
+}
+
+void Pc::report_critical_error(CriticalError error) {
+  if (critical_error_handler_) critical_error_handler_(error);
+}
+
+int Pc::file_open_read(const char* name) {
+  int fd = ::open(name, O_RDONLY);
+  if (fd < 0) {
+    int code = device_error_code(errno, kReadFault);
+    if (code >= 0) report_critical_error({kDiskDevice, static_cast<uint8_t>(code)});
+  }
+  return fd < 0 ? -1 : fd;
+}
+
+int Pc::file_create(const char* name, bool exclusive) {
+  int flags = O_WRONLY | O_CREAT | (exclusive ? O_EXCL : O_TRUNC);
+  int fd = ::open(name, flags, kNewFileMode);
+  if (fd < 0) {
+    int code = device_error_code(errno, kWriteFault);
+    if (code >= 0) report_critical_error({kDiskDevice, static_cast<uint8_t>(code)});
+  }
+  return fd < 0 ? -1 : fd;
+}
+
+long Pc::file_length(int handle) {
+  struct stat st;
+  if (::fstat(handle, &st) != 0) {
+    report_critical_error({kDiskDevice, kGeneralFailure});
+    return -1;
+  }
+  return static_cast<long>(st.st_size);
+}
+
+int Pc::file_read(int handle, void* buf, int count) {
+  int total = 0;
+  auto* p = static_cast<char*>(buf);
+  while (total < count) {
+    ssize_t n = ::read(handle, p + total, static_cast<size_t>(count - total));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int code = device_error_code(errno, kReadFault);
+      report_critical_error({kDiskDevice, static_cast<uint8_t>(code >= 0 ? code : kReadFault)});
+      return -1;
+    }
+    if (n == 0) break;
+    total += static_cast<int>(n);
+  }
+  return total;
+}
+
+int Pc::file_write(int handle, const void* buf, int count) {
+  int total = 0;
+  const auto* p = static_cast<const char*>(buf);
+  while (total < count) {
+    ssize_t n = ::write(handle, p + total, static_cast<size_t>(count - total));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == ENOSPC) break;  // a full disk is a short write, as under DOS
+    if (n < 0) {
+      int code = device_error_code(errno, kWriteFault);
+      report_critical_error({kDiskDevice, static_cast<uint8_t>(code >= 0 ? code : kWriteFault)});
+      return -1;
+    }
+    total += static_cast<int>(n);
+  }
+  return total;
+}
+
+int Pc::file_close(int handle) {
+  // Data must be on the disk before a file is renamed over an older one.
+  bool ok = ::fsync(handle) == 0 || errno == EINVAL || errno == EBADF;
+  int err = errno;
+  if (::close(handle) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok && err != EBADF) {
+    report_critical_error({kDiskDevice, kWriteFault});
+    return -1;
+  }
+  return ok ? 0 : -1;
+}
+
+int Pc::file_rename(const char* from, const char* to) {
+  return std::rename(from, to) == 0 ? 0 : -1;
+}
+
+int Pc::file_remove(const char* name) { return std::remove(name) == 0 ? 0 : -1; }
+
+bool Pc::file_exists(const char* name) {
+  struct stat st;
+  return ::stat(name, &st) == 0;
+}
+
+void Pc::console_write(const char* text) {
+  std::fputs(text, stdout);
+  std::fflush(stdout);
+}
+
+void Pc::beep() { console_write("\a"); }
+
+DateTime Pc::now() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+}  // namespace vexa::pc
