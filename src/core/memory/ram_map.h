@@ -75,6 +75,7 @@ inline constexpr int kMatrixA = 0x07B9;
 inline constexpr int kMatrixB = 0x08DB;
 inline constexpr int kMatrixC = 0x09FD;
 inline constexpr int kMatrixRecordSize = 290;
+inline constexpr int kMatrixCount = 3;  // [A], [B], [C]
 inline constexpr int kMatrixRows = 0;      // offset in record
 inline constexpr int kMatrixCols = 1;      // offset in record
 inline constexpr int kMatrixElements = 2;  // offset in record
