@@ -9,6 +9,10 @@ void set_core_hooks(const CoreHooks& hooks) { g_hooks = hooks; }
 
 int core_wait_key() { return g_hooks.wait_key ? g_hooks.wait_key() : 0; }
 
+void enable_lcd_refresh() {
+  if (g_hooks.enable_refresh) g_hooks.enable_refresh();
+}
+
 void core_tick_check() {
   if (g_hooks.tick_check) g_hooks.tick_check();
 }

@@ -8,6 +8,7 @@ namespace vexa {
 struct CoreHooks {
   int (*wait_key)() = nullptr;    // key code 1-255, or 0 for ON
   void (*tick_check)() = nullptr; // runs any tick work that is due
+  void (*enable_refresh)() = nullptr;  // lets the tick service draw the LCD
 };
 
 void set_core_hooks(const CoreHooks& hooks);
@@ -16,6 +17,9 @@ void set_core_hooks(const CoreHooks& hooks);
 int core_wait_key();
 // Cheap check called from long loops so the tick service can run while the core computes.
 void core_tick_check();
+// Called by the core entries once the image is ready: the shell may now draw the LCD on its
+// timer tick.
+void enable_lcd_refresh();
 
 // Thrown by the shell's shutdown to unwind through the core back to main().
 // The core must never swallow it (no catch (...) in the core).

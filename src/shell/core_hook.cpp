@@ -1,0 +1,42 @@
+// The key-wait hook: the core calls it as an ordinary function, so the shell's context is
+// simply the call itself and the core's state is untouched across it.
+#include "core/hook.h"
+#include "core/memory/ram.h"
+#include "pc/pc.h"
+#include "shell/key_service.h"
+#include "shell/shell_state.h"
+
+namespace vexa {
+namespace {
+
+constexpr int kOnFlagByte = 5;
+constexpr int kShiftFlagByte = 1;
+constexpr int kModeFlagByte = 2;
+
+int shell_wait_key() {
+  g_shell.on_flags_copy = flag_byte(kOnFlagByte);
+  g_shell.shift_flags_copy = flag_byte(kShiftFlagByte);
+  g_shell.mode_flags_copy = flag_byte(kModeFlagByte);
+  for (;;) {
+    int result = key_service();
+    set_flag_byte(kOnFlagByte, g_shell.on_flags_copy);
+    set_flag_byte(kShiftFlagByte, g_shell.shift_flags_copy);
+    if (result != kWaitAgain) return result;
+  }
+}
+
+void shell_tick_check() { pc::the_pc().poll_ticks(); }
+
+void shell_enable_refresh() { g_shell.refresh_enabled = true; }
+
+}  // namespace
+
+void install_core_hooks() {
+  CoreHooks hooks;
+  hooks.wait_key = shell_wait_key;
+  hooks.tick_check = shell_tick_check;
+  hooks.enable_refresh = shell_enable_refresh;
+  set_core_hooks(hooks);
+}
+
+}  // namespace vexa

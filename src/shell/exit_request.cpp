@@ -1,0 +1,24 @@
+#include "shell/exit_request.h"
+
+#include <csignal>
+
+#include "pc/pc.h"
+
+namespace vexa {
+namespace {
+
+volatile std::sig_atomic_t g_signalled = 0;
+
+void on_exit_signal(int) { g_signalled = 1; }
+
+}  // namespace
+
+void install_exit_signals() {
+  std::signal(SIGINT, on_exit_signal);
+  std::signal(SIGTERM, on_exit_signal);
+  std::signal(SIGHUP, on_exit_signal);
+}
+
+bool exit_requested() { return g_signalled || pc::the_pc().quit_requested(); }
+
+}  // namespace vexa

@@ -1,0 +1,11 @@
+// The user's request to end the program from outside the calculator: SIGINT, SIGTERM or
+// SIGHUP, a closed window, the end of a key script. The shell then breaks a running
+// computation, cancels prompts and runs the normal shutdown at its next key wait.
+#pragma once
+
+namespace vexa {
+
+void install_exit_signals();
+bool exit_requested();
+
+}  // namespace vexa

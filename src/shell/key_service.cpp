@@ -1,0 +1,124 @@
+// The key service: redraws the LCD, shows the pointer and waits for PC input until it
+// becomes a calculator key, handling the view switch, the utility menu and EXIT itself.
+#include "shell/key_service.h"
+
+#include "pc/pc.h"
+#include "shell/console.h"
+#include "shell/exit_request.h"
+#include "shell/key_map.h"
+#include "shell/mouse_input.h"
+#include "shell/screen.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+#include "utilities/utility_screen.h"
+
+namespace vexa {
+namespace {
+
+constexpr uint8_t kOnBit = 0x10;      // flag 5.4 in the ON flag byte
+constexpr uint8_t kSecondBit = 0x08;  // flag 1.3 in the shift flag byte
+constexpr int kKeyPosSecond = 5;
+constexpr int kKeyPosAlpha = 10;
+constexpr int kShiftedAlphaOn = kKeyPosOn + kAlphaOffset;  // 151
+constexpr int kShiftedSecondOn = kKeyPosOn + kSecondOffset;  // 98 (OFF)
+
+// Redraws the LCD in the current view's size, keeping the tick service off the screen.
+void redraw_lcd() {
+  View view = g_shell.current_view;
+  g_shell.current_view = View::kNone;
+  if (view == View::kCalculator) draw_lcd_small();
+  if (view == View::kDisplay) draw_lcd_large();
+  g_shell.current_view = view;
+}
+
+void redraw_highlight_if_moved() {
+  if (g_shell.key_highlight == g_shell.drawn_key_highlight) return;
+  hide_pointer();
+  toggle_key_rectangle(g_shell.drawn_key_highlight);
+  toggle_key_rectangle(g_shell.key_highlight);
+  g_shell.drawn_key_highlight = g_shell.key_highlight;
+  show_pointer();
+}
+
+int return_to_core(int code) {
+  hide_pointer();
+  g_shell.core_running = 1;
+  return code;
+}
+
+// Step 3.3: a key position from the keyboard or the mouse, or kNoKey.
+int read_input() {
+  int key = poll_key();
+  if (key != 0) {
+    stop_auto_repeat();
+    return map_pc_key(key, pc::the_pc().shift_held());
+  }
+  if (g_shell.has_mouse) return poll_mouse();
+  return kNoKey;
+}
+
+}  // namespace
+
+int key_service() {
+  pc::Pc& pc = pc::the_pc();
+  g_shell.core_running = 0;
+  g_shell.right_button_pressed = 0;
+  discard_presses();
+  redraw_lcd();
+  show_pointer();
+
+  for (;;) {
+    if (exit_requested()) shutdown();
+    if (g_shell.right_button_pressed) g_shell.on_flags_copy |= kOnBit;
+    if (g_shell.on_flags_copy & kOnBit) {
+      if (g_shell.shift_flags_copy & kSecondBit) shutdown();
+      hide_pointer();
+      if (g_shell.current_view == View::kCalculator) {
+        g_shell.key_highlight = kKeyPosOn;
+        redraw_highlight_if_moved();
+        hide_pointer();
+      }
+      g_shell.core_running = 1;
+      stop_auto_repeat();
+      return 0;
+    }
+
+    int pos = read_input();
+    redraw_highlight_if_moved();
+    if (pos == kNoKey) {
+      pc.wait_for_event();
+      continue;
+    }
+    if (pos == kKeyPosDisplay) {
+      switch_view();
+      g_shell.key_highlight = kKeyPosDisplay;
+      g_shell.drawn_key_highlight = kNoKey;
+      continue;
+    }
+    if (pos == kKeyPosUtils) {
+      run_utility_menu();
+      discard_presses();
+      g_shell.key_highlight = kKeyPosUtils;
+      g_shell.drawn_key_highlight = kNoKey;
+      continue;
+    }
+    if (pos == kKeyPosExit) shutdown();
+
+    int shifted = apply_shift(pos);
+    redraw_highlight_if_moved();
+    int code = lookup_key_code(shifted);
+    if (code != 0) return return_to_core(code);
+    if (pos == kKeyPosSecond || pos == kKeyPosAlpha) {
+      hide_pointer();
+      g_shell.shift_changed = 1;
+      return kWaitAgain;
+    }
+    if (shifted == kKeyPosOn || shifted == kShiftedAlphaOn) {
+      g_shell.on_flags_copy |= kOnBit;
+      return return_to_core(0);
+    }
+    if (shifted == kShiftedSecondOn) shutdown();
+  }
+}
+
+}  // namespace vexa

@@ -1,0 +1,16 @@
+// The shell's side of the two meeting points with the core: the key wait and the timer tick.
+#pragma once
+
+namespace vexa {
+
+// Installs core_wait_key and the core's tick check into the core hooks.
+void install_core_hooks();
+void install_tick_service();
+void remove_tick_service();
+
+// One pass of the key wait: a key code 1-255, 0 for ON, or kWaitAgain after 2nd or ALPHA.
+int key_service();
+// The work of one timer tick.
+void tick_service();
+
+}  // namespace vexa

@@ -1,0 +1,133 @@
+#include "shell/memory_file.h"
+
+#include <cstring>
+
+#include "core/memory/image_check.h"
+#include "core/memory/ram.h"
+#include "pc/pc.h"
+#include "shell/console.h"
+#include "shell/disk_error.h"
+
+namespace vexa {
+
+uint8_t g_memory_file[kMemoryFileSize];
+
+namespace {
+
+constexpr char kSignature[] = "**VEXA**";  // with its terminating 0 byte
+static_assert(sizeof kSignature == kSignatureLength + 1);
+
+constexpr const char* kNotUpdated = "CONSTANT MEMORY file was not updated.";
+
+template <typename Call>
+auto console_guarded(Call call, bool* cancelled) {
+  return guarded_file_call(call, console_disk_question, cancelled);
+}
+
+// Load steps 2-6: the result when the file could be read, and the handle to close.
+LoadResult read_memory_file(int* handle) {
+  pc::Pc& pc = pc::the_pc();
+  bool cancelled = false;
+  *handle = console_guarded([&] { return pc.file_open_read(kMemoryFileName); }, &cancelled);
+  if (cancelled || *handle < 0) return LoadResult::kInvalid;
+
+  long length = console_guarded([&] { return pc.file_length(*handle); }, &cancelled);
+  if (cancelled || length != kMemoryFileSize) return LoadResult::kInvalid;
+
+  int got = console_guarded([&] { return pc.file_read(*handle, g_memory_file, kMemoryFileSize); },
+                            &cancelled);
+  if (cancelled || got != kMemoryFileSize || !header_is_valid(g_memory_file))
+    return LoadResult::kInvalid;
+  if (!image_is_sound(g_memory_file + kMemoryHeaderSize)) return LoadResult::kRejected;
+  return LoadResult::kValid;
+}
+
+// Save steps 3-5 into `name`; true when the whole buffer reached the file.
+bool write_memory_file(const char* name) {
+  pc::Pc& pc = pc::the_pc();
+  bool cancelled = false;
+  int handle = console_guarded([&] { return pc.file_create(name, false); }, &cancelled);
+  if (cancelled) {
+    console_line(kNotUpdated);
+    return false;
+  }
+  if (handle < 0) {
+    console_line("Can't create CONSTANT MEMORY File...");
+    return false;
+  }
+  bool complete = true;
+  int written = console_guarded(
+      [&] { return pc.file_write(handle, g_memory_file, kMemoryFileSize); }, &cancelled);
+  if (cancelled) {
+    console_line(kNotUpdated);
+    complete = false;
+  } else if (written != kMemoryFileSize) {
+    console_line("Disk is full error.");
+    complete = false;
+  }
+  if (!cancelled) {
+    console_guarded([&] { return pc.file_close(handle); }, &cancelled);
+    if (cancelled) {
+      console_line(kNotUpdated);
+      complete = false;
+    }
+  } else {
+    pc.file_close(handle);
+  }
+  return complete;
+}
+
+}  // namespace
+
+bool header_is_valid(const uint8_t* file) {
+  return file[kVersionOffset] == kFormatVersion &&
+         std::memcmp(file, kSignature, sizeof kSignature) == 0;
+}
+
+LoadResult load_memory_file() {
+  pc::Pc& pc = pc::the_pc();
+  console_line("");
+  console_line("  Loading VEXA.MEM Constant Memory file...");
+  int handle = -1;
+  LoadResult result = read_memory_file(&handle);
+  if (handle >= 0) {
+    bool cancelled = false;
+    console_guarded([&] { return pc.file_close(handle); }, &cancelled);
+  }
+  if (result != LoadResult::kValid) {
+    console_line("");
+    console_line("  Constant Memory file not found or is invalid.");
+    console_line("  Press any key to create a new VEXA.MEM file and enter the emulation...");
+    wait_any_key();
+  }
+  return result;
+}
+
+void write_new_header() {
+  std::memcpy(g_memory_file, kSignature, sizeof kSignature);
+  g_memory_file[kVersionOffset] = kFormatVersion;
+}
+
+void copy_image_to_core() { std::memcpy(g_ram, g_memory_file + kMemoryHeaderSize, ram::kImageSize); }
+
+void copy_core_to_image() { std::memcpy(g_memory_file + kMemoryHeaderSize, g_ram, ram::kImageSize); }
+
+void save_memory_file(bool keep_rejected) {
+  pc::Pc& pc = pc::the_pc();
+  console_line("  Updating VEXA.MEM Constant Memory file...");
+  copy_core_to_image();
+  // The new contents go to a temporary file that replaces VEXA.MEM only once complete, so a
+  // failed or interrupted save leaves the previous file as it was.
+  if (!write_memory_file(kMemoryTempName)) {
+    pc.file_remove(kMemoryTempName);
+    return;
+  }
+  if (keep_rejected && pc.file_exists(kMemoryFileName))
+    pc.file_rename(kMemoryFileName, kMemoryBackupName);
+  if (pc.file_rename(kMemoryTempName, kMemoryFileName) != 0) {
+    console_line(kNotUpdated);
+    pc.file_remove(kMemoryTempName);
+  }
+}
+
+}  // namespace vexa

@@ -1,0 +1,116 @@
+#include "shell/startup.h"
+
+#include <cctype>
+#include <string>
+
+#include "core/core_entry.h"
+#include "core/hook.h"
+#include "pc/pc.h"
+#include "shell/console.h"
+#include "shell/disk_error.h"
+#include "shell/exit_request.h"
+#include "shell/key_service.h"
+#include "shell/memory_file.h"
+#include "shell/mouse_input.h"
+#include "shell/screen.h"
+#include "shell/shell_state.h"
+
+namespace vexa {
+namespace {
+
+constexpr const char* kTitle = "VEXA PC EMULATION         V1.1";
+constexpr int kStartPointerX = 40, kStartPointerY = 175;  // over the ON key
+// Every processor of today is of the third generation or later: 5 - 2 ticks.
+constexpr int kRefreshTicksBase = 5;
+constexpr int kProcessorClass = 2;
+
+// Whether the file found at start-up had a valid header but an image that failed the
+// warm-start check; it is then kept as VEXA.BAK at shutdown.
+bool g_rejected_file = false;
+
+}  // namespace
+
+void read_switches(int argc, const char* const* argv) {
+  for (int i = argc - 1; i >= 1; --i) {
+    std::string arg = argv[i];
+    for (char& c : arg) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (arg == "/R" || arg == "\\R") g_shell.reverse_video = true;
+    if (arg == "/S" || arg == "\\S") g_shell.slow_mouse = true;
+  }
+}
+
+int run_program(int argc, const char* const* argv) {
+  pc::Pc& pc = pc::the_pc();
+  // Ctrl-C typed as a key is an ordinary key; the signals end the run through shutdown.
+  install_exit_signals();
+  console_line("");
+  console_line(kTitle);
+  g_shell.saved_colour = pc.drawing_colour();
+  g_shell.saved_background = pc.background_colour();
+  read_switches(argc, argv);
+  if (!pc.can_show_graphics()) {
+    console_line("Program Aborted.  Your Hardware does not support CGA video modes.");
+    return 1;
+  }
+  g_shell.has_mouse = pc.mouse_installed();
+  if (g_shell.has_mouse) {
+    pc.mouse_save_state();
+    g_shell.driver_state_saved = true;
+  }
+  install_critical_error_handler();
+  LoadResult loaded = load_memory_file();
+  g_rejected_file = loaded == LoadResult::kRejected;
+
+  pc.set_video_mode(pc::VideoMode::kGraphics);
+  g_shell.current_view = View::kCalculator;
+  if (g_shell.has_mouse) {
+    if (!reset_mouse_driver()) {
+      g_shell.has_mouse = false;
+    } else {
+      set_pointer_for_view(View::kCalculator);
+      install_mouse_handler();
+      place_pointer(kStartPointerX, kStartPointerY);
+    }
+  }
+  g_shell.key_highlight = kKeyPosOn;
+  g_shell.drawn_key_highlight = kKeyPosOn;
+  g_shell.current_view = View::kNone;
+  draw_face(calculator_face());
+  g_shell.current_view = View::kCalculator;
+  toggle_key_rectangle(kKeyPosOn);
+  g_shell.refresh_interval = kRefreshTicksBase - kProcessorClass;
+  install_tick_service();
+  install_core_hooks();
+
+  try {
+    if (loaded != LoadResult::kValid) {
+      write_new_header();
+      core_cold_start();
+    } else {
+      copy_image_to_core();
+      core_warm_start();
+    }
+  } catch (const ShutdownRequest& request) {
+    return request.exit_status;
+  }
+  return 0;
+}
+
+void shutdown() {
+  pc::Pc& pc = pc::the_pc();
+  if (g_shell.has_mouse) {
+    reset_mouse_driver();
+    hide_pointer();
+    g_shell.has_mouse = false;
+  }
+  remove_tick_service();
+  pc.set_video_mode(pc::VideoMode::kStartup);
+  pc.set_background_colour(g_shell.saved_background);
+  pc.set_drawing_colour(g_shell.saved_colour);
+  console_line(kTitle);
+  save_memory_file(g_rejected_file);
+  if (g_shell.driver_state_saved) pc.mouse_restore_state();
+  throw ShutdownRequest{0};
+}
+
+}  // namespace vexa

@@ -1,0 +1,68 @@
+// The timer tick: blinks the cursor while the core waits, and while it computes keeps the
+// LCD on the screen current, the busy mark drawn and ESC turned into the break request.
+#include "core/core_services.h"
+#include "core/memory/ram.h"
+#include "pc/pc.h"
+#include "shell/console.h"
+#include "shell/key_service.h"
+#include "shell/screen.h"
+#include "shell/shell_state.h"
+
+namespace vexa {
+namespace {
+
+void refresh() {
+  g_shell.refresh_countdown = static_cast<uint16_t>(g_shell.refresh_interval);
+  if (g_shell.current_view == View::kCalculator) draw_lcd_small();
+  if (g_shell.current_view == View::kDisplay) draw_lcd_large();
+}
+
+void tick_while_waiting() {
+  if (g_shell.shift_changed) {
+    g_shell.shift_changed = 0;
+    cursor_on();
+    refresh();
+  } else if (flag(flags::kCursorEnabled)) {
+    uint8_t countdown = static_cast<uint8_t>(ram_byte(ram::kCursorBlink) - 1);
+    set_ram_byte(ram::kCursorBlink, countdown);
+    if (countdown == 0) {
+      if (!flag(flags::kCursorShown))
+        cursor_on();
+      else
+        cursor_off();
+      refresh();
+    }
+  }
+}
+
+void tick_while_computing() {
+  if (flag(flags::kBusy)) {
+    draw_busy_mark();
+    for (int key = poll_key(); key != 0; key = poll_key()) {
+      if (key == kPcKeyEsc) {
+        set_flag(flags::kBreak);
+        break;
+      }
+    }
+  }
+  if (--g_shell.refresh_countdown == 0) refresh();
+}
+
+}  // namespace
+
+void tick_service() {
+  ++g_shell.tick_count;
+  if (!g_shell.refresh_enabled || g_shell.tick_in_progress) return;
+  g_shell.tick_in_progress = true;
+  if (g_shell.core_running == 0)
+    tick_while_waiting();
+  else
+    tick_while_computing();
+  g_shell.tick_in_progress = false;
+}
+
+void install_tick_service() { pc::the_pc().set_tick_handler(tick_service); }
+
+void remove_tick_service() { pc::the_pc().set_tick_handler(nullptr); }
+
+}  // namespace vexa

@@ -1,0 +1,9 @@
+// The text-mode utility screen, entered with F9 or the UTILS button during a key wait.
+#pragma once
+
+namespace vexa {
+
+// Shows the utility screen until the user leaves it, then puts the graphics view back.
+void run_utility_menu();
+
+}  // namespace vexa
