@@ -87,12 +87,12 @@ inline constexpr int kHistWork1 = 0x0B1F;
 inline constexpr int kHistWork2 = 0x0B27;
 inline constexpr int kHistWork3 = 0x0B2F;
 // Menu state.
-inline constexpr int kMenuSubmenuCopy = 0x0B22;
-inline constexpr int kMenuSubmenu = 0x0B23;
-inline constexpr int kMenuItem = 0x0B24;
-inline constexpr int kMenuFirstShown = 0x0B25;
-inline constexpr int kMenuSubmenuCount = 0x0B26;
-inline constexpr int kMenuId = 0x0B27;
+inline constexpr int kMenuSubmenuCopy = 0x0B22;  // word: address of the current submenu's copy
+inline constexpr int kMenuSubmenu = 0x0B24;
+inline constexpr int kMenuItem = 0x0B25;
+inline constexpr int kMenuFirstShown = 0x0B26;
+inline constexpr int kMenuSubmenuCount = 0x0B27;
+inline constexpr int kMenuId = 0x0B28;
 inline constexpr int kMenuCopies = 0x0B29;  // 0x30 bytes each
 inline constexpr int kMenuCopySize = 0x30;
 
@@ -153,6 +153,8 @@ inline constexpr int kEvalOperatorCount = 0x114B;
 inline constexpr int kEvalArea = 0x114C;      // operator codes and pending values
 inline constexpr int kEvalAreaEnd = 0x11CC;   // exclusive
 inline constexpr int kValueField = 0x114A;    // number editors' value field
+inline constexpr int kValueFieldBuffer = 0x116A;  // up to 16 tokens
+inline constexpr int kValueFieldSize = 16;
 inline constexpr int kStatEditCount = 0x117E;
 inline constexpr int kStatEditCapacity = 0x117F;
 inline constexpr int kStatEditRowFlag = 0x1180;
