@@ -1,14 +1,96 @@
 #include "shell/screen.h"
 
+#include "pc/pc.h"
+#include "shell/face_layout.h"
+#include "shell/key_table.h"
+#include "shell/mouse_input.h"
+#include "shell/screen_bits.h"
+
 namespace vexa {
 
-void draw_face(const uint8_t*) {}
-const uint8_t* calculator_face() { return nullptr; }
-const uint8_t* display_face() { return nullptr; }
-void draw_lcd_small() {}
-void draw_lcd_large() {}
-void toggle_key_rectangle(int) {}
-void switch_view() {}
-bool key_rectangle(View, int, int*, int*, int*, int*) { return false; }
+namespace {
+
+bool grid_key_rectangle(int pos, layout::Rect* r) {
+  if (pos < 0 || pos >= kGridKeys || is_arrow_position(pos)) return false;
+  const int row = pos / kGridCols, col = pos % kGridCols;
+  r->x0 = layout::kGridX0 + layout::kGridPitchX * col;
+  r->x1 = r->x0 + layout::kKeyInsideWidth - 1;
+  r->y0 = row == 0 ? layout::kRow0Y0 : layout::kRow1Y0 + layout::kRowPitch * (row - 1);
+  r->y1 = r->y0 + layout::kKeyInsideHeight - 1;
+  return true;
+}
+
+bool rectangle_of(View view, int pos, layout::Rect* r) {
+  if (pos >= kKeyPosDisplay && pos <= kKeyPosExit) {
+    const int i = pos - kKeyPosDisplay;
+    *r = {layout::kButtonX0 + layout::kButtonPitch * i, layout::kButtonY0,
+          layout::kButtonX0 + layout::kButtonPitch * i + layout::kButtonWidth - 1,
+          layout::kButtonY1};
+    return true;
+  }
+  const bool display = view == View::kDisplay;
+  switch (pos) {
+    case kKeyPosLeft: *r = display ? layout::kDispLeft : layout::kCalcLeft; return true;
+    case kKeyPosRight: *r = display ? layout::kDispRight : layout::kCalcRight; return true;
+    case kKeyPosUp: *r = display ? layout::kDispUp : layout::kCalcUp; return true;
+    case kKeyPosDown: *r = display ? layout::kDispDown : layout::kCalcDown; return true;
+    default: break;
+  }
+  if (display) {
+    if (pos != kKeyPosEnter) return false;
+    *r = layout::kDispEnter;
+    return true;
+  }
+  return grid_key_rectangle(pos, r);
+}
+
+}  // namespace
+
+bool key_rectangle(View view, int pos, int* x0, int* y0, int* x1, int* y1) {
+  if (view == View::kNone) return false;
+  layout::Rect r{};
+  if (!rectangle_of(view, pos, &r)) return false;
+  *x0 = r.x0;
+  *y0 = r.y0;
+  *x1 = r.x1;
+  *y1 = r.y1;
+  return true;
+}
+
+void draw_face(const uint8_t* face) {
+  pc::Pc& pc = pc::the_pc();
+  uint8_t* screen = pc.graphics();
+  const uint8_t flip = g_shell.reverse_video ? 0xFF : 0x00;
+  for (int i = 0; i < pc::kScreenBytes; ++i) screen[i] = face[i] ^ flip;
+  pc.screen_changed();
+}
+
+void toggle_key_rectangle(int pos) {
+  layout::Rect r{};
+  if (pos == kNoKey || !rectangle_of(g_shell.current_view, pos, &r)) return;
+  if (g_shell.current_view == View::kNone) return;
+  pc::Pc& pc = pc::the_pc();
+  invert_rect(pc.graphics(), r);
+  pc.screen_changed();
+}
+
+void switch_view() {
+  hide_pointer();
+  View next;
+  if (g_shell.current_view == View::kCalculator) {
+    g_shell.current_view = View::kNone;
+    draw_face(display_face());
+    draw_lcd_large();
+    next = View::kDisplay;
+  } else {
+    g_shell.current_view = View::kNone;
+    draw_face(calculator_face());
+    draw_lcd_small();
+    next = View::kCalculator;
+  }
+  g_shell.current_view = next;
+  set_pointer_for_view(next);
+  show_pointer();
+}
 
 }  // namespace vexa

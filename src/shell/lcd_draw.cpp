@@ -1,0 +1,81 @@
+// The LCD memory expanded onto the screen a byte at a time with precomputed masks:
+// 2x1 in the calculator view (one LCD byte -> one 16-bit screen word), 5x2 in the display
+// view (one LCD byte -> five screen bytes, written to two lines).
+#include <array>
+#include <cstring>
+
+#include "core/memory/ram.h"
+#include "pc/pc.h"
+#include "shell/face_layout.h"
+#include "shell/screen.h"
+
+namespace vexa {
+
+namespace {
+
+constexpr int kSmallScaleX = 2;
+constexpr int kLargeScaleX = 5;
+constexpr int kLargeScaleY = 2;
+constexpr int kLargeBytesPerLcdByte = kLargeScaleX;  // 8 pixels x 5 = 40 bits
+constexpr int kSmallBytesPerLcdByte = kSmallScaleX;
+
+// Each bit of an LCD byte repeated `scale` times, most significant first, as `scale` bytes.
+template <int scale>
+constexpr std::array<std::array<uint8_t, scale>, 256> make_expansion() {
+  std::array<std::array<uint8_t, scale>, 256> t{};
+  for (int v = 0; v < 256; ++v) {
+    for (int bit = 0; bit < 8; ++bit) {
+      if (!(v & (0x80 >> bit))) continue;
+      for (int k = 0; k < scale; ++k) {
+        const int out = bit * scale + k;
+        t[v][out / 8] = static_cast<uint8_t>(t[v][out / 8] | (0x80 >> (out % 8)));
+      }
+    }
+  }
+  return t;
+}
+
+constexpr auto kSmallExpansion = make_expansion<kSmallScaleX>();
+constexpr auto kLargeExpansion = make_expansion<kLargeScaleX>();
+
+static_assert(layout::kSmallLcdX % 8 == 0 && layout::kLargeLcdX % 8 == 0);
+
+// Dark LCD pixels are black (0) on the screen; reverse video makes them white.
+uint8_t screen_byte(uint8_t expanded) {
+  return g_shell.reverse_video ? expanded : static_cast<uint8_t>(~expanded);
+}
+
+}  // namespace
+
+void draw_lcd_small() {
+  pc::Pc& pc = pc::the_pc();
+  uint8_t* screen = pc.graphics();
+  for (int r = 0; r < ram::kLcdRows; ++r) {
+    uint8_t* line = screen + (layout::kSmallLcdY + r) * pc::kScreenRowBytes +
+                    layout::kSmallLcdX / 8;
+    for (int b = 0; b < ram::kLcdRowBytes; ++b) {
+      const auto& e = kSmallExpansion[ram_byte(ram::kLcd + r * ram::kLcdRowBytes + b)];
+      for (int k = 0; k < kSmallBytesPerLcdByte; ++k)
+        line[b * kSmallBytesPerLcdByte + k] = screen_byte(e[k]);
+    }
+  }
+  pc.screen_changed();
+}
+
+void draw_lcd_large() {
+  pc::Pc& pc = pc::the_pc();
+  uint8_t* screen = pc.graphics();
+  for (int r = 0; r < ram::kLcdRows; ++r) {
+    uint8_t* line = screen + (layout::kLargeLcdY + kLargeScaleY * r) * pc::kScreenRowBytes +
+                    layout::kLargeLcdX / 8;
+    for (int b = 0; b < ram::kLcdRowBytes; ++b) {
+      const auto& e = kLargeExpansion[ram_byte(ram::kLcd + r * ram::kLcdRowBytes + b)];
+      for (int k = 0; k < kLargeBytesPerLcdByte; ++k)
+        line[b * kLargeBytesPerLcdByte + k] = screen_byte(e[k]);
+    }
+    std::memcpy(line + pc::kScreenRowBytes, line, ram::kLcdRowBytes * kLargeBytesPerLcdByte);
+  }
+  pc.screen_changed();
+}
+
+}  // namespace vexa
