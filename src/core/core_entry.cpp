@@ -10,8 +10,6 @@
 namespace vexa {
 namespace {
 
-constexpr uint8_t kKeyClear = 0xF1;
-
 [[noreturn]] void key_loop() {
   for (;;) {
     cursor_on();
@@ -41,7 +39,6 @@ void core_warm_start() {
   clear_flag(flags::kAlphaLock);
   set_ram_byte(ram::kContext, ram::kContextHome);
   set_ram_word(ram::kErrorTrapPos, 0);
-  set_ram_byte(ram::kCurrentKey, kKeyClear);
   enable_lcd_refresh();
   key_loop();
 }

@@ -1,0 +1,128 @@
+// The headless PC: runs the program from a key script on virtual time, with no window.
+// Scripted input is delivered only while the shell waits (wait_for_event), one step at a
+// time, so a script behaves like a user who waits for each result.
+#pragma once
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/key_script.h"
+#include "pc/pc.h"
+
+namespace vexa::headless {
+
+enum class FileOp { kOpen, kCreate, kLength, kRead, kWrite, kClose, kCount };
+
+// The n-th call of an operation fails once as a critical error.
+struct DiskFault {
+  FileOp op;
+  int nth;
+  uint8_t code;
+  bool device;  // a non-disk device error
+};
+
+struct HeadlessOptions {
+  std::vector<Step> script;
+  bool no_mouse = false;
+  std::vector<DiskFault> faults;
+  std::string printer_file;  // empty: no printer answers
+};
+
+// Parses "OP:N:CODE" or "OP:N:CODE:device".
+bool parse_disk_fault(const std::string& text, DiskFault* fault);
+
+class HeadlessPc : public pc::Pc {
+ public:
+  explicit HeadlessPc(HeadlessOptions options);
+  ~HeadlessPc() override;
+
+  bool can_show_graphics() override { return true; }
+  void set_video_mode(pc::VideoMode mode) override;
+  pc::VideoMode video_mode() override { return mode_; }
+  uint8_t* graphics() override { return graphics_; }
+  uint16_t* text_cells() override { return text_; }
+  void set_text_cursor(int, int) override {}
+  void screen_changed() override {}
+
+  int read_key() override;
+  bool shift_held() override { return shift_; }
+  bool quit_requested() override { return ended_; }
+
+  bool mouse_installed() override { return !options_.no_mouse; }
+  bool mouse_reset() override;
+  void mouse_show() override { ++visible_; }
+  void mouse_hide() override { --visible_; }
+  void mouse_state(int* x, int* y, int* buttons) override;
+  void mouse_set_position(int x, int y) override;
+  int mouse_presses(int button, int* x, int* y) override;
+  void mouse_set_x_limits(int min, int max) override;
+  void mouse_set_y_limits(int min, int max) override;
+  void mouse_set_pointer(int, int, const uint16_t*, const uint16_t*) override {}
+  void mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) override;
+  void mouse_light_pen_off() override {}
+  void mouse_set_mickey_ratio(int, int) override {}
+  void mouse_set_double_speed(int) override {}
+  void mouse_save_state() override {}
+  void mouse_restore_state() override {}
+
+  void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
+  void poll_ticks() override;
+  void wait_for_event() override;
+
+  int file_open_read(const char* name) override;
+  int file_create(const char* name, bool exclusive) override;
+  long file_length(int handle) override;
+  int file_read(int handle, void* buf, int count) override;
+  int file_write(int handle, const void* buf, int count) override;
+  int file_close(int handle) override;
+
+  void beep() override {}
+  pc::DateTime now() override;
+
+  uint8_t printer_print(uint8_t byte) override;
+  uint8_t printer_status() override;
+
+ private:
+  void run_tick();
+  bool run_step(const Step& step);  // true: the step gave the program input or time
+  void move_pointer(int x, int y);
+  void press(int button, int x, int y);
+  void fail_script(const Step& step, const std::string& problem);
+  bool fault_now(FileOp op);
+  void write_screen_png(const Step& step);
+  void write_lcd_png(const Step& step);
+
+  HeadlessOptions options_;
+  size_t next_step_ = 0;
+  bool ended_ = false;
+
+  pc::VideoMode mode_ = pc::VideoMode::kStartup;
+  uint8_t graphics_[pc::kScreenBytes] = {};
+  uint16_t text_[pc::kTextCols * pc::kTextRows] = {};
+
+  struct TypedKey {
+    int key;
+    bool shift;
+  };
+  std::deque<TypedKey> keys_;
+  bool shift_ = false;
+
+  int mouse_x_ = 0, mouse_y_ = 0, buttons_ = 0, visible_ = 0;
+  int min_x_ = 0, max_x_ = pc::kScreenWidth - 1, min_y_ = 0, max_y_ = pc::kScreenHeight - 1;
+  int presses_[2] = {0, 0};
+  int press_x_[2] = {0, 0}, press_y_[2] = {0, 0};
+  int event_mask_ = 0;
+  pc::MouseEventHandler mouse_handler_ = nullptr;
+
+  pc::TickHandler tick_handler_ = nullptr;
+  long ticks_ = 0;          // virtual time
+  long wait_ticks_ = 0;     // ticks left of a {wait}
+  long polls_ = 0;          // core tick checks since the last tick
+  bool break_armed_ = false;
+
+  int op_calls_[static_cast<int>(FileOp::kCount)] = {};
+  std::FILE* printer_ = nullptr;
+};
+
+}  // namespace vexa::headless

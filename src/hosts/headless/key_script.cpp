@@ -1,0 +1,183 @@
+#include "hosts/headless/key_script.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+
+#include "pc/pc.h"
+
+namespace vexa::headless {
+namespace {
+
+constexpr int kMaxCoordinate = 10000;
+constexpr int kMaxWaitTicks = 1000000;
+
+struct NamedKey {
+  const char* name;
+  int key;
+  bool shift;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", pc::kKeyEnter, false}, {"Esc", pc::kKeyEsc, false},
+    {"Space", ' ', false},           {"Ins", pc::kKeyIns, false},
+    {"Del", pc::kKeyDel, false},     {"Up", pc::kKeyUp, false},
+    {"Down", pc::kKeyDown, false},   {"Left", pc::kKeyLeft, false},
+    {"Right", pc::kKeyRight, false}, {"S-Up", pc::kKeyUp, true},
+    {"S-Down", pc::kKeyDown, true},  {"S-Left", pc::kKeyLeft, true},
+    {"S-Right", pc::kKeyRight, true}, {"LBrace", '{', false},
+    {"RBrace", '}', false},
+};
+
+std::string place(int line, int col) {
+  std::ostringstream s;
+  s << "line " << line << ", column " << col;
+  return s.str();
+}
+
+bool parse_number(const std::string& word, int max, int* value) {
+  if (word.empty() || word.size() > 9) return false;
+  for (char c : word)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  *value = std::atoi(word.c_str());
+  return *value <= max;
+}
+
+std::vector<std::string> split_words(const std::string& body) {
+  std::vector<std::string> words;
+  std::istringstream in(body);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// Fills *step from the words of one braced item; an empty result on success.
+std::string parse_braced(const std::vector<std::string>& w, Step* step) {
+  if (w.empty()) return "empty braces";
+  const std::string& head = w[0];
+  for (const NamedKey& k : kNamedKeys) {
+    if (head == k.name && w.size() == 1) {
+      step->kind = StepKind::kKey;
+      step->key = k.key;
+      step->shift = k.shift;
+      return "";
+    }
+  }
+  if (head.size() >= 2 && head[0] == 'F' && w.size() == 1) {
+    int n = 0;
+    if (parse_number(head.substr(1), 10, &n) && n >= 1) {
+      step->kind = StepKind::kKey;
+      step->key = pc::key_f(n);
+      return "";
+    }
+  }
+  struct Pointed {
+    const char* name;
+    StepKind kind;
+  };
+  static constexpr Pointed kPointed[] = {{"click", StepKind::kClick},
+                                         {"rclick", StepKind::kRightClick},
+                                         {"press", StepKind::kPress},
+                                         {"move", StepKind::kMove}};
+  for (const Pointed& p : kPointed) {
+    if (head != p.name) continue;
+    if (w.size() != 3 || !parse_number(w[1], kMaxCoordinate, &step->x) ||
+        !parse_number(w[2], kMaxCoordinate, &step->y))
+      return "{" + head + "} needs two pixel coordinates";
+    step->kind = p.kind;
+    return "";
+  }
+  if (head == "release" && w.size() == 1) {
+    step->kind = StepKind::kRelease;
+    return "";
+  }
+  if (head == "break" && w.size() == 1) {
+    step->kind = StepKind::kBreak;
+    return "";
+  }
+  if (head == "wait") {
+    if (w.size() != 2 || !parse_number(w[1], kMaxWaitTicks, &step->n))
+      return "{wait} needs a number of ticks";
+    step->kind = StepKind::kWait;
+    return "";
+  }
+  if (head == "key") {
+    if (w.size() != 2) return "{key} needs one key name";
+    step->kind = StepKind::kFaceKey;
+    step->arg = w[1];
+    return "";
+  }
+  struct Output {
+    const char* name;
+    StepKind kind;
+    bool needs_file;
+  };
+  static constexpr Output kOutputs[] = {{"screen", StepKind::kScreen, true},
+                                        {"lcd", StepKind::kLcd, true},
+                                        {"ram", StepKind::kRam, true},
+                                        {"text", StepKind::kText, false},
+                                        {"textscreen", StepKind::kTextScreen, false}};
+  for (const Output& o : kOutputs) {
+    if (head != o.name) continue;
+    if (o.needs_file && w.size() != 2) return "{" + head + "} needs one file name";
+    if (!o.needs_file && w.size() != 1) return "{" + head + "} takes no argument";
+    step->kind = o.kind;
+    if (o.needs_file) step->arg = w[1];
+    return "";
+  }
+  return "unknown key or command {" + head + "}";
+}
+
+}  // namespace
+
+bool parse_script(const std::string& text, std::vector<Step>* steps, std::string* error) {
+  int line = 1, col = 1;
+  for (size_t i = 0; i < text.size();) {
+    char c = text[i];
+    std::string where = place(line, col);
+    if (c == '\n') {
+      ++line;
+      col = 1;
+      ++i;
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f') {
+      ++col;
+      ++i;
+      continue;
+    }
+    Step step;
+    step.where = where;
+    if (c == '}') {
+      *error = where + ": '}' outside braces (write {RBrace})";
+      return false;
+    }
+    if (c != '{') {
+      step.kind = StepKind::kKey;
+      step.key = static_cast<unsigned char>(c);
+      if (step.key == 0) {
+        *error = where + ": a zero byte is not a key";
+        return false;
+      }
+      steps->push_back(step);
+      ++col;
+      ++i;
+      continue;
+    }
+    size_t close = text.find_first_of("{}\n", i + 1);
+    if (close == std::string::npos || text[close] != '}') {
+      *error = where + ": '{' without its '}'";
+      return false;
+    }
+    std::string problem = parse_braced(split_words(text.substr(i + 1, close - i - 1)), &step);
+    if (!problem.empty()) {
+      *error = where + ": " + problem;
+      return false;
+    }
+    steps->push_back(step);
+    col += static_cast<int>(close - i + 1);
+    i = close + 1;
+  }
+  return true;
+}
+
+}  // namespace vexa::headless

@@ -1,0 +1,38 @@
+// The key script of the headless host: typed characters, braced keys, mouse actions, waits
+// and output commands, parsed into a list of steps before the run starts.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vexa::headless {
+
+enum class StepKind {
+  kKey,         // a PC key value, with or without Shift held
+  kClick,       // left press and release at (x, y)
+  kRightClick,  // right press and release at (x, y)
+  kPress,       // left button down at (x, y)
+  kRelease,     // left button up
+  kMove,        // pointer to (x, y)
+  kFaceKey,     // left click at the centre of a named face key
+  kWait,        // let n ticks pass
+  kBreak,       // ESC at the next tick while the calculator computes
+  kScreen,      // output commands
+  kLcd,
+  kRam,
+  kText,
+  kTextScreen,
+};
+
+struct Step {
+  StepKind kind;
+  int key = 0;
+  bool shift = false;
+  int x = 0, y = 0, n = 0;
+  std::string arg;    // file name or key name
+  std::string where;  // "line L, column C" of the step in the script
+};
+
+// Parses a script; on a malformed one returns false with a one-line message in *error.
+bool parse_script(const std::string& text, std::vector<Step>* steps, std::string* error);
+
+}  // namespace vexa::headless

@@ -1,0 +1,37 @@
+#include "hosts/headless/run_headless.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "shell/startup.h"
+
+namespace vexa::headless {
+
+bool load_script(const std::string& file, std::vector<Step>* steps, std::string* error) {
+  std::string text;
+  if (file == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  } else {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      *error = "cannot read the script " + file;
+      return false;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+  }
+  return parse_script(text, steps, error);
+}
+
+int run_headless(HeadlessOptions options, int argc, const char* const* argv) {
+  HeadlessPc pc(std::move(options));
+  pc::set_pc(&pc);
+  int status = run_program(argc, argv);
+  pc::set_pc(nullptr);
+  return status;
+}
+
+}  // namespace vexa::headless
