@@ -30,6 +30,10 @@ inline constexpr int kW3 = 0x0329;
 inline constexpr int kW4 = 0x0333;
 inline constexpr int kW5 = 0x033D;
 inline constexpr int kWorkRegSize = 10;
+// State of the elementary-function kernel, kept inside the work registers.
+inline constexpr int kTrigSelector = 0x033C;   // W4 byte 9: 0 sin/sinh, 1 cos/cosh, 2 tan/tanh
+inline constexpr int kTrigFlags = 0x033D;      // W5 byte 0: kernel flag byte
+inline constexpr int kTrigMagnitude = 0x033E;  // W5 byte 1: magnitude class of the angle
 // Display text buffer written by the number formatter (overlaps W2 and W3).
 inline constexpr int kDisplayText = 0x031F;
 
