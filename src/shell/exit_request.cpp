@@ -14,6 +14,7 @@ void on_exit_signal(int) { g_signalled = 1; }
 }  // namespace
 
 void install_exit_signals() {
+  g_signalled = 0;
   std::signal(SIGINT, on_exit_signal);
   std::signal(SIGTERM, on_exit_signal);
   std::signal(SIGHUP, on_exit_signal);

@@ -5,6 +5,7 @@
 
 namespace vexa {
 
+// Installs the signal handlers; a request from an earlier run is forgotten.
 void install_exit_signals();
 bool exit_requested();
 

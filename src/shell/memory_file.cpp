@@ -122,8 +122,13 @@ void save_memory_file(bool keep_rejected) {
     pc.file_remove(kMemoryTempName);
     return;
   }
-  if (keep_rejected && pc.file_exists(kMemoryFileName))
-    pc.file_rename(kMemoryFileName, kMemoryBackupName);
+  // A rejected file is never overwritten before it is safe as VEXA.BAK.
+  if (keep_rejected && pc.file_exists(kMemoryFileName) &&
+      pc.file_rename(kMemoryFileName, kMemoryBackupName) != 0) {
+    console_line(kNotUpdated);
+    pc.file_remove(kMemoryTempName);
+    return;
+  }
   if (pc.file_rename(kMemoryTempName, kMemoryFileName) != 0) {
     console_line(kNotUpdated);
     pc.file_remove(kMemoryTempName);

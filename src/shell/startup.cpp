@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "core/core_entry.h"
@@ -41,6 +42,10 @@ void read_switches(int argc, const char* const* argv) {
 
 int run_program(int argc, const char* const* argv) {
   pc::Pc& pc = pc::the_pc();
+  // Program-lifetime state starts fresh, so that a run can also be made inside a test.
+  g_shell = ShellState{};
+  std::memset(g_memory_file, 0, sizeof g_memory_file);
+  g_rejected_file = false;
   // Ctrl-C typed as a key is an ordinary key; the signals end the run through shutdown.
   install_exit_signals();
   console_line("");

@@ -3,10 +3,6 @@
 #include "core/memory/ram_map.h"
 #include "pc/pc.h"
 
-#if __has_include("core/display/charset.h")
-#include "core/display/charset.h"
-#define VEXA_HAVE_CHARSET 1
-#endif
 
 namespace vexa::headless {
 namespace {
@@ -58,16 +54,12 @@ constexpr uint16_t kHouse = 0x2302;
 }  // namespace
 
 std::string calculator_char_utf8(uint8_t code) {
-#ifdef VEXA_HAVE_CHARSET
-  return char_utf8(code);
-#else
   if (code == kCharBlank) return " ";
   if (code == kCharMinus) return "-";
   if (code == kCharPoint) return ".";
   if (code >= kCharDigit0 && code <= kCharDigit9) return std::string(1, static_cast<char>('0' + code - kCharDigit0));
   if (code == kCharExponent) return "E";
   return kUnknownChar;
-#endif
 }
 
 std::string text_shadow_lines(const uint8_t* shadow) {

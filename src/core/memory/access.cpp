@@ -1,0 +1,106 @@
+#include "core/memory/access.h"
+
+#include <cstring>
+
+#include "core/memory/ram.h"
+
+namespace vexa {
+namespace {
+
+constexpr uint8_t kStatFlagsMask = 0xC0;
+constexpr int kShiftFlagByte = 1;
+constexpr int kRealExponentBias = 0x80;
+constexpr int kRealDigits = 13;
+constexpr int kDimVarCount = 6;  // Arow, Acol, Brow, Bcol, Crow, Ccol
+
+// Truncated integer value of a stored real (non-negative values below 10^13).
+int real_as_integer(int off) {
+  int exponent = ram_byte(off) - kRealExponentBias;
+  if (exponent < 0) return 0;
+  int value = 0;
+  for (int i = 0; i <= exponent && i < kRealDigits; ++i) {
+    int b = ram_byte(off + 1 + i / 2);
+    value = value * 10 + ((i % 2 == 0) ? b >> 4 : b & 0x0F);
+  }
+  return value;
+}
+
+}  // namespace
+
+int variable_as_integer(uint8_t code) {
+  if (code == ram::kVarDimX) return real_as_integer(ram::kDimX);
+  if (code >= ram::kVarArow && code < ram::kVarArow + kDimVarCount) {
+    int index = code - ram::kVarArow;
+    int record = ram::matrix_record(index / 2);
+    return ram_byte(record + (index % 2 == 0 ? ram::kMatrixRows : ram::kMatrixCols));
+  }
+  return 0;
+}
+
+uint8_t stat_result_flags() { return flag_byte(kShiftFlagByte) & kStatFlagsMask; }
+
+int function_size(int function) {
+  return ram_word(ram::function_offset_word(function + 1)) -
+         ram_word(ram::function_offset_word(function));
+}
+
+void copy_function_area(uint8_t* area_copy) {
+  ram_copy_out(area_copy, ram::kFunctionArea, ram::kFunctionAreaSize);
+}
+
+int program_size(int slot) {
+  return ram_word(ram::program_offset_word(slot + 1)) - ram_word(ram::program_offset_word(slot));
+}
+
+void copy_program_area(uint8_t* area_copy) {
+  ram_copy_out(area_copy, ram::kProgramArea, ram::kProgramAreaSize);
+}
+
+int editing_context() {
+  int context = ram_byte(ram::kContext);
+  if (context == ram::kContextMenu) context = ram_byte(ram::kPrevContext);
+  return (context == ram::kContextProgramEditor || context == ram::kContextYEditor) ? context : 0;
+}
+
+int copy_program_name(int slot, uint8_t* transfer, int pos) {
+  ram_copy_out(transfer + pos, ram::program_name(slot), ram::kProgramNameSize);
+  return ram::kProgramNameSize;
+}
+
+int free_program_memory() {
+  int used = ram_word(ram::kProgramEndWord) - ram::kProgramArea;
+  return ram::kProgramAreaSize - used - ram::kStatPointSize * variable_as_integer(ram::kVarDimX);
+}
+
+int program_tail_size(int slot) {
+  return ram_word(ram::kProgramEndWord) - ram_word(ram::program_offset_word(slot + 1));
+}
+
+bool insert_program(int tail_size, int free_memory, int old_size, int new_size, int slot,
+                    const uint8_t* transfer) {
+  if (slot < 0 || slot >= ram::kProgramSlots || old_size < 0 || new_size < 0 ||
+      free_memory < 0 || tail_size < 0)
+    return false;
+  int start = ram_word(ram::program_offset_word(slot));
+  int end = ram_word(ram::kProgramEndWord);
+  // The whole move must stay inside the program area and agree with the tables.
+  if (new_size > free_memory + old_size || old_size != program_size(slot) ||
+      tail_size != program_tail_size(slot) || free_memory != free_program_memory() ||
+      start < ram::kProgramArea || end + free_memory > ram::kProgramAreaEnd)
+    return false;
+  // The tail moves up out of the way, into the top of the free space ...
+  if (tail_size != 0) std::memmove(ram_ptr(end - tail_size + free_memory), ram_ptr(end - tail_size), tail_size);
+  ram_copy_in(start, transfer + kTransferBodyPos, new_size);
+  // ... and back down behind the new body.
+  if (tail_size != 0)
+    std::memmove(ram_ptr(start + new_size), ram_ptr(end - tail_size + free_memory), tail_size);
+  int delta = new_size - old_size;
+  for (int s = slot + 1; s <= ram::kProgramSlots; ++s) {
+    int word = ram::program_offset_word(s);
+    set_ram_word(word, static_cast<uint16_t>(ram_word(word) + delta));
+  }
+  ram_copy_in(ram::program_name(slot), transfer + kTransferNamePos, ram::kProgramNameSize);
+  return true;
+}
+
+}  // namespace vexa
