@@ -1,0 +1,90 @@
+// Loading, packing and storing reals; whole-register copies and small constants.
+#include <cstring>
+
+#include "core/eval/error.h"
+#include "core/real/bcd.h"
+#include "core/real/real.h"
+#include "core/real/register_access.h"
+
+namespace vexa {
+namespace {
+
+constexpr uint8_t kLowNibble = 0x0F;
+constexpr uint8_t kHighNibble = 0xF0;
+constexpr uint8_t kFirstOverflowExponent = real::kMaxExponent + 1;  // 0xE4
+
+}  // namespace
+
+void real_load_bytes(int r, const uint8_t* src) {
+  uint8_t* p = reg::at(r);
+  std::memcpy(p, src, ram::kRealSize);
+  uint8_t nibble = p[real::kLastByte] & kLowNibble;
+  p[real::kLastByte] &= kHighNibble;
+  p[real::kGuard] = 0;
+  p[real::kTag] = nibble & real::kSign;
+}
+
+void real_load(int r, int src) { real_load_bytes(r, g_ram + src); }
+
+void real_pack() {
+  uint8_t* w = reg::at(W1);
+  if (w[real::kExponent] >= kFirstOverflowExponent) raise_error(err::kOverflow);
+  if (w[real::kExponent] < real::kMinExponent || w[real::kMantissa] == 0) {
+    w[real::kExponent] = real::kBias;
+    std::memset(w + real::kMantissa, 0, real::kLastByte);
+    w[real::kLastByte] = w[real::kTag] & real::kTagKeep;
+    return;
+  }
+  w[real::kLastByte] =
+      static_cast<uint8_t>((w[real::kLastByte] & kHighNibble) | (w[real::kTag] & real::kTagNibble));
+}
+
+void real_store_bytes(uint8_t* dst) {
+  real_pack();
+  std::memcpy(dst, reg::at(W1), ram::kRealSize);
+}
+
+void real_store(int dst) { real_store_bytes(g_ram + dst); }
+
+void reg_copy(int dst, int src) { std::memmove(reg::at(dst), reg::at(src), ram::kWorkRegSize); }
+
+void reg_exchange_w1_w2() {
+  uint8_t t[ram::kWorkRegSize];
+  std::memcpy(t, reg::at(W1), sizeof t);
+  std::memcpy(reg::at(W1), reg::at(W2), sizeof t);
+  std::memcpy(reg::at(W2), t, sizeof t);
+}
+
+void reg_put8(int r, int src) { std::memmove(reg::at(r), g_ram + src, ram::kRealSize); }
+void reg_get8(int dst, int r) { std::memmove(g_ram + dst, reg::at(r), ram::kRealSize); }
+
+void reg_set_small(int r, int n) {
+  uint8_t* p = reg::at(r);
+  reg::set_zero(p);
+  p[real::kMantissa] = static_cast<uint8_t>(n << reg::kDigitBits);
+}
+
+void real_const(int index, int r) {
+  uint8_t* p = reg::at(r);
+  std::memcpy(p, kRealConstants[index], ram::kRealSize);
+  p[real::kGuard] = 0;
+  p[real::kTag] = 0;
+}
+
+void real_from_int(int r, long long v) {
+  uint8_t* p = reg::at(r);
+  reg::set_zero(p);
+  if (v == 0) return;
+  // Magnitude without overflow for the most negative value.
+  unsigned long long mag = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  int digits = 0;
+  for (unsigned long long t = mag; t != 0; t /= 10) ++digits;
+  unsigned long long m = mag;
+  for (int i = digits; i < real::kRegDigits; ++i) m *= 10;
+  for (int i = real::kRegDigits; i < digits; ++i) m /= 10;
+  p[real::kExponent] = static_cast<uint8_t>(real::kBias + digits - 1);
+  reg::set_mant16(p, bcd::from_bin(m));
+  p[real::kTag] = v < 0 ? real::kSign : 0;
+}
+
+}  // namespace vexa
