@@ -1,0 +1,49 @@
+#include "hosts/sdl/run_sdl.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "hosts/sdl/sdl_beep.h"
+#include "hosts/sdl/sdl_pc.h"
+#include "hosts/sdl/sdl_window.h"
+#include "shell/startup.h"
+
+namespace vexa::sdl {
+
+namespace {
+constexpr const char* kWindowTitle = "VEXA PC Emulation";
+constexpr int kNoDisplayStatus = 1;
+
+int no_display(const char* why) {
+  std::fprintf(stderr,
+               "vexa: cannot open a window (%s); without a display run the headless host: "
+               "vexa --headless --script FILE\n",
+               why);
+  return kNoDisplayStatus;
+}
+}  // namespace
+
+int run_sdl(bool no_mouse, int argc, const char* const* argv) {
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return no_display(SDL_GetError());
+  int status;
+  {
+    Window window;
+    const char* error = "";
+    if (!window.open(kWindowTitle, &error)) {
+      const int s = no_display(error);
+      SDL_Quit();
+      return s;
+    }
+    SdlPc pc(&window, no_mouse);
+    pc::set_pc(&pc);
+    status = run_program(argc, argv);
+    pc::set_pc(nullptr);
+  }
+  close_bell();
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace vexa::sdl

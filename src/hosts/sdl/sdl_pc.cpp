@@ -1,0 +1,314 @@
+#include "hosts/sdl/sdl_pc.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "hosts/sdl/sdl_beep.h"
+#include "hosts/sdl/sdl_keys.h"
+
+namespace vexa::sdl {
+
+namespace {
+
+// The PC timer: 1193182 Hz divided by 65536, about 54.9 ms a tick.
+constexpr auto kTickPeriod = std::chrono::nanoseconds(54925493);
+// After a long stall only a few ticks are made up; the clock then starts afresh.
+constexpr int kMaxCatchUpTicks = 4;
+constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
+constexpr uint16_t kConsoleAttribute = 0x07;
+constexpr int kLeftBit = 1, kRightBit = 2;
+constexpr int kFirstPrintable = 32, kLastAscii = 126;
+
+int button_index(uint8_t sdl_button) {
+  return sdl_button == SDL_BUTTON_LEFT ? pc::kMouseLeft
+         : sdl_button == SDL_BUTTON_RIGHT ? pc::kMouseRight
+                                          : -1;
+}
+
+}  // namespace
+
+SdlPc::SdlPc(Window* window, bool no_mouse)
+    : window_(window), no_mouse_(no_mouse), next_tick_(Clock::now() + kTickPeriod) {
+  for (uint16_t& c : console_) c = kConsoleAttribute << 8 | ' ';
+  // The emulated pointer replaces the host's over the window.
+  if (!no_mouse_) SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+}
+
+void SdlPc::set_video_mode(pc::VideoMode mode) {
+  mode_ = mode;
+  if (mode == pc::VideoMode::kGraphics) graphics_.fill(0);
+  if (mode == pc::VideoMode::kText) text_.fill(kConsoleAttribute << 8 | ' ');
+  dirty_ = true;
+}
+
+void SdlPc::set_text_cursor(int row, int col) {
+  cursor_row_ = row;
+  cursor_col_ = col;
+}
+
+// ---- keyboard ----
+
+void SdlPc::push_key(int key, bool shift) {
+  if (keys_.size() < kKeyBufferSize) keys_.push_back({key, shift});
+}
+
+int SdlPc::read_key() {
+  if (quit_) return pc::kKeyEsc;
+  if (keys_.empty()) pump_events();
+  if (keys_.empty()) return 0;
+  const TypedKey k = keys_.front();
+  keys_.pop_front();
+  last_key_shift_ = k.shift;
+  return k.key;
+}
+
+// ---- mouse driver ----
+
+bool SdlPc::mouse_reset() {
+  if (no_mouse_) return false;
+  min_x_ = 0;
+  max_x_ = pc::kScreenWidth - 1;
+  min_y_ = 0;
+  max_y_ = pc::kScreenHeight - 1;
+  show_count_ = -1;
+  presses_[0] = presses_[1] = 0;
+  mouse_handler_ = nullptr;
+  event_mask_ = 0;
+  mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
+  return true;
+}
+
+void SdlPc::mouse_show() {
+  if (show_count_ < 0) ++show_count_;
+}
+
+void SdlPc::mouse_hide() { --show_count_; }
+
+void SdlPc::mouse_state(int* x, int* y, int* buttons) {
+  pump_events();
+  *x = mouse_x_;
+  *y = mouse_y_;
+  *buttons = buttons_;
+}
+
+void SdlPc::mouse_set_position(int x, int y) {
+  mouse_x_ = std::clamp(x, min_x_, max_x_);
+  mouse_y_ = std::clamp(y, min_y_, max_y_);
+  // Keep the host pointer over the emulated one while it is over the window.
+  if (!no_mouse_ && SDL_GetMouseFocus() == window_->handle()) {
+    window_->to_window(mouse_x_, mouse_y_, &warp_wx_, &warp_wy_);
+    warp_pending_ = true;
+    SDL_WarpMouseInWindow(window_->handle(), warp_wx_, warp_wy_);
+  }
+}
+
+int SdlPc::mouse_presses(int button, int* x, int* y) {
+  if (button < 0 || button > 1) return 0;
+  pump_events();
+  const int n = presses_[button];
+  presses_[button] = 0;
+  *x = press_x_[button];
+  *y = press_y_[button];
+  return n;
+}
+
+void SdlPc::mouse_set_x_limits(int min, int max) {
+  min_x_ = std::clamp(std::min(min, max), 0, pc::kScreenWidth - 1);
+  max_x_ = std::clamp(std::max(min, max), 0, pc::kScreenWidth - 1);
+  mouse_x_ = std::clamp(mouse_x_, min_x_, max_x_);
+}
+
+void SdlPc::mouse_set_y_limits(int min, int max) {
+  min_y_ = std::clamp(std::min(min, max), 0, pc::kScreenHeight - 1);
+  max_y_ = std::clamp(std::max(min, max), 0, pc::kScreenHeight - 1);
+  mouse_y_ = std::clamp(mouse_y_, min_y_, max_y_);
+}
+
+void SdlPc::mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
+                              const uint16_t cursor_mask[16]) {
+  pointer_hot_x_ = hot_x;
+  pointer_hot_y_ = hot_y;
+  std::copy(screen_mask, screen_mask + 16, screen_mask_.begin());
+  std::copy(cursor_mask, cursor_mask + 16, cursor_mask_.begin());
+  pointer_shape_set_ = true;
+}
+
+void SdlPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
+  event_mask_ = event_mask;
+  mouse_handler_ = handler;
+}
+
+// A host pointer position: the emulated pointer follows within the limits, and the event
+// handler hears of the move.
+void SdlPc::pointer_to(int wx, int wy) {
+  int x, y;
+  window_->to_screen(wx, wy, &x, &y);
+  x = std::clamp(x, min_x_, max_x_);
+  y = std::clamp(y, min_y_, max_y_);
+  if (x == mouse_x_ && y == mouse_y_) return;
+  mouse_x_ = x;
+  mouse_y_ = y;
+  if (mouse_handler_ && (event_mask_ & pc::kMouseMoved))
+    mouse_handler_(pc::kMouseMoved, mouse_x_, mouse_y_);
+}
+
+// ---- events and time ----
+
+void SdlPc::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      dirty_ = true;
+      break;
+    case SDL_TEXTINPUT:
+      // Characters as the keyboard layout gives them; the PC side knows ASCII only.
+      for (const char* p = e.text.text; *p; ++p) {
+        const int c = static_cast<unsigned char>(*p);
+        if (c >= kFirstPrintable && c <= kLastAscii) push_key(c, SDL_GetModState() & KMOD_SHIFT);
+      }
+      break;
+    case SDL_KEYDOWN: {
+      if (e.key.keysym.sym == SDLK_F11) {
+        if (!e.key.repeat) window_->toggle_fullscreen();
+        break;
+      }
+      const int k = pc_key_for(e.key.keysym.sym);
+      if (k) push_key(k, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (no_mouse_) break;
+      if (warp_pending_ && e.motion.x == warp_wx_ && e.motion.y == warp_wy_) {
+        warp_pending_ = false;
+        break;
+      }
+      pointer_to(e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN: {
+      const int b = no_mouse_ ? -1 : button_index(e.button.button);
+      if (b < 0) break;
+      pointer_to(e.button.x, e.button.y);
+      ++presses_[b];
+      press_x_[b] = mouse_x_;
+      press_y_[b] = mouse_y_;
+      buttons_ |= b == pc::kMouseLeft ? kLeftBit : kRightBit;
+      if (b == pc::kMouseRight && mouse_handler_ && (event_mask_ & pc::kMouseRightPressed))
+        mouse_handler_(pc::kMouseRightPressed, mouse_x_, mouse_y_);
+      break;
+    }
+    case SDL_MOUSEBUTTONUP: {
+      const int b = no_mouse_ ? -1 : button_index(e.button.button);
+      if (b >= 0) buttons_ &= ~(b == pc::kMouseLeft ? kLeftBit : kRightBit);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlPc::pump_events() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+}
+
+void SdlPc::run_due_ticks() {
+  const Clock::time_point now = Clock::now();
+  int n = 0;
+  while (now >= next_tick_ && n < kMaxCatchUpTicks) {
+    next_tick_ += kTickPeriod;
+    ++n;
+    if (tick_handler_) tick_handler_();
+  }
+  if (now >= next_tick_) next_tick_ = now + kTickPeriod;
+}
+
+void SdlPc::poll_ticks() {
+  if (Clock::now() < next_tick_) return;
+  pump_events();
+  run_due_ticks();
+  present_if_changed();
+}
+
+void SdlPc::wait_for_event() {
+  present_if_changed();
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next_tick_ - Clock::now());
+  SDL_Event e;
+  // Sleeps in the window system until input arrives or the next tick is due.
+  if (left.count() > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(left.count() + 1)))
+    handle(e);
+  pump_events();
+  run_due_ticks();
+  present_if_changed();
+}
+
+void SdlPc::present_if_changed() {
+  PointerImage pointer;
+  pointer.visible = !no_mouse_ && show_count_ == 0 && pointer_shape_set_;
+  pointer.x = mouse_x_;
+  pointer.y = mouse_y_;
+  pointer.hot_x = pointer_hot_x_;
+  pointer.hot_y = pointer_hot_y_;
+  pointer.screen_mask = screen_mask_.data();
+  pointer.cursor_mask = cursor_mask_.data();
+  const bool text = mode_ != pc::VideoMode::kGraphics;
+  const uint16_t* cells = mode_ == pc::VideoMode::kText ? text_.data() : console_.data();
+  const int crow = mode_ == pc::VideoMode::kText ? cursor_row_ : console_row_;
+  const int ccol = mode_ == pc::VideoMode::kText ? cursor_col_ : console_col_;
+  const bool same_pointer = pointer.visible == shown_pointer_.visible &&
+                            (!pointer.visible || (pointer.x == shown_pointer_.x &&
+                                                  pointer.y == shown_pointer_.y &&
+                                                  pointer.hot_x == shown_pointer_.hot_x));
+  const bool same = !dirty_ && same_pointer &&
+                    (text ? std::memcmp(cells, shown_text_.data(), sizeof shown_text_) == 0 &&
+                                crow == shown_cursor_row_ && ccol == shown_cursor_col_
+                          : graphics_ == shown_graphics_);
+  if (same) return;
+  if (text) {
+    compose_text(cells, crow, ccol, pointer.visible && mode_ == pc::VideoMode::kText, pointer.x,
+                 pointer.y, frame_.data());
+    std::memcpy(shown_text_.data(), cells, sizeof shown_text_);
+    shown_cursor_row_ = crow;
+    shown_cursor_col_ = ccol;
+  } else {
+    compose_graphics(graphics_.data(), pointer, frame_.data());
+    shown_graphics_ = graphics_;
+  }
+  shown_pointer_ = pointer;
+  dirty_ = false;
+  window_->present(frame_.data());
+}
+
+// ---- console ----
+
+void SdlPc::console_newline() {
+  console_col_ = 0;
+  if (++console_row_ < pc::kTextRows) return;
+  console_row_ = pc::kTextRows - 1;
+  std::memmove(console_.data(), console_.data() + pc::kTextCols,
+               sizeof(uint16_t) * pc::kTextCols * (pc::kTextRows - 1));
+  for (int c = 0; c < pc::kTextCols; ++c)
+    console_[(pc::kTextRows - 1) * pc::kTextCols + c] = kConsoleAttribute << 8 | ' ';
+}
+
+void SdlPc::console_write(const char* text) {
+  pc::Pc::console_write(text);
+  for (const char* p = text; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c == '\n') {
+      console_newline();
+    } else if (c == '\r') {
+      console_col_ = 0;
+    } else if (c >= kFirstPrintable) {
+      if (console_col_ >= pc::kTextCols) console_newline();
+      console_[console_row_ * pc::kTextCols + console_col_++] = kConsoleAttribute << 8 | c;
+    }
+  }
+  dirty_ = true;
+}
+
+void SdlPc::beep() { sound_bell(); }
+
+}  // namespace vexa::sdl

@@ -1,0 +1,118 @@
+// The desktop PC: a window for the screen, the host keyboard and mouse for the BIOS keyboard
+// and the mouse driver, and the host clock for the 18.2 Hz timer tick.
+#pragma once
+#include <SDL.h>
+
+#include <array>
+#include <chrono>
+#include <deque>
+
+#include "hosts/sdl/sdl_frame.h"
+#include "hosts/sdl/sdl_window.h"
+#include "pc/pc.h"
+
+namespace vexa::sdl {
+
+class SdlPc : public pc::Pc {
+ public:
+  SdlPc(Window* window, bool no_mouse);
+
+  bool can_show_graphics() override { return true; }
+  void set_video_mode(pc::VideoMode mode) override;
+  pc::VideoMode video_mode() override { return mode_; }
+  uint8_t* graphics() override { return graphics_.data(); }
+  uint16_t* text_cells() override { return text_.data(); }
+  void set_text_cursor(int row, int col) override;
+  void screen_changed() override { dirty_ = true; }
+
+  int read_key() override;
+  bool shift_held() override { return last_key_shift_; }
+  bool quit_requested() override { return quit_; }
+
+  bool mouse_installed() override { return !no_mouse_; }
+  bool mouse_reset() override;
+  void mouse_show() override;
+  void mouse_hide() override;
+  void mouse_state(int* x, int* y, int* buttons) override;
+  void mouse_set_position(int x, int y) override;
+  int mouse_presses(int button, int* x, int* y) override;
+  void mouse_set_x_limits(int min, int max) override;
+  void mouse_set_y_limits(int min, int max) override;
+  void mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
+                         const uint16_t cursor_mask[16]) override;
+  void mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) override;
+  void mouse_light_pen_off() override {}
+  void mouse_set_mickey_ratio(int, int) override {}
+  void mouse_set_double_speed(int) override {}
+  void mouse_save_state() override {}
+  void mouse_restore_state() override {}
+
+  void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
+  void poll_ticks() override;
+  void wait_for_event() override;
+
+  void console_write(const char* text) override;
+  void beep() override;
+
+  uint8_t printer_print(uint8_t) override { return kNoPrinter; }
+  uint8_t printer_status() override { return kNoPrinter; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr uint8_t kNoPrinter = pc::kPrinterIoError | pc::kPrinterTimeout;
+
+  void handle(const SDL_Event& e);
+  void pump_events();
+  void run_due_ticks();
+  void present_if_changed();
+  void push_key(int key, bool shift);
+  void pointer_to(int x, int y);
+  void console_newline();
+
+  Window* window_;
+  bool no_mouse_;
+  bool quit_ = false;
+
+  pc::VideoMode mode_ = pc::VideoMode::kStartup;
+  std::array<uint8_t, pc::kScreenBytes> graphics_{};
+  std::array<uint16_t, pc::kTextCols * pc::kTextRows> text_{};
+  int cursor_row_ = pc::kTextRows, cursor_col_ = pc::kTextCols;
+  // Console lines shown while the program is in the start-up video mode.
+  std::array<uint16_t, pc::kTextCols * pc::kTextRows> console_{};
+  int console_row_ = 0, console_col_ = 0;
+
+  struct TypedKey {
+    int key;
+    bool shift;
+  };
+  std::deque<TypedKey> keys_;
+  bool last_key_shift_ = false;
+
+  int mouse_x_ = pc::kScreenWidth / 2, mouse_y_ = pc::kScreenHeight / 2;
+  int buttons_ = 0;
+  int show_count_ = -1;  // the driver's pointer counter: shown when 0
+  int min_x_ = 0, max_x_ = pc::kScreenWidth - 1, min_y_ = 0, max_y_ = pc::kScreenHeight - 1;
+  int presses_[2] = {0, 0};
+  int press_x_[2] = {0, 0}, press_y_[2] = {0, 0};
+  int event_mask_ = 0;
+  pc::MouseEventHandler mouse_handler_ = nullptr;
+  int pointer_hot_x_ = 0, pointer_hot_y_ = 0;
+  std::array<uint16_t, 16> screen_mask_{}, cursor_mask_{};
+  bool pointer_shape_set_ = false;
+  // A warp of the host pointer still to arrive as a motion event (which is then ignored).
+  bool warp_pending_ = false;
+  int warp_wx_ = 0, warp_wy_ = 0;
+
+  pc::TickHandler tick_handler_ = nullptr;
+  Clock::time_point next_tick_;
+
+  // What the window shows, to present again only when something changed.
+  bool dirty_ = true;
+  std::array<uint32_t, kFramePixels> frame_{};
+  std::array<uint8_t, pc::kScreenBytes> shown_graphics_{};
+  std::array<uint16_t, pc::kTextCols * pc::kTextRows> shown_text_{};
+  PointerImage shown_pointer_{};
+  int shown_cursor_row_ = -1, shown_cursor_col_ = -1;
+};
+
+}  // namespace vexa::sdl
