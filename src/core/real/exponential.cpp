@@ -1,0 +1,87 @@
+// 10^x and e^x: pseudo-division of the fractional part by the decimal logarithm table, then
+// reconstruction of the mantissa from the digits found.
+#include "core/eval/error.h"
+#include "core/memory/ram.h"
+#include "core/real/log_table.h"
+#include "core/real/log_trig_digits.h"
+#include "core/real/logarithm.h"
+#include "core/real/real.h"
+
+namespace vexa {
+
+namespace {
+
+inline constexpr int kFractionDigits = 16;
+inline constexpr uint64_t kFractionOne = kPow10[kFractionDigits];
+inline constexpr int kLastPosition = 14;        // pseudo-division runs to table entry 14
+inline constexpr int kFirstLinearPosition = 9;  // from here on n_k are mantissa digits
+inline constexpr int kMaxCount = 9;             // each count is one BCD digit
+inline constexpr int kIntegerExponentLimit = 2;  // |x| >= 100: E >= 2
+inline constexpr int kTinyExponent = -16;        // |x| < 10^-15: 10^x is exactly 1
+
+}  // namespace
+
+void real_pow10() {
+  const Digits x = reg_digits(W1);
+  if (x.man == 0 || x.exp <= kTinyExponent) {
+    reg_set_small(W1, 1);
+    return;
+  }
+  if (x.exp >= kIntegerExponentLimit) {
+    if (x.neg) {
+      reg_set_small(W1, 0);
+      return;
+    }
+    raise_error(err::kOverflow);
+  }
+  // Integer part n and fraction f (16 decimals).
+  int n = 0;
+  uint64_t f;
+  if (x.exp >= 0) {
+    const int intDigits = x.exp + 1;
+    n = int(x.man / kPow10[kMantDigits - intDigits]);
+    f = (x.man % kPow10[kMantDigits - intDigits]) * kPow10[intDigits];
+  } else {
+    f = x.man / kPow10[-x.exp - 1];
+  }
+  int exponent = n;
+  if (x.neg) {
+    exponent = -n - 1;
+    if (f == 0) {
+      exponent = -n;
+    } else {
+      f = kFractionOne - f;
+    }
+  }
+
+  // Pseudo-division: n_k = how often log10(1 + 10^-k) goes into what is left, at most 9.
+  int count[kLastPosition + 1] = {};
+  if (f != 0) {
+    const int first = kFractionDigits - decimal_length(f);  // zeros after the point
+    for (int k = first; k <= kLastPosition; ++k) {
+      int c = 0;
+      while (c < kMaxCount && f >= kLogTable[k]) {
+        f -= kLogTable[k];
+        ++c;
+      }
+      count[k] = c;
+    }
+  }
+
+  // Reconstruction: 1 + sum n_k 10^-k for the linear positions, then the factors (1 + 10^-k).
+  uint64_t m = kMantOne;
+  for (int k = kFirstLinearPosition; k <= kLastPosition; ++k) m += uint64_t(count[k]) * kPow10[kMantDigits - 1 - k];
+  for (int k = 0; k < kFirstLinearPosition; ++k) {
+    for (int i = 0; i < count[k]; ++i) m += m / kPow10[k];
+  }
+  set_reg_digits(W1, Digits{false, exponent, m});
+  real_normalize();
+}
+
+void real_exp() {
+  real_const(real::kLog10E, W2);
+  real_mul();
+  real_pow10();
+}
+
+}  // namespace vexa
