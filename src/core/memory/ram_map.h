@@ -107,6 +107,9 @@ inline constexpr int kStatWorkCopy = 0x0C3F;  // 15 reals
 inline constexpr int kStatWorkScratch = 0x0CB7;
 inline constexpr int kMatrixDisplayState = 0x0C44;  // to 0x0C4F
 inline constexpr int kEditorTemps = 0x0C44;         // to 0x0C4B
+inline constexpr int kEditOldTop = 0x0C44;     // word: end of the table's area before opening
+inline constexpr int kEditShift = 0x0C46;      // word: how far the upper text was moved
+inline constexpr int kProgramAreaTop = 0x0C4A; // word: upper limit while a program is open
 inline constexpr int kGlyphWork = 0x0C3F;           // to 0x0C43
 
 inline constexpr int kAns = 0x0D5F;  // matrix record layout; rows 0 = real
