@@ -1,0 +1,37 @@
+// The blinking cursor and the busy mark. While a key wait is in progress and flag 5.6 is set,
+// the shell's tick service counts RAM 0x0311 down and calls cursor_on / cursor_off in turn;
+// the key loop calls cursor_on before every key wait. The cursor never moves the text cursor.
+#pragma once
+
+namespace vexa {
+
+inline constexpr int kCursorBlinkTicks = 9;
+
+// Draws the cursor in its shown phase if it is enabled (flag 5.6): on the graph the blinking
+// cursor mark, on the MODE screen the current choice, on text the cursor glyph for the insert,
+// 2nd and ALPHA states (the covered code is kept at RAM 0x0314). Reloads the countdown.
+void cursor_on();
+// Reloads the countdown; if the cursor is shown (flag 5.7) puts back what it covers.
+void cursor_off();
+// Sets 5.6, draws the steady graph marks when the graph is shown, then cursor_on.
+void cursor_enable();
+// Clears 5.6; with the graph shown copies the graph picture into the LCD; then cursor_off.
+void cursor_disable();
+
+// The busy mark: a 4x4 dark block at the LCD's top right corner, flag 6.0 while shown.
+void busy_on();
+// Clears 6.0 and puts back what the mark covered (the graph picture, or shadow cell 0,15).
+void busy_off();
+// Only the drawing of the mark (the tick service redraws it while the core computes).
+void draw_busy_mark();
+
+// Cursor drawing of the screens that own a cursor of their own, supplied by those screens
+// (the entries are in context_table.cpp).
+struct ScreenCursorHooks {
+  void (*graph_blink)();          // invert the blinking graph mark, if any (toggles 5.7)
+  void (*graph_steady)();         // draw the steady graph marks on cursor_enable
+  void (*mode_choice)(bool on);   // draw the MODE screen's current choice, on or off phase
+};
+extern const ScreenCursorHooks kScreenCursorHooks;
+
+}  // namespace vexa

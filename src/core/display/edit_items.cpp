@@ -1,0 +1,76 @@
+// In-place editing of a function or a program: opening moves everything stored above the item
+// to the top of its area so that the area's free memory becomes the gap; closing moves it back
+// and corrects the pointer table.
+#include <cstring>
+
+#include "core/display/line_editor.h"
+#include "core/memory/ram.h"
+
+namespace vexa {
+namespace {
+
+// One pointer table: its first word, its last index (the end entry), the area it covers.
+struct ItemArea {
+  int table;
+  int last;  // index of the end entry
+  int area_start;
+};
+constexpr ItemArea kFunctions{ram::kFunctionOffsets, ram::kFunctionCount, ram::kFunctionArea};
+constexpr ItemArea kPrograms{ram::kProgramOffsets, ram::kProgramSlots, ram::kProgramArea};
+
+int entry(const ItemArea& a, int i) { return ram_word(a.table + 2 * i); }
+void set_entry(const ItemArea& a, int i, int v) {
+  set_ram_word(a.table + 2 * i, static_cast<uint16_t>(v));
+}
+
+// The table lies in order inside [area start, top].
+bool table_in_order(const ItemArea& a, int top) {
+  int prev = a.area_start;
+  for (int i = 0; i <= a.last; ++i) {
+    int v = entry(a, i);
+    if (v < prev || v > top) return false;
+    prev = v;
+  }
+  return true;
+}
+
+bool open_item(const ItemArea& a, int n, int top) {
+  if (n < 0 || n >= a.last || !table_in_order(a, top)) return false;
+  set_ram_byte(ram::kEditItem, static_cast<uint8_t>(n));
+  set_ram_word(ram::kEditItem + 1, static_cast<uint16_t>(a.table + 2 * n));
+  int s = entry(a, n);
+  int e = entry(a, a.last);
+  set_ram_word(ram::kEditOldTop, static_cast<uint16_t>(e));
+  if (e > s) std::memmove(ram_ptr(top - (e - s)), ram_ptr(s), e - s);
+  int shift = top - e;
+  set_ram_word(ram::kEditShift, static_cast<uint16_t>(shift));
+  for (int i = n + 1; i <= a.last; ++i) set_entry(a, i, entry(a, i) + shift);
+  edit_set(s, s, s + shift, entry(a, n + 1));
+  return true;
+}
+
+}  // namespace
+
+bool open_function(int n) { return open_item(kFunctions, n, ram::kFunctionAreaEnd); }
+
+bool open_program(int slot) {
+  int top = ram_word(ram::kProgramAreaTop);
+  if (top < ram::kProgramArea || top > ram::kProgramAreaEnd) return false;
+  return open_item(kPrograms, slot, top);
+}
+
+void close_item() {
+  int table_entry = ram_word(ram::kEditItem + 1);
+  const ItemArea& a = table_entry >= ram::kFunctionOffsets ? kFunctions : kPrograms;
+  int n = ram_byte(ram::kEditItem);
+  if (n >= a.last || !edit_descriptor_valid()) return;
+  edit_to_end();
+  int cursor = ram_word(ram::kEditCursor);
+  int edit_end = ram_word(ram::kEditEnd);
+  int end_entry = entry(a, a.last);
+  if (end_entry > edit_end) std::memmove(ram_ptr(cursor), ram_ptr(edit_end), end_entry - edit_end);
+  int gap = ram_word(ram::kEditGapEnd) - cursor;
+  for (int i = n + 1; i <= a.last; ++i) set_entry(a, i, entry(a, i) - gap);
+}
+
+}  // namespace vexa

@@ -1,0 +1,199 @@
+// Result display of the home screen.
+#include "core/display/home_results.h"
+
+#include <cstdint>
+
+#include "core/display/charset.h"
+#include "core/display/lcd_text.h"
+#include "core/display/messages.h"
+#include "core/display/token_text.h"
+#include "core/eval/tokens.h"
+#include "core/memory/ram.h"
+#include "core/real/format.h"
+#include "core/real/real.h"
+
+namespace vexa {
+namespace {
+
+constexpr int kResultWidth = 16;
+constexpr int kElementWidth = 12;
+constexpr int kDoneColumn = 12;
+constexpr int kFirstInnerCol = 1;                  // matrix text shows in columns 1-14
+constexpr int kLastInnerCol = kTextCols - 2;
+constexpr int kInnerCols = kLastInnerCol - kFirstInnerCol + 1;
+
+// Matrix display state (RAM 0x0C44-0x0C4F).
+constexpr int kColumnWidths = ram::kMatrixDisplayState;  // 6 bytes
+constexpr int kOffset = kColumnWidths + ram::kMatrixMaxDim;
+constexpr int kTotalWidth = kOffset + 1;
+constexpr int kMatrixRef = kTotalWidth + 1;  // columns, rows, element address
+
+// Formats the stored real at `off` into the display text buffer; returns the first
+// non-blank position.
+int format_at(int off, int width) {
+  ram_copy_in(W1, ram_ptr(off), ram::kRealSize);
+  format_real(width, true);
+  int p = ram::kDisplayText;
+  while (p < ram::kDisplayText + width - 1 && (ram_byte(p) & ch::kCodeMask) == ch::kBlank) ++p;
+  return p;
+}
+
+// Puts the formatted text from `p` to the end mark.
+void put_formatted(int p) {
+  for (;; ++p) {
+    uint8_t c = ram_byte(p);
+    lcd_put_char(c & ch::kCodeMask);
+    if (c & ch::kStringEnd) return;
+  }
+}
+
+int formatted_length(int p) {
+  int n = 1;
+  while (!(ram_byte(p) & ch::kStringEnd)) ++p, ++n;
+  return n;
+}
+
+int matrix_rows() { return ram_byte(ram::kAns + ram::kMatrixRows); }
+int matrix_cols() { return ram_byte(ram::kAns + ram::kMatrixCols); }
+bool matrix_valid() {
+  return matrix_rows() >= 1 && matrix_rows() <= ram::kMatrixMaxDim && matrix_cols() >= 1 &&
+         matrix_cols() <= ram::kMatrixMaxDim;
+}
+
+// Measures the columns of Ans: widths (1 + the longest element text), total width, reference.
+void measure_matrix() {
+  int total = 0;
+  for (int c = 1; c <= matrix_cols(); ++c) {
+    int longest = 0;
+    for (int r = 1; r <= matrix_rows(); ++r) {
+      int n = formatted_length(format_at(ram::matrix_element(ram::kAns, r, c), kElementWidth));
+      if (n > longest) longest = n;
+    }
+    set_ram_byte(kColumnWidths + c - 1, static_cast<uint8_t>(1 + longest));
+    total += 1 + longest;
+  }
+  set_ram_byte(kTotalWidth, static_cast<uint8_t>(total));
+  set_ram_byte(kMatrixRef, static_cast<uint8_t>(matrix_cols()));
+  set_ram_byte(kMatrixRef + 1, static_cast<uint8_t>(matrix_rows()));
+  set_ram_word(kMatrixRef + 2, static_cast<uint16_t>(ram::matrix_element(ram::kAns, 1, 1)));
+}
+
+int offset() { return static_cast<int8_t>(ram_byte(kOffset)); }
+int total_width() { return ram_byte(kTotalWidth); }
+// The most negative offset: the row's end just fits in columns 1-14.
+int min_offset() { return total_width() > kInnerCols ? kInnerCols - total_width() : 0; }
+
+// Draws matrix row r at text row `row`; with the offset o, text column c shows row position
+// c - o, where position 0 is the opening bracket and positions 1 .. total the elements.
+void draw_matrix_row(int r, int row) {
+  int o = offset();
+  int total = total_width();
+  lcd_set_cursor(row, 0);
+  lcd_put_char(o < 0 ? ch::kContinued : ch::kMatrixOpen);
+  // Each text column 1-14 shows one character of the row, or a blank past its end.
+  int pos = 1;  // row position of the next element's blank
+  int screen_first = kFirstInnerCol - o;
+  int screen_last = kLastInnerCol - o;
+  for (int c = 1; c <= matrix_cols(); ++c) {
+    int width = ram_byte(kColumnWidths + c - 1);
+    int p = format_at(ram::matrix_element(ram::kAns, r, c), kElementWidth);
+    int len = formatted_length(p);
+    for (int i = 0; i < width; ++i, ++pos) {
+      if (pos < screen_first || pos > screen_last) continue;
+      uint8_t code = ch::kBlank;
+      if (i >= 1 && i - 1 < len) code = ram_byte(p + i - 1) & ch::kCodeMask;
+      lcd_set_cursor(row, pos + o);
+      lcd_draw_char(code);
+    }
+  }
+  int end_col = total + o + 1;  // text column of the closing bracket
+  for (int col = total + o + 1; col <= kLastInnerCol; ++col) {
+    if (col < kFirstInnerCol) continue;
+    lcd_set_cursor(row, col);
+    lcd_draw_char(ch::kBlank);
+  }
+  if (end_col <= kTextCols - 1) {
+    lcd_set_cursor(row, end_col);
+    lcd_draw_char(ch::kMatrixClose);
+    for (int col = end_col + 1; col < kTextCols; ++col) {
+      lcd_set_cursor(row, col);
+      lcd_draw_char(ch::kBlank);
+    }
+  } else {
+    lcd_set_cursor(row, kTextCols - 1);
+    lcd_draw_char(ch::kContinued);
+  }
+}
+
+void put_stat_line(uint8_t token) {
+  lcd_put_char(ch::kBlank);
+  lcd_put_string(token_string(token));
+  lcd_put_char(ch::kEquals);
+  int width = kTextCols - lcd_col();
+  put_formatted(format_at(ram::stat_result(token), width));
+  if (lcd_col() != 0) lcd_newline();
+}
+
+constexpr uint8_t kOneVarResults[] = {tok::kXBar, tok::kSumX, tok::kSumXSq,
+                                      tok::kSx,   tok::kSigmaX, tok::kStatN};
+constexpr uint8_t kRegressionResults[] = {tok::kRegA, tok::kRegB, tok::kRegR};
+
+}  // namespace
+
+void show_number_result() {
+  format_real(kResultWidth, true);
+  set_ram_byte(ram::kCursorCol, 0);
+  put_formatted(ram::kDisplayText);
+}
+
+void show_matrix_result() {
+  if (!matrix_valid()) return;
+  measure_matrix();
+  set_ram_byte(kOffset, 0);
+  for (int r = 1; r <= matrix_rows(); ++r) {
+    uint8_t row = static_cast<uint8_t>(lcd_row());
+    if (row >= kTextRows) break;
+    draw_matrix_row(r, row);
+    lcd_set_cursor(row, kTextCols - 1);
+    lcd_newline();
+  }
+}
+
+bool scroll_matrix_result(int direction) {
+  if (!matrix_valid()) return false;
+  measure_matrix();
+  int o = offset();
+  if (o > 0 || o < min_offset()) o = 0;
+  int next = o - direction;
+  if (next > 0 || next < min_offset()) return false;
+  set_ram_byte(kOffset, static_cast<uint8_t>(next));
+  uint16_t saved = lcd_cursor_word();
+  int first = lcd_row() - matrix_rows();
+  for (int r = 1; r <= matrix_rows(); ++r) {
+    int row = first + r - 1;
+    if (row >= 0 && row < kTextRows) draw_matrix_row(r, row);
+  }
+  lcd_set_cursor_word(saved);
+  return true;
+}
+
+bool show_stat_results() {
+  uint8_t command = ram_byte(ram::kLastEntry + 1);
+  if (ram_byte(ram::kLastEntry) == 0) return false;
+  if (command == tok::kOneVar) {
+    for (uint8_t t : kOneVarResults) put_stat_line(t);
+    return true;
+  }
+  if (command >= tok::kLinReg && command <= tok::kPwrReg) {
+    for (uint8_t t : kRegressionResults) put_stat_line(t);
+    return true;
+  }
+  return false;
+}
+
+void show_done() {
+  set_ram_byte(ram::kCursorCol, kDoneColumn);
+  lcd_put_message(msg::kDone);
+}
+
+}  // namespace vexa

@@ -1,0 +1,25 @@
+// Suspending a text screen under an overlay and resuming it from the text shadow.
+#include "core/display/contexts.h"
+#include "core/display/cursor.h"
+#include "core/display/lcd_text.h"
+#include "core/memory/ram.h"
+
+namespace vexa {
+namespace {
+constexpr int kFlagByte4 = 4;
+}
+
+void text_screen_suspend() {
+  cursor_disable();
+  set_ram_word(ram::kOverlaySavedCursor, lcd_cursor_word());
+  set_ram_byte(ram::kOverlaySavedFlag4, flag_byte(kFlagByte4));
+  clear_flag(flags::kShadowOn);
+}
+
+void text_screen_resume() {
+  set_flag_byte(kFlagByte4, ram_byte(ram::kOverlaySavedFlag4));
+  lcd_set_cursor_word(ram_word(ram::kOverlaySavedCursor));
+  lcd_redraw_from_shadow();
+}
+
+}  // namespace vexa
