@@ -85,7 +85,10 @@ void format_real(int width, bool settings) {
       integer_digits = e - x + 1;
       int ax = x < 0 ? -x : x;
       room -= (ax >= 10 ? 2 : 1) + 1 + (x < 0 ? 1 : 0);
-      if (room <= 0) raise_error(err::kOverflow);
+      if (room <= 0) {
+        reg_copy(W1, W4);  // the caller's W1 survives the error too
+        raise_error(err::kOverflow);
+      }
     } else if (e >= 0) {
       integer_digits = e + 1;
     } else {

@@ -30,6 +30,8 @@ void real_fpart() {
 }
 
 void real_ipart() {
+  // Zero stays as it is (the negated zero fraction would otherwise leave a negative zero).
+  if (real_is_zero(W1)) return;
   reg_copy(W2, W1);
   real_fpart();
   real_negate();
