@@ -293,6 +293,11 @@ constexpr bool is_param_function(uint8_t t) { return t >= kX1t && t <= kY3t; }
 constexpr bool is_selection(uint8_t t) { return t >= kAllOn && t <= kX3tOff; }
 constexpr bool is_drawing(uint8_t t) { return t >= kLine && t <= kDispGraph; }
 constexpr bool is_statement_end(uint8_t t) { return t == kEndOfText || t == kLineBreak; }
+// Tokens whose name ends with an opening parenthesis, closed by kCloseParen.
+constexpr bool opens_group(uint8_t t) {
+  return t == kOpenParen || is_multi_arg_function(t) || is_list_element(t) || t == kIsGreater ||
+         t == kDsLess || (t >= kLine && t <= kPtChg) || t == kShade;
+}
 
 // Index 0-9 of a function reference token.
 constexpr int function_number(uint8_t t) { return t - kY1; }

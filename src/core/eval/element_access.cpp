@@ -1,0 +1,66 @@
+// One statistics data value {x}(i), {y}(i) or one matrix element [A](r, c), recalled or, at
+// the end of a statement after STO, stored.
+#include "core/eval/arg_functions.h"
+#include "core/eval/arg_lists.h"
+#include "core/eval/eval_stacks.h"
+#include "core/eval/error.h"
+#include "core/eval/evaluator.h"
+#include "core/eval/operators.h"
+#include "core/eval/tokens.h"
+#include "core/eval/value.h"
+#include "core/eval/variables.h"
+#include "core/memory/ram.h"
+#include "core/real/real.h"
+
+namespace vexa::eval {
+namespace {
+
+constexpr uint8_t kLargestIndexExponent = real::kBias + 3;  // below 10000
+
+// An index argument: an integer from 1 to `count` (error 0x88).
+int index_argument(int slot, int count) {
+  load_number_argument(slot);
+  if (!real_is_nonneg_integer() || ram_byte(W1 + real::kExponent) > kLargestIndexExponent) {
+    raise_error(err::kOutOfRange);
+  }
+  int i = static_cast<int>(real_to_uint());
+  if (i < 1 || i > count) raise_error(err::kOutOfRange);
+  return i;
+}
+
+int data_point_count() {
+  real_load(W1, ram::kDimX);
+  return static_cast<int>(real_to_uint());
+}
+
+// Recalls the element at `off`, or stores the value waiting under STO when the element ends
+// the statement.
+void recall_or_store_element(int off) {
+  bool store = operators_above_base() > 0 && top_operator() == op::kSto && tok::is_statement_end(peek_token());
+  if (!store) {
+    recall_number_at(off);
+    return;
+  }
+  pop_operator_code();
+  pop_value_into(W1);
+  if (is_matrix_value(W1)) raise_error(err::kSyntax);
+  real_pack();
+  store_number_at(off);
+  set_value_pending();
+}
+
+}  // namespace
+
+void apply_list_element(uint8_t token, int) {
+  int i = index_argument(argument_slot(0), data_point_count());
+  recall_or_store_element(token == tok::kListX ? ram::stat_point_x(i) : ram::stat_point_y(i));
+}
+
+void apply_matrix_element(uint8_t token, int) {
+  int record = ram::matrix_record(token - tok::kMatA);
+  int r = index_argument(argument_slot(1), ram_byte(record + ram::kMatrixRows));
+  int c = index_argument(argument_slot(0), ram_byte(record + ram::kMatrixCols));
+  recall_or_store_element(ram::matrix_element(record, r, c));
+}
+
+}  // namespace vexa::eval

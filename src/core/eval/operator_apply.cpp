@@ -1,0 +1,132 @@
+// What each popped operator code does: binary operations on the top value and W1, prefix
+// functions on W1, Disp.
+#include <array>
+
+#include "core/eval/eval_stacks.h"
+#include "core/eval/error.h"
+#include "core/eval/evaluator.h"
+#include "core/eval/operators.h"
+#include "core/eval/pending.h"
+#include "core/eval/value.h"
+#include "core/memory/ram.h"
+#include "core/real/logarithm.h"
+#include "core/real/real.h"
+
+namespace vexa::eval {
+namespace {
+
+using Operation = void (*)();
+
+// ---- Binary operations on numbers: W1 := W1 (left) op W2 (right), unpacked. ----
+
+void set_truth(bool t) { reg_set_small(W1, t ? 1 : 0); }
+void rel_equal() { set_truth(real_compare() == real::kEqual); }
+void rel_not_equal() { set_truth(real_compare() != real::kEqual); }
+void rel_less() { set_truth(real_compare() == real::kLess); }
+void rel_less_equal() { set_truth(real_compare() != real::kGreater); }
+void rel_greater() { set_truth(real_compare() == real::kGreater); }
+void rel_greater_equal() { set_truth(real_compare() != real::kLess); }
+
+struct BinaryEntry {
+  uint8_t code;
+  Operation number;
+};
+
+constexpr BinaryEntry kBinary[] = {
+    {0x10, rel_equal},      {0x11, rel_not_equal},   {0x12, rel_less},
+    {0x13, rel_less_equal}, {0x14, rel_greater},     {0x15, rel_greater_equal},
+    {op::kAdd, real_add},   {op::kSub, real_sub},    {op::kMul, real_mul},
+    {op::kDiv, real_div},   {op::kNcr, operation_unavailable}, {op::kNpr, operation_unavailable},
+    {op::kImplicitBeforeFunction, real_mul},         {op::kImplicitBeforeOperand, real_mul},
+    {op::kPower, real_pow},
+};
+
+Operation binary_operation(uint8_t code) {
+  for (const BinaryEntry& e : kBinary) {
+    if (e.code == code) return e.number;
+  }
+  return nullptr;
+}
+
+// ---- Prefix functions, indexed by code - 0x70 (token order IPart ... det). ----
+
+void fn_abs() { real_abs(); }
+
+constexpr int kPrefixCount = op::kPrefixLast - op::kPrefixFirst + 1;
+constexpr int kDetIndex = kPrefixCount - 1;
+constexpr int kNegateIndex = 3;
+
+constexpr std::array<Operation, kPrefixCount> kPrefix = {
+    real_ipart,  real_floor, real_fpart, real_negate, fn_abs,     real_sqrt,
+    real_cbrt,   real_ln,    real_exp,   real_log10,  real_pow10,
+    operation_unavailable,  // sin
+    operation_unavailable,  // arcsin
+    operation_unavailable,  // cos
+    operation_unavailable,  // arccos
+    operation_unavailable,  // tan
+    operation_unavailable,  // arctan
+    operation_unavailable,  // sinh
+    operation_unavailable,  // invsinh
+    operation_unavailable,  // cosh
+    operation_unavailable,  // invcosh
+    operation_unavailable,  // tanh
+    operation_unavailable,  // invtanh
+    operation_unavailable,  // det of a number
+};
+
+// Matrix operands: det and negation of a matrix, the binary matrix operations.
+void matrix_prefix(int index) {
+  if (index != kDetIndex && index != kNegateIndex) raise_error(err::kSyntax);
+  operation_unavailable();
+}
+
+void matrix_binary(uint8_t code, bool left_matrix, bool right_matrix) {
+  bool both = left_matrix && right_matrix;
+  bool sum = code == op::kAdd || code == op::kSub;
+  bool product = code == op::kMul || code == op::kImplicitBeforeFunction || code == op::kImplicitBeforeOperand;
+  if (!(both && (sum || product)) && !(product && !left_matrix)) raise_error(err::kSyntax);
+  operation_unavailable();
+}
+
+void apply_prefix(uint8_t code) {
+  int index = code - op::kPrefixFirst;
+  if (is_matrix_value(W1)) {
+    matrix_prefix(index);
+    return;
+  }
+  unpack_w1();
+  kPrefix[index]();
+  finish_number();
+}
+
+void apply_binary(uint8_t code) {
+  Operation number = binary_operation(code);
+  if (number == nullptr) raise_error(err::kSyntax);
+  bool right_matrix = is_matrix_value(W1);
+  bool left_matrix = is_matrix_value(top_value_slot());
+  if (left_matrix || right_matrix) {
+    matrix_binary(code, left_matrix, right_matrix);
+    return;
+  }
+  real_load(W2, W1);
+  pop_value_into(W1);
+  number();
+  finish_number();
+}
+
+void apply_disp() { operation_unavailable(); }
+
+}  // namespace
+
+void apply_operator(uint8_t code) {
+  if (!value_pending()) raise_error(err::kSyntax);
+  if (code == op::kDisp) {
+    apply_disp();
+  } else if (is_prefix_code(code)) {
+    apply_prefix(code);
+  } else {
+    apply_binary(code);
+  }
+}
+
+}  // namespace vexa::eval

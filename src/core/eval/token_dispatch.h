@@ -1,0 +1,9 @@
+// Runs the handler of one token; true when the statement has ended.
+#pragma once
+#include <cstdint>
+
+namespace vexa::eval {
+
+bool dispatch_token(uint8_t token);
+
+}  // namespace vexa::eval

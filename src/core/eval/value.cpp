@@ -1,0 +1,60 @@
+#include "core/eval/value.h"
+
+#include "core/eval/evaluator.h"
+#include "core/memory/ram.h"
+#include "core/real/real.h"
+
+namespace vexa {
+
+bool is_matrix_value(int off) {
+  return (ram_byte(off + real::kLastByte) & ram::kTagMatrixRef) != 0;
+}
+
+namespace eval {
+
+bool value_pending() { return flag(flags::kValuePending); }
+void set_value_pending() { set_flag(flags::kValuePending); }
+void clear_value_pending() { clear_flag(flags::kValuePending); }
+
+void load_value(int reg, int off) {
+  if (is_matrix_value(off)) {
+    reg_put8(reg, off);
+    set_ram_byte(reg + real::kGuard, 0);
+    set_ram_byte(reg + real::kTag, 0);
+  } else {
+    real_load(reg, off);
+  }
+}
+
+void unpack_w1() {
+  uint8_t last = ram_byte(W1 + real::kLastByte);
+  set_ram_byte(W1 + real::kLastByte, static_cast<uint8_t>(last & ~real::kTagNibble));
+  set_ram_byte(W1 + real::kGuard, 0);
+  set_ram_byte(W1 + real::kTag, static_cast<uint8_t>(last & real::kSign));
+}
+
+void finish_number() {
+  real_pack();
+  set_value_pending();
+}
+
+void make_matrix_ref(int rows, int cols, int elements) {
+  for (int i = 0; i < ram::kWorkRegSize; ++i) set_ram_byte(W1 + i, 0);
+  set_ram_byte(W1 + kRefCols, static_cast<uint8_t>(cols));
+  set_ram_byte(W1 + kRefRows, static_cast<uint8_t>(rows));
+  set_ram_word(W1 + kRefAddress, static_cast<uint16_t>(elements));
+  set_ram_byte(W1 + kRefTagByte, ram::kTagMatrixRef);
+  set_value_pending();
+}
+
+int ref_rows(int off) { return ram_byte(off + kRefRows); }
+int ref_cols(int off) { return ram_byte(off + kRefCols); }
+int ref_address(int off) { return ram_word(off + kRefAddress); }
+
+void set_w1_integer(int n) {
+  real_from_int(W1, n);
+  finish_number();
+}
+
+}  // namespace eval
+}  // namespace vexa

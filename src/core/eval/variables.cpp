@@ -1,0 +1,232 @@
+// Recall and store of variables.
+#include "core/eval/variables.h"
+
+#include <cstring>
+
+#include "core/eval/error.h"
+#include "core/eval/evaluator.h"
+#include "core/eval/tokens.h"
+#include "core/eval/value.h"
+#include "core/memory/ram.h"
+#include "core/real/real.h"
+
+namespace vexa {
+namespace eval {
+namespace {
+
+constexpr uint8_t kValueTagBits = ram::kTagMatrixRef | ram::kTagGraphRead | ram::kTagUndefined;
+constexpr uint8_t kUnitsExponent = real::kBias;  // exponent byte of 1-9
+constexpr int kMaxXres = 8;
+
+// The statistics results that only a two-variable calculation gives.
+constexpr bool is_two_variable_result(uint8_t t) {
+  return t == tok::kSumXY || t == tok::kSumY || t == tok::kSumYSq || (t >= tok::kYBar && t <= tok::kRegR);
+}
+
+void require_stat_result(uint8_t t) {
+  if (t == tok::kDimX) return;
+  if (!flag(flags::kStatValid)) raise_error(err::kOutOfRange);
+  if (is_two_variable_result(t) && flag(flags::kStatOneVar)) raise_error(err::kOutOfRange);
+}
+
+// Record offset and dimension byte of a dimension variable (Arow ... Ccol).
+int matrix_of_dimension(uint8_t t) { return ram::matrix_record((t - tok::kArow) / 2); }
+bool is_row_dimension(uint8_t t) { return (t - tok::kArow) % 2 == 0; }
+
+void zero_element(int off) {
+  std::memset(ram_ptr(off), 0, ram::kRealSize);
+  set_ram_byte(off, real::kBias);
+}
+
+// New rows and columns of a resized matrix become zero; the others stay where they are.
+void resize_matrix(int record, int rows, int cols) {
+  int old_rows = ram_byte(record + ram::kMatrixRows);
+  int old_cols = ram_byte(record + ram::kMatrixCols);
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) {
+      if (r > old_rows || c > old_cols) zero_element(ram::matrix_element(record, r, c));
+    }
+  }
+  set_ram_byte(record + ram::kMatrixRows, static_cast<uint8_t>(rows));
+  set_ram_byte(record + ram::kMatrixCols, static_cast<uint8_t>(cols));
+}
+
+void store_dimension(uint8_t t) {
+  int n = small_integer_in_w1(1, ram::kMatrixMaxDim, err::kInvalidValue);
+  int record = matrix_of_dimension(t);
+  int rows = ram_byte(record + ram::kMatrixRows);
+  int cols = ram_byte(record + ram::kMatrixCols);
+  if (is_row_dimension(t)) {
+    rows = n;
+  } else {
+    cols = n;
+  }
+  resize_matrix(record, rows, cols);
+}
+
+// Copies the matrix referenced by W1 into `record`; W1 then refers to the stored copy.
+void store_matrix(int record) {
+  int rows = ref_rows(W1);
+  int cols = ref_cols(W1);
+  int source = ref_address(W1);
+  int body = record + ram::kMatrixElements;
+  bool was_read = false;
+  for (int i = 0; i < ram::kMatrixMaxDim * ram::kMatrixMaxDim; ++i) {
+    if (ram_byte(body + ram::kRealSize * i + real::kLastByte) & ram::kTagGraphRead) was_read = true;
+  }
+  if (source != body) std::memmove(ram_ptr(body), ram_ptr(source), ram::kResultAreaSize);
+  for (int i = 0; i < ram::kMatrixMaxDim * ram::kMatrixMaxDim; ++i) {
+    int last = body + ram::kRealSize * i + real::kLastByte;
+    set_ram_byte(last, static_cast<uint8_t>(ram_byte(last) & ~ram::kTagGraphRead));
+  }
+  set_ram_byte(record + ram::kMatrixRows, static_cast<uint8_t>(rows));
+  set_ram_byte(record + ram::kMatrixCols, static_cast<uint8_t>(cols));
+  if (was_read) mark_graph_dirty();
+  make_matrix_ref(rows, cols, body);
+}
+
+// Xmin, Xmax, Ymin, Ymax, Tmin and Tmax are kept to 10 significant digits.
+constexpr bool is_rounded_range_var(uint8_t t) {
+  return t == tok::kTmin || t == tok::kTmax || t == tok::kXmin || t == tok::kXmax || t == tok::kYmin ||
+         t == tok::kYmax;
+}
+
+void store_range_variable(uint8_t t) {
+  if (t == tok::kXres) {
+    small_integer_in_w1(1, kMaxXres, err::kInvalidValue);
+  } else if (is_rounded_range_var(t)) {
+    unpack_w1();
+    real_round_sig10();
+    if (ram_byte(W1 + real::kExponent) > real::kMaxExponent) raise_error(err::kInvalidValue);
+    real_pack();
+  }
+  store_number_at(number_variable_address(t));
+}
+
+}  // namespace
+
+int number_variable_address(uint8_t t) {
+  if (tok::is_letter(t)) return ram::letter_var(t);
+  if (tok::is_range_var(t)) return ram::range_var(t);
+  if (tok::is_stat_var(t)) return ram::stat_result(t);
+  return -1;
+}
+
+void recall_number_at(int off) {
+  int last = off + real::kLastByte;
+  if (flag(flags::kRedrawInProgress)) set_ram_byte(last, ram_byte(last) | ram::kTagGraphRead);
+  reg_put8(W1, off);
+  set_ram_byte(W1 + real::kLastByte, static_cast<uint8_t>(ram_byte(W1 + real::kLastByte) & ~ram::kTagGraphRead));
+  set_value_pending();
+}
+
+void store_number_at(int off) {
+  uint8_t last = static_cast<uint8_t>(ram_byte(W1 + real::kLastByte) & ~kValueTagBits);
+  set_ram_byte(W1 + real::kLastByte, last);
+  uint8_t old_last = ram_byte(off + real::kLastByte);
+  bool equal = std::memcmp(ram_ptr(off), ram_ptr(W1), real::kLastByte) == 0 &&
+               static_cast<uint8_t>(old_last & ~ram::kTagGraphRead) == last;
+  if (equal) return;
+  if (old_last & ram::kTagGraphRead) mark_graph_dirty();
+  reg_get8(off, W1);
+}
+
+void mark_graph_dirty() { set_flag(flags::kGraphDirty); }
+
+bool inside_function_text() {
+  int p = ram_word(ram::kParsePtr);
+  return p >= ram::kFunctionArea && p <= ram::kFunctionAreaEnd;
+}
+
+int small_integer_in_w1(int lo, int hi, uint8_t error) {
+  bool negative = ram_byte(W1 + real::kLastByte) & real::kSign;
+  bool zero = ram_byte(W1 + real::kMantissa) == 0;
+  if (negative || zero || ram_byte(W1 + real::kExponent) != kUnitsExponent) raise_error(error);
+  // 1-9: the first digit only, all later digits zero.
+  int digit = ram_byte(W1 + real::kMantissa) >> 4;
+  if ((ram_byte(W1 + real::kMantissa) & 0x0F) != 0) raise_error(error);
+  for (int i = real::kMantissa + 1; i < real::kLastByte; ++i) {
+    if (ram_byte(W1 + i) != 0) raise_error(error);
+  }
+  if ((ram_byte(W1 + real::kLastByte) >> 4) != 0) raise_error(error);
+  if (digit < lo || digit > hi) raise_error(error);
+  return digit;
+}
+
+}  // namespace eval
+
+void recall_variable(uint8_t t) {
+  using namespace eval;
+  if (t == tok::kAns) {
+    int rows = ram_byte(ram::kAns + ram::kMatrixRows);
+    if (rows != 0) {
+      make_matrix_ref(rows, ram_byte(ram::kAns + ram::kMatrixCols), ram::kAnsReal);
+    } else {
+      reg_put8(W1, ram::kAnsReal);
+      set_value_pending();
+    }
+  } else if (t == tok::kRand) {
+    random_next();
+    set_value_pending();
+  } else if (tok::is_dimension(t)) {
+    int record = matrix_of_dimension(t);
+    set_w1_integer(ram_byte(record + (is_row_dimension(t) ? ram::kMatrixRows : ram::kMatrixCols)));
+  } else if (tok::is_matrix(t)) {
+    int record = ram::matrix_record(t - tok::kMatA);
+    make_matrix_ref(ram_byte(record + ram::kMatrixRows), ram_byte(record + ram::kMatrixCols),
+                    record + ram::kMatrixElements);
+  } else {
+    if (tok::is_stat_var(t)) require_stat_result(t);
+    int off = number_variable_address(t);
+    if (off < 0) raise_error(err::kSyntax);
+    recall_number_at(off);
+  }
+}
+
+void store_variable(uint8_t t) {
+  using namespace eval;
+  if (is_matrix_value(W1)) {
+    if (tok::is_matrix(t)) {
+      store_matrix(ram::matrix_record(t - tok::kMatA));
+    } else if (t == tok::kAns) {
+      store_ans();
+    } else {
+      raise_error(err::kSyntax);
+    }
+    return;
+  }
+  if (t == tok::kRand) {
+    random_seed();
+  } else if (t == tok::kAns) {
+    store_ans();
+  } else if (tok::is_dimension(t)) {
+    store_dimension(t);
+  } else if (tok::is_range_var(t)) {
+    store_range_variable(t);
+  } else {
+    if (t == tok::kY) {
+      set_flag(flags::kYStored);
+      if (inside_function_text()) raise_error(err::kNotAllowed);
+    }
+    int off = number_variable_address(t);
+    if (off < 0) raise_error(err::kSyntax);
+    store_number_at(off);
+  }
+}
+
+void store_ans() {
+  if (is_matrix_value(W1)) {
+    int source = eval::ref_address(W1);
+    if (source != ram::kAnsReal) std::memmove(ram_ptr(ram::kAnsReal), ram_ptr(source), ram::kResultAreaSize);
+    set_ram_byte(ram::kAns + ram::kMatrixRows, static_cast<uint8_t>(eval::ref_rows(W1)));
+    set_ram_byte(ram::kAns + ram::kMatrixCols, static_cast<uint8_t>(eval::ref_cols(W1)));
+    return;
+  }
+  set_ram_byte(ram::kAns + ram::kMatrixRows, 0);
+  set_ram_byte(ram::kAns + ram::kMatrixCols, 0);
+  reg_get8(ram::kAnsReal, W1);
+  set_ram_byte(ram::kAnsReal + real::kLastByte,
+               static_cast<uint8_t>(ram_byte(ram::kAnsReal + real::kLastByte) & ~eval::kValueTagBits));
+}
+
+}  // namespace vexa

@@ -1,0 +1,30 @@
+// Variable storage as the evaluator sees it: addresses, tagged recall and the store rule
+// shared by every number variable.
+#pragma once
+#include <cstdint>
+
+namespace vexa::eval {
+
+// RAM offset of the stored real of a number variable: A-Z, theta, the range variables, the
+// statistics results and Dim{x}; -1 for any other token.
+int number_variable_address(uint8_t token);
+
+// W1 := the stored real at `off`, stored form, tag bit 1 cleared in the copy; while a graph is
+// drawn (flag 3.1) the variable's own tag bit 1 is set first. The value becomes pending.
+void recall_number_at(int off);
+
+// Stores the number in W1 (stored form) at `off`: an equal value is not written; a different
+// one marks the graph dirty when the variable's tag bit 1 is set. W1 keeps the stored value.
+void store_number_at(int off);
+
+// Flag 3.0: the graph must be redrawn.
+void mark_graph_dirty();
+
+// The parse pointer lies in the function area: a Y= function is being evaluated.
+bool inside_function_text();
+
+// The integer value of the number in W1 (stored form) when it lies in [lo, hi] (lo >= 1,
+// hi <= 9); otherwise raises `error`.
+int small_integer_in_w1(int lo, int hi, uint8_t error);
+
+}  // namespace vexa::eval
