@@ -7,6 +7,7 @@
 #include "core/display/error_menu.h"
 #include "core/display/key_codes.h"
 #include "core/display/menu_data.h"
+#include "core/eval/error.h"
 #include "core/eval/tokens.h"
 #include "core/memory/ram.h"
 
@@ -142,12 +143,20 @@ void menu_key(uint8_t key) {
       menu_open(id);
     return;
   }
+  if (key == key::kErrorOccurred) {
+    // An error while a menu is open: the error menu takes this menu's place.
+    bool go_to = ram_byte(ram::kLastError) & err::kProgramPositionBit;
+    menu_load(go_to ? menu_id::kErrorGoTo : menu_id::kErrorQuit);
+    error_menu_key(key);
+    return;
+  }
+  if (is_error_menu()) {
+    error_menu_key(key);
+    return;
+  }
   switch (key) {
     case key::kClear:
-      if (is_error_menu())
-        menu_close_with_key(key::kQuit);
-      else
-        resume_below();
+      resume_below();
       return;
     case key::kEnter:
       menu_choose(menu_highlighted_item());
@@ -169,9 +178,6 @@ void menu_key(uint8_t key) {
       return;
     case key::kEraseProgram:
       menu_erase_key();
-      return;
-    case key::kErrorOccurred:
-      error_menu_key(key);
       return;
     default:
       break;

@@ -144,6 +144,10 @@ bool value_field_key(uint8_t key) {
 }
 
 bool value_field_evaluate() {
+  // Only a field that is open is evaluated.
+  if (!edit_descriptor_valid() || edit_word(ram::kEditStart) != kBufferStart ||
+      edit_word(ram::kEditEnd) != kBufferEnd)
+    return false;
   edit_to_end();
   evaluate_text(edit_word(ram::kEditStart), edit_word(ram::kEditCursor));
   return flag(flags::kValuePending) && flag(flags::kFieldChanged);
