@@ -12,6 +12,15 @@ namespace {
 constexpr int kOnFlagByte = 5;
 constexpr int kShiftFlagByte = 1;
 constexpr int kModeFlagByte = 2;
+// The bits that the key service owns in its working copies: ON in flag byte 5, 2nd, ALPHA
+// and ALPHA-lock in flag byte 1. The other bits stay as the RAM image has them, so the
+// cursor state that the tick service changes during the wait (flag 5.7) is not lost.
+constexpr uint8_t kOnBits = 0x10;
+constexpr uint8_t kShiftBits = 0x38;
+
+void write_back(int byte, uint8_t copy, uint8_t owned) {
+  set_flag_byte(byte, static_cast<uint8_t>((flag_byte(byte) & ~owned) | (copy & owned)));
+}
 
 int shell_wait_key() {
   g_shell.on_flags_copy = flag_byte(kOnFlagByte);
@@ -19,8 +28,8 @@ int shell_wait_key() {
   g_shell.mode_flags_copy = flag_byte(kModeFlagByte);
   for (;;) {
     int result = key_service();
-    set_flag_byte(kOnFlagByte, g_shell.on_flags_copy);
-    set_flag_byte(kShiftFlagByte, g_shell.shift_flags_copy);
+    write_back(kOnFlagByte, g_shell.on_flags_copy, kOnBits);
+    write_back(kShiftFlagByte, g_shell.shift_flags_copy, kShiftBits);
     if (result != kWaitAgain) return result;
   }
 }

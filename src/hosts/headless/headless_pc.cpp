@@ -11,6 +11,7 @@
 #include "shell/key_map.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
+#include "shell/text_font.h"
 
 namespace vexa::headless {
 namespace {
@@ -20,7 +21,10 @@ constexpr long kPollsPerTick = 100;
 constexpr int kScriptErrorStatus = 2;
 constexpr uint16_t kNonDiskDeviceWord = 0x8000;
 constexpr uint8_t kGreyWhite = 255, kGreyBlack = 0;
-constexpr int kCellPixels = 8;
+// Grey levels (luminance) of the 16 text-mode colours.
+constexpr uint8_t kColourGrey[16] = {0, 19, 100, 119, 51, 70, 101, 170, 85, 104, 185, 204, 136, 155, 236, 255};
+constexpr int kForegroundMask = 0x0F;
+constexpr int kBackgroundMask = 0x07;
 constexpr uint8_t kPrinterReady = pc::kPrinterSelected | pc::kPrinterNotBusy;
 constexpr uint8_t kPrinterAbsent = pc::kPrinterIoError;
 // The virtual clock starts at this date; ticks advance it.
@@ -271,15 +275,17 @@ void HeadlessPc::write_screen_png(const Step& step) {
         if (graphics_[y * pc::kScreenRowBytes + x / 8] & (0x80 >> (x % 8)))
           grey[static_cast<size_t>(y) * pc::kScreenWidth + x] = kGreyWhite;
   } else if (mode_ == pc::VideoMode::kText) {
-    // Each character cell as an 8x8 block: the cell is lit when it holds a visible character.
+    // Each cell in the 8x8 text font, foreground and background as the grey of their colour.
     for (int r = 0; r < pc::kTextRows; ++r)
       for (int c = 0; c < pc::kTextCols; ++c) {
-        uint8_t ch = static_cast<uint8_t>(text_[r * pc::kTextCols + c] & 0xFF);
-        if (ch == 0 || ch == ' ') continue;
-        for (int y = 1; y < kCellPixels - 1; ++y)
-          for (int x = 1; x < kCellPixels - 1; ++x)
-            grey[static_cast<size_t>(r * kCellPixels + y) * pc::kScreenWidth + c * kCellPixels + x] =
-                kGreyWhite;
+        uint16_t cell = text_[r * pc::kTextCols + c];
+        const uint8_t* glyph = text_glyph(static_cast<uint8_t>(cell & 0xFF));
+        uint8_t fg = kColourGrey[(cell >> 8) & kForegroundMask];
+        uint8_t bg = kColourGrey[(cell >> 12) & kBackgroundMask];
+        for (int y = 0; y < kTextGlyphSize; ++y)
+          for (int x = 0; x < kTextGlyphSize; ++x)
+            grey[static_cast<size_t>(r * kTextGlyphSize + y) * pc::kScreenWidth + c * kTextGlyphSize + x] =
+                (glyph[y] & (0x80 >> x)) ? fg : bg;
       }
   }
   if (!write_host_file(step.arg, encode_grey_png(pc::kScreenWidth, pc::kScreenHeight, grey)))

@@ -1,0 +1,146 @@
+// Key scripts end to end: output commands, determinism, malformed scripts, the shell's own
+// keys, the switches.
+#include <gtest/gtest.h>
+
+#include "run_vexa.h"
+
+namespace {
+
+// Width and height from a PNG's IHDR chunk; 0 when the signature is wrong.
+std::pair<int, int> png_size(const std::vector<uint8_t>& png) {
+  static const uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (png.size() < 24 || !std::equal(kSig, kSig + 8, png.begin())) return {0, 0};
+  auto be32 = [&](int at) { return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]; };
+  return {be32(16), be32(20)};
+}
+
+int count_lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+}  // namespace
+
+TEST(KeyScriptRun, SameScriptGivesIdenticalResults) {
+  const std::string script =
+      "{Enter}\n 12+3 {F8} {wait 40}\n{screen s.png}{lcd l.png}{ram r.bin}{text}{F8}{F9}{textscreen}{Esc}{F10}";
+  VexaDir a, b;
+  RunResult ra = a.run(script), rb = b.run(script);
+  EXPECT_EQ(ra.status, 0);
+  EXPECT_EQ(ra.out, rb.out);
+  for (const char* f : {"VEXA.MEM", "s.png", "l.png", "r.bin"}) {
+    EXPECT_FALSE(a.read(f).empty()) << f;
+    EXPECT_EQ(a.read(f), b.read(f)) << f;
+  }
+  EXPECT_EQ(png_size(a.read("s.png")), std::make_pair(640, 200));
+  EXPECT_EQ(png_size(a.read("l.png")), std::make_pair(96, 64));
+  EXPECT_EQ(a.read("r.bin").size(), 7728u);
+}
+
+TEST(KeyScriptRun, TextPrintsEightLinesAndTextScreenTwentyFive) {
+  VexaDir dir;
+  RunResult r = dir.run("{Enter}{text}{F10}");
+  std::string body = r.out.substr(std::string(kColdStartText).size());
+  EXPECT_EQ(count_lines(body.substr(0, body.size() - std::string(kExitText).size())), 8);
+
+  RunResult t = dir.run("{F9}{textscreen}{Esc}{textscreen}{F10}");
+  std::string screen = t.out.substr(std::string(kWarmStartText).size());
+  screen.resize(screen.size() - std::string(kExitText).size());
+  // One text screen while the utility screen is shown, none after it has gone.
+  EXPECT_EQ(count_lines(screen), 25);
+  EXPECT_NE(screen.find("VEXA PC EMULATION         V1.1"), std::string::npos);
+}
+
+TEST(KeyScriptRun, MalformedScriptsStopWithTheirPlace) {
+  struct Case {
+    const char* script;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"{Enter}{Bogus}{F10}", "line 1, column 8"},
+      {"{Enter}\n  {wait x}", "line 2, column 3"},
+      {"{click 5}", "line 1, column 1"},
+      {"{click 5 -1}", "line 1, column 1"},
+      {"ab{F11}", "line 1, column 3"},
+      {"{Enter", "line 1, column 1"},
+      {"x}", "line 1, column 2"},
+      {"{screen}", "line 1, column 1"},
+      {"{text now}", "line 1, column 1"},
+      {"{Enter}{key NOPE}{F10}", "line 1, column 8"},
+      {"{Enter}{F8}{key DISPLAY}{F10}", "line 1, column 12"},
+      {"{Enter}{F8}{key 7}{F10}", "line 1, column 12"},
+  };
+  for (const Case& c : cases) {
+    VexaDir dir;
+    RunResult r = dir.run(c.script);
+    EXPECT_EQ(r.status, 2) << c.script;
+    EXPECT_NE(r.err.find(c.place), std::string::npos) << c.script << " -> " << r.err;
+    EXPECT_EQ(count_lines(r.err), 1) << c.script;
+  }
+}
+
+TEST(KeyScriptRun, FaceKeysAreClickedByName) {
+  VexaDir dir;
+  // EXIT clicked on the face ends the run before the {text} that follows it.
+  RunResult r = dir.run("{Enter}{key EXIT}{text}");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(kColdStartText) + kExitText);
+  // CALC is the display view's name for the view button.
+  r = dir.run("{F8}{key CALC}{key EXIT}{text}");
+  EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText);
+}
+
+TEST(KeyScriptRun, OffEndsTheRunAndOnDoesNot) {
+  struct Case {
+    const char* keys;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"{F6}{Esc}", true},             // 2nd ON
+      {"{F6}{rclick 100 100}", true},  // 2nd, then the right button
+      {"{Esc}", false},                // ON
+      {"{rclick 100 100}", false},
+      {"{F8}{Esc}", false},            // ESC does nothing in the display view
+      {"\x03", false},                 // Ctrl-C is an ordinary, unmapped key
+  };
+  for (const Case& c : cases) {
+    VexaDir dir;
+    RunResult r = dir.run(std::string("{Enter}") + c.keys + "{text}");
+    EXPECT_EQ(r.status, 0) << c.keys;
+    bool text_printed = r.out.size() > std::string(kColdStartText).size() + std::string(kExitText).size();
+    EXPECT_EQ(text_printed, !c.ends) << c.keys;
+    EXPECT_EQ(r.out.substr(r.out.size() - std::string(kExitText).size()), kExitText) << c.keys;
+    EXPECT_EQ(dir.read("VEXA.MEM").size(), 8192u) << c.keys;
+  }
+}
+
+TEST(KeyScriptRun, SwitchesChangeTheFaceAndOtherArgumentsAreIgnored) {
+  auto face = [](const std::string& args) {
+    VexaDir dir;
+    RunResult r = dir.run("{Enter}{screen s.png}{F10}", args);
+    EXPECT_EQ(r.status, 0) << args;
+    EXPECT_EQ(r.out, std::string(kColdStartText) + kExitText) << args;
+    return dir.read("s.png");
+  };
+  std::vector<uint8_t> plain = face("");
+  std::vector<uint8_t> reverse = face("/r");
+  EXPECT_NE(plain, reverse);
+  EXPECT_EQ(face("'\\R'"), reverse);
+  EXPECT_EQ(face("/R /R /s"), reverse);
+  EXPECT_EQ(face("/Rx foo /"), plain);
+  EXPECT_EQ(face("--no-mouse \\s"), plain);
+}
+
+TEST(KeyScriptRun, NoMouseRunsFromTheKeyboardAndRefusesClicks) {
+  VexaDir dir;
+  EXPECT_EQ(dir.run("{Enter}{F10}", "--no-mouse").status, 0);
+  RunResult r = dir.run("{click 10 10}", "--no-mouse");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("line 1, column 1"), std::string::npos);
+}
+
+TEST(KeyScriptRun, HelpListsTheOptions) {
+  VexaDir dir;
+  RunResult r = dir.run("", "--help");
+  EXPECT_EQ(r.status, 0);
+  for (const char* opt : {"--headless", "--script", "--no-mouse", "--disk-fault", "/R", "/S"})
+    EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+  EXPECT_FALSE(dir.exists("VEXA.MEM"));
+}
