@@ -26,6 +26,9 @@ int no_display(const char* why) {
 
 int run_sdl(bool no_mouse, int argc, const char* const* argv) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The window surface is drawn by the program itself; the window system's own framebuffer
+  // (shared memory on X11) costs nothing while idle, where a GL texture may cost a lot.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return no_display(SDL_GetError());
   int status;
   {

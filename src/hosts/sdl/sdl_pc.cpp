@@ -161,6 +161,8 @@ void SdlPc::handle(const SDL_Event& e) {
       quit_ = true;
       break;
     case SDL_WINDOWEVENT:
+      // Exposed, resized or restored: the whole window is drawn again.
+      window_->invalidate();
       dirty_ = true;
       break;
     case SDL_TEXTINPUT:
@@ -278,7 +280,19 @@ void SdlPc::present_if_changed() {
   }
   shown_pointer_ = pointer;
   dirty_ = false;
-  window_->present(frame_.data());
+  // Only the rows and columns that changed go to the window again.
+  Region changed{pc::kScreenWidth, pc::kScreenHeight, -1, -1};
+  for (int y = 0; y < pc::kScreenHeight; ++y) {
+    const uint32_t* a = frame_.data() + y * pc::kScreenWidth;
+    const uint32_t* b = shown_frame_.data() + y * pc::kScreenWidth;
+    if (std::memcmp(a, b, pc::kScreenWidth * sizeof(uint32_t)) == 0) continue;
+    int x0 = 0, x1 = pc::kScreenWidth - 1;
+    while (a[x0] == b[x0]) ++x0;
+    while (a[x1] == b[x1]) --x1;
+    changed = {std::min(changed.x0, x0), std::min(changed.y0, y), std::max(changed.x1, x1), y};
+  }
+  shown_frame_ = frame_;
+  window_->present(frame_.data(), changed);
 }
 
 // ---- console ----

@@ -108,7 +108,7 @@ class SdlPc : public pc::Pc {
 
   // What the window shows, to present again only when something changed.
   bool dirty_ = true;
-  std::array<uint32_t, kFramePixels> frame_{};
+  std::array<uint32_t, kFramePixels> frame_{}, shown_frame_{};
   std::array<uint8_t, pc::kScreenBytes> shown_graphics_{};
   std::array<uint16_t, pc::kTextCols * pc::kTextRows> shown_text_{};
   PointerImage shown_pointer_{};

@@ -1,6 +1,7 @@
 #include "hosts/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "pc/pc.h"
 
@@ -12,14 +13,10 @@ constexpr int kDefaultWidth = 1280, kDefaultHeight = 960;
 constexpr int kMinWidth = 320, kMinHeight = 240;
 // Room left for panels and decorations when the desktop is smaller than the default.
 constexpr int kDesktopMarginPercent = 90;
-
-int ceil_div(int a, int b) { return (a + b - 1) / b; }
+constexpr int kFourBytes = 4;
 }  // namespace
 
 Window::~Window() {
-  if (scaled_) SDL_DestroyTexture(scaled_);
-  if (screen_) SDL_DestroyTexture(screen_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -32,90 +29,104 @@ bool Window::open(const char* title, const char** error) {
     while ((w > max_w || h > max_h) && w > kMinWidth * 2) w = w * 3 / 4, h = h * 3 / 4;
   }
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
+                             SDL_WINDOW_RESIZABLE);
+  if (!window_ || !SDL_GetWindowSurface(window_)) {
     *error = SDL_GetError();
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    *error = SDL_GetError();
-    return false;
-  }
-  screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                              pc::kScreenWidth, pc::kScreenHeight);
-  if (!screen_) {
-    *error = SDL_GetError();
-    return false;
-  }
-  SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
   return true;
 }
 
-SDL_Rect Window::picture_rect() const {
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window_, &ww, &wh);
+SDL_Rect Window::picture_rect(int w, int h) const {
   SDL_Rect r;
-  if (ww * kAspectH > wh * kAspectW) {
-    r.h = wh;
-    r.w = wh * kAspectW / kAspectH;
+  if (w * kAspectH > h * kAspectW) {
+    r.h = h;
+    r.w = h * kAspectW / kAspectH;
   } else {
-    r.w = ww;
-    r.h = ww * kAspectH / kAspectW;
+    r.w = w;
+    r.h = w * kAspectH / kAspectW;
   }
-  r.x = (ww - r.w) / 2;
-  r.y = (wh - r.h) / 2;
+  r.x = (w - r.w) / 2;
+  r.y = (h - r.h) / 2;
   return r;
 }
 
-bool Window::ensure_scaled_texture(int w, int h) {
-  if (!SDL_RenderTargetSupported(renderer_)) return false;
-  if (scaled_ && scaled_w_ == w && scaled_h_ == h) return true;
-  if (scaled_) SDL_DestroyTexture(scaled_);
-  scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!scaled_) return false;
-  SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
-  scaled_w_ = w;
-  scaled_h_ = h;
-  return true;
+void Window::layout_for(SDL_Surface* s) {
+  if (s->w == layout_w_ && s->h == layout_h_) return;
+  layout_w_ = s->w;
+  layout_h_ = s->h;
+  dst_ = picture_rect(s->w, s->h);
+  col_start_.resize(pc::kScreenWidth + 1);
+  row_start_.resize(pc::kScreenHeight + 1);
+  for (int x = 0; x <= pc::kScreenWidth; ++x)
+    col_start_[x] = dst_.x + x * dst_.w / pc::kScreenWidth;
+  for (int y = 0; y <= pc::kScreenHeight; ++y)
+    row_start_[y] = dst_.y + y * dst_.h / pc::kScreenHeight;
+  line_.resize(std::max(1, dst_.w));
+  full_redraw_ = true;
 }
 
-void Window::present(const uint32_t* frame) {
-  SDL_UpdateTexture(screen_, nullptr, frame, pc::kScreenWidth * sizeof(uint32_t));
-  // The picture rectangle in renderer pixels (more than window points on high-DPI screens).
-  int ww = 1, wh = 1, ow = 1, oh = 1;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  SDL_Rect r = picture_rect();
-  SDL_Rect dst{r.x * ow / ww, r.y * oh / wh, r.w * ow / ww, r.h * oh / wh};
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  // Sharp scaling: enlarge by whole pixels without filtering to at least the final size, then
-  // let the filter take it down the last fraction, so every pixel stays crisp and rows even.
-  const int fx = std::max(1, ceil_div(dst.w, pc::kScreenWidth));
-  const int fy = std::max(1, ceil_div(dst.h, pc::kScreenHeight));
-  if ((fx > 1 || fy > 1) &&
-      ensure_scaled_texture(pc::kScreenWidth * fx, pc::kScreenHeight * fy)) {
-    SDL_SetRenderTarget(renderer_, scaled_);
-    SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, scaled_, nullptr, &dst);
-  } else {
-    SDL_RenderCopy(renderer_, screen_, nullptr, &dst);
+void Window::present(const uint32_t* frame, const Region& changed) {
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s) return;
+  layout_for(s);
+  Region r = changed;
+  if (full_redraw_) r = {0, 0, pc::kScreenWidth - 1, pc::kScreenHeight - 1};
+  if (r.x0 > r.x1 || r.y0 > r.y1) return;
+  const bool direct = s->format->BytesPerPixel == kFourBytes;
+  const int ox0 = col_start_[r.x0], ox1 = col_start_[r.x1 + 1];
+  if (full_redraw_) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+  // The picture has few colours: remember the last one mapped to the surface's format.
+  uint32_t last_in = 0, last_out = SDL_MapRGB(s->format, 0, 0, 0);
+  auto map = [&](uint32_t c) {
+    if (c != last_in) {
+      last_in = c;
+      last_out = SDL_MapRGB(s->format, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+    }
+    return last_out;
+  };
+  if (!direct) {
+    // Other pixel formats: each picture pixel as a filled rectangle.
+    for (int y = r.y0; y <= r.y1; ++y)
+      for (int x = r.x0; x <= r.x1; ++x) {
+        SDL_Rect px{col_start_[x], row_start_[y], col_start_[x + 1] - col_start_[x],
+                    row_start_[y + 1] - row_start_[y]};
+        SDL_FillRect(s, &px, map(frame[y * pc::kScreenWidth + x]));
+      }
   }
-  SDL_RenderPresent(renderer_);
+  if (direct && SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  for (int y = r.y0; direct && y <= r.y1; ++y) {
+    // One output line for this picture row, then copied to every output row it covers.
+    int n = 0;
+    for (int x = r.x0; x <= r.x1; ++x) {
+      const uint32_t c = map(frame[y * pc::kScreenWidth + x]);
+      for (int k = col_start_[x]; k < col_start_[x + 1]; ++k) line_[n++] = c;
+    }
+    for (int oy = row_start_[y]; oy < row_start_[y + 1]; ++oy)
+      std::memcpy(static_cast<uint8_t*>(s->pixels) + oy * s->pitch + ox0 * kFourBytes,
+                  line_.data(), static_cast<size_t>(n) * kFourBytes);
+  }
+  if (direct && SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (full_redraw_) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_Rect rect{ox0, row_start_[r.y0], ox1 - ox0, row_start_[r.y1 + 1] - row_start_[r.y0]};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  }
+  full_redraw_ = false;
 }
 
 void Window::toggle_fullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  full_redraw_ = true;
 }
 
 void Window::to_screen(int wx, int wy, int* sx, int* sy) const {
-  const SDL_Rect r = picture_rect();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const SDL_Rect r = picture_rect(w, h);
   const int x = r.w > 0 ? (wx - r.x) * pc::kScreenWidth / r.w : 0;
   const int y = r.h > 0 ? (wy - r.y) * pc::kScreenHeight / r.h : 0;
   *sx = std::clamp(wx < r.x ? -1 : x, 0, pc::kScreenWidth - 1);
@@ -123,7 +134,9 @@ void Window::to_screen(int wx, int wy, int* sx, int* sy) const {
 }
 
 void Window::to_window(int sx, int sy, int* wx, int* wy) const {
-  const SDL_Rect r = picture_rect();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const SDL_Rect r = picture_rect(w, h);
   *wx = r.x + (2 * sx + 1) * r.w / (2 * pc::kScreenWidth);
   *wy = r.y + (2 * sy + 1) * r.h / (2 * pc::kScreenHeight);
 }

@@ -1,36 +1,48 @@
 // The desktop window: shows the 640x200 picture at a 4:3 aspect (as a CGA monitor did),
-// centred with black borders, sharply scaled; maps between window and screen pixels.
+// centred with black borders, scaled by whole source pixels (crisp, no filtering) straight
+// into the window surface; only the part of the picture that changed is copied again.
 #pragma once
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace vexa::sdl {
+
+// A region of the 640x200 picture, bounds inclusive.
+struct Region {
+  int x0, y0, x1, y1;
+};
 
 class Window {
  public:
   ~Window();
   // False (with SDL's reason in `error`) when no window can be opened.
   bool open(const char* title, const char** error);
-  void present(const uint32_t* frame);
+  // Shows `frame` (640x200, 0xAARRGGBB); `changed` is the part that differs from the last
+  // frame shown. After a resize or an expose the whole window is drawn anyway.
+  void present(const uint32_t* frame, const Region& changed);
+  void invalidate() { full_redraw_ = true; }
   void toggle_fullscreen();
   // Screen pixel under a window position, clamped to the screen.
   void to_screen(int wx, int wy, int* sx, int* sy) const;
   // Window position at the centre of a screen pixel.
   void to_window(int sx, int sy, int* wx, int* wy) const;
   SDL_Window* handle() const { return window_; }
-  uint32_t id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
  private:
-  SDL_Rect picture_rect() const;  // in window coordinates
-  bool ensure_scaled_texture(int w, int h);
+  SDL_Rect picture_rect(int w, int h) const;  // the 4:3 picture within a w x h area
+  void layout_for(SDL_Surface* surface);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* screen_ = nullptr;  // 640x200, copied into scaled_ without filtering
-  SDL_Texture* scaled_ = nullptr;  // whole multiple of 640x200, filtered down to the window
-  int scaled_w_ = 0, scaled_h_ = 0;
   bool fullscreen_ = false;
+  bool full_redraw_ = true;
+  // Output columns and rows of each picture pixel for the current surface size: picture
+  // column x covers surface columns col_start_[x] to col_start_[x + 1] - 1.
+  int layout_w_ = -1, layout_h_ = -1;
+  SDL_Rect dst_{};
+  std::vector<int> col_start_, row_start_;
+  std::vector<uint32_t> line_;
 };
 
 }  // namespace vexa::sdl
