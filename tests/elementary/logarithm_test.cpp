@@ -7,7 +7,7 @@
 #include "core/eval/error.h"
 #include "core/real/log_trig_digits.h"
 #include "core/real/logarithm.h"
-#include "real_text.h"
+#include "function_case.h"
 
 namespace vexa {
 namespace {
@@ -19,21 +19,10 @@ using test::raised;
 
 class LogarithmTest : public test::ElementaryTest {
  protected:
-  // Runs op on x (and y in W2); returns the result's text or "error 0xNN".
   static std::string run(const std::function<void()>& op, const char* x, const char* y = nullptr) {
-    put(W1, x);
-    if (y) put(W2, y);
-    const int code = raised(op);
-    if (code) {
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "error 0x%02X", code);
-      return buf;
-    }
-    return get(W1);
+    return test::run_op(op, x, y);
   }
-  static std::string expect(const char* text) {
-    return std::strncmp(text, "error", 5) == 0 ? std::string(text) : canonical(text);
-  }
+  static std::string expect(const char* text) { return test::expected_text(text); }
 };
 
 struct UnaryCase {

@@ -16,7 +16,7 @@ namespace vexa {
 namespace {
 
 inline constexpr int kLnOfDoubleExponent = 16;            // from 10^16 on: ln(2|x|)
-inline constexpr uint64_t kAtanhKernelLimit = 7 * kMantOne / 10;  // 0.7 as a mantissa at 10^-1
+inline constexpr uint64_t kAtanhKernelLimit = 7 * kMantOne;  // the mantissa of 0.7
 inline constexpr uint8_t kTanhOneExponent = real::kBias + 2;    // 2|x| >= 100: tanh is 1
 
 // W1 := W1 / 2.

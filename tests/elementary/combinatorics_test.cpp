@@ -1,0 +1,80 @@
+// nCr and nPr.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/real/combinatorics.h"
+#include "core/real/real.h"
+#include "function_case.h"
+
+namespace vexa {
+namespace {
+
+using test::expected_text;
+using test::run_op;
+
+class CombinatoricsTest : public test::ElementaryTest {};
+
+// Exact binomial coefficients and falling products for small n.
+unsigned long long binomial(int n, int r) {
+  unsigned long long v = 1;
+  for (int i = 1; i <= r; ++i) v = v * (n - r + i) / i;
+  return v;
+}
+unsigned long long falling(int n, int r) {
+  unsigned long long v = 1;
+  for (int i = 0; i < r; ++i) v *= n - i;
+  return v;
+}
+
+TEST_F(CombinatoricsTest, SmallArgumentsAreExact) {
+  for (int n = 0; n <= 25; ++n) {
+    for (int r = 0; r <= n + 2; ++r) {
+      const std::string ns = std::to_string(n), rs = std::to_string(r);
+      const unsigned long long c = r > n ? 0 : binomial(n, r);
+      const unsigned long long p = r > n ? 0 : falling(n, r);
+      EXPECT_EQ(run_op(real_ncr, ns.c_str(), rs.c_str()), expected_text(std::to_string(c).c_str())) << n << "C" << r;
+      if (p < 10000000000000ULL) {
+        EXPECT_EQ(run_op(real_npr, ns.c_str(), rs.c_str()), expected_text(std::to_string(p).c_str())) << n << "P" << r;
+      }
+    }
+  }
+}
+
+TEST_F(CombinatoricsTest, Table) {
+  struct Case {
+    void (*op)();
+    const char* name;
+    const char* n;
+    const char* r;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {real_ncr, "nCr", "52", "5", "2598960"},
+      {real_ncr, "nCr", "100", "50", "1.008913445455E29"},
+      {real_ncr, "nCr", "1E20", "1", "1E20"},
+      {real_ncr, "nCr", "1000", "500", "error 0x81"},
+      {real_npr, "nPr", "1000", "500", "error 0x81"},
+      {real_ncr, "nCr", "-1", "0", "error 0x84"},
+      {real_ncr, "nCr", "5", "-1", "error 0x84"},
+      {real_npr, "nPr", "5.5", "2", "error 0x84"},
+      {real_npr, "nPr", "5", "2.5", "error 0x84"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run_op(c.op, c.n, c.r), expected_text(c.expected)) << c.n << " " << c.name << " " << c.r;
+  }
+}
+
+// n P n multiplies n by n-1, n-2, ... with every product rounded, as n! does.
+TEST_F(CombinatoricsTest, FullPermutationIsTheFactorial) {
+  for (const char* n : {"1", "12", "17", "40", "69"}) {
+    test::put(W1, n);
+    real_factorial();
+    const std::string factorial = test::get(W1);
+    EXPECT_EQ(run_op(real_npr, n, n), factorial) << n;
+  }
+  EXPECT_EQ(run_op(real_npr, "70", "70"), "error 0x81");
+}
+
+}  // namespace
+}  // namespace vexa
