@@ -104,7 +104,8 @@ bool on_multi_arg_function(uint8_t t) {
 
 // A variable: recalled, or stored when it ends the statement right after STO.
 bool on_variable(uint8_t t) {
-  if (operators_above_base() > 0 && top_operator() == op::kSto && tok::is_statement_end(peek_token())) {
+  if (!value_pending() && operators_above_base() > 0 && top_operator() == op::kSto &&
+      tok::is_statement_end(peek_token())) {
     pop_operator_code();
     reg_put8(W1, top_value_slot());
     drop_value();

@@ -1,0 +1,137 @@
+// Values and errors of expressions: precedence, implicit multiplication, postfix operators,
+// statements, Ans, stack limits.
+#include <string>
+
+#include "eval_test_util.h"
+
+namespace evaltest {
+namespace {
+
+struct Case {
+  const char* text;
+  const char* value;
+};
+
+class ExpressionValues : public EvalTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ExpressionValues, Evaluate) {
+  set_var(ram::letter_var(tok::kX), "2");
+  EXPECT_EQ(value_of(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Precedence, ExpressionValues,
+    ::testing::Values(Case{"2+3", "5"}, Case{"1/3", ".3333333333333"}, Case{"2/3", ".6666666666667"},
+                      Case{"2^3^2", "64"}, Case{"~2^2", "-4"}, Case{"2+3*4", "14"}, Case{"(2+3)*4", "20"},
+                      Case{"2*3^2", "18"}, Case{"2-3-4", "-5"}, Case{"8/4/2", "1"}, Case{"2^~1", ".5"},
+                      Case{"{abs}~3", "3"}, Case{"2<3+1", "1"}, Case{"1=1+0", "1"}, Case{"3{<>}3", "0"},
+                      Case{"2{<=}2", "1"}, Case{"3{>=}4", "0"}, Case{"5>2=1", "1"}, Case{"1-2<0", "1"},
+                      Case{"((((2))))", "2"}, Case{"(2", "2"}, Case{"2*(3+(4", "14"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ImplicitMultiplication, ExpressionValues,
+    ::testing::Values(Case{"2(3)", "6"}, Case{"4{sqrt}4", "8"}, Case{"{sqrt}4^2", "4"}, Case{"3X^2", "12"},
+                      Case{"1/2X", ".25"}, Case{"2(3)(4)", "24"}, Case{"(2)(3)", "6"},
+                      Case{"2(3+4)5", "70"}, Case{"2{pi}", "6.28318530718"}, Case{"{pi}2", "6.28318530718"},
+                      Case{"X2", "4"}, Case{"XX", "4"}, Case{"2^3(2)", "16"}, Case{"~X^2", "-4"},
+                      Case{"(1+1)X^3", "16"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    PostfixAndNumbers, ExpressionValues,
+    ::testing::Values(Case{"3{^2}{^2}", "81"}, Case{"5{!}", "120"}, Case{"2{^-1}", ".5"}, Case{"2{^3}", "8"},
+                      Case{"~2{^2}", "-4"}, Case{"(~2){^2}", "4"}, Case{"2X{^2}", "8"}, Case{"2#3", "2000"},
+                      Case{"#3", "1000"}, Case{"1.5#~2", ".015"}, Case{"0{!}", "1"}, Case{"2^10", "1024"},
+                      Case{"{ln}1", "0"}, Case{"{log}100", "2"}, Case{"{10^}3", "1000"}, Case{"{cbrt}27", "3"},
+                      Case{"{Int}~2.5", "-3"}, Case{"{IPart}~2.5", "-2"}, Case{"{FPart}~2.5", "-.5"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, ExpressionValues,
+    ::testing::Values(Case{"1+2:3+4", "7"}, Case{"1+2:{Ans}*2", "6"}, Case{"2:", "2"}, Case{"", "no value"},
+                      Case{":", "no value"}, Case{"5{->}A:A+1", "6"}, Case{"5{->}A", "5"}, Case{"2+3{->}A", "5"},
+                      Case{"(4{->}A", "4"}));
+
+struct ErrorCase {
+  const char* text;
+  int code;
+};
+
+class ExpressionErrors : public EvalTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ExpressionErrors, Raise) { EXPECT_EQ(run(GetParam().text), GetParam().code) << GetParam().text; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Syntax, ExpressionErrors,
+    ::testing::Values(ErrorCase{")", 0x86}, ErrorCase{"2)", 0x86}, ErrorCase{"(2))", 0x86}, ErrorCase{"2+", 0x86},
+                      ErrorCase{"+2", 0x86}, ErrorCase{"(", 0x86}, ErrorCase{"2*(", 0x86}, ErrorCase{"2{->}A+1", 0x86},
+                      ErrorCase{"2{->}5", 0x86}, ErrorCase{"2{->}", 0x86}, ErrorCase{"2{->}A B", 0x86},
+                      ErrorCase{"2{->}A(1)", 0x86}, ErrorCase{"2{->}A{^2}", 0x86}, ErrorCase{"(2{->}A)", 0x86},
+                      ErrorCase{"2,3", 0x86}, ErrorCase{"(2,3)", 0x86}, ErrorCase{"{^2}", 0x86},
+                      ErrorCase{"2+{^2}", 0x86}, ErrorCase{"2{'}", 0x86}, ErrorCase{"{?}", 0x86},
+                      ErrorCase{"{Box}", 0x86}, ErrorCase{"{Reset}", 0x86}, ErrorCase{"{RegEQ}", 0x86},
+                      ErrorCase{"2{Rad}", 0x86}, ErrorCase{"{Rad}2", 0x86}, ErrorCase{"{sqrt}", 0x86},
+                      ErrorCase{"2..3", 0x86}, ErrorCase{"2~3", 0x86}, ErrorCase{"1:2+", 0x86}));
+
+INSTANTIATE_TEST_SUITE_P(Arithmetic, ExpressionErrors,
+                         ::testing::Values(ErrorCase{"1/0", 0x82}, ErrorCase{"{sqrt}~4", 0x83},
+                                           ErrorCase{"9#99*10", 0x81}, ErrorCase{"{ln}0", 0x84},
+                                           ErrorCase{"0^0", 0x84}, ErrorCase{"70{!}", 0x81},
+                                           ErrorCase{"2+1/(1-1)", 0x82}));
+
+std::string repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST_F(EvalTest, ThirtyOpenParenthesesAreAcceptedAndThirtyOneOverflow) {
+  EXPECT_EQ(value_of(repeat("(", 30) + "2"), "2");
+  EXPECT_EQ(run(repeat("(", 31) + "2"), 0x87);
+  EXPECT_EQ(value_of(repeat("(", 30) + "2" + repeat(")", 30)), "2");
+}
+
+TEST_F(EvalTest, TwelvePendingValuesAreAcceptedAndThirteenOverflow) {
+  // Each group pushes three values (before =, + and *) behind a parenthesis.
+  std::string twelve = repeat("1=1+1*(", 4) + "1";
+  EXPECT_EQ(value_of(twelve), "1");
+  EXPECT_EQ(run(repeat("1=1+1*(", 4) + "1+1"), 0x87);
+}
+
+TEST_F(EvalTest, DeepNestingNeverMixesOperatorsWithPendingValues) {
+  // 2*(2*(...(2 keeps k values and 2k operators pending; the two stacks share one area, so a
+  // deep text either overflows or computes 2^(k+1) exactly.
+  for (int k = 1; k <= 15; ++k) {
+    std::string text = repeat("2*(", k) + "2";
+    std::string expected = std::to_string(1 << (k + 1));
+    std::string got = value_of(text);
+    if (k <= 11) {
+      EXPECT_EQ(got, expected) << k;
+    } else {
+      EXPECT_TRUE(got == expected || got == "error 0x87") << k << ": " << got;
+    }
+  }
+}
+
+TEST_F(EvalTest, EveryStatementValueBecomesAns) {
+  ASSERT_EQ(run("7:{Rad}"), 0);
+  EXPECT_FALSE(flag(flags::kValuePending));
+  EXPECT_EQ(text_of(ram::kAnsReal), "7");
+  ASSERT_EQ(run("{Ans}+1"), 0);
+  EXPECT_EQ(text_of(ram::kAnsReal), "8");
+}
+
+TEST_F(EvalTest, BreakRequestStopsTheEvaluation) {
+  set_flag(flags::kBreak);
+  EXPECT_EQ(run("2+3"), 0x93);
+  // The request stays for the loop that started the evaluation.
+  EXPECT_TRUE(flag(flags::kBreak));
+}
+
+TEST_F(EvalTest, StacksAreEmptyAfterEveryStatement) {
+  ASSERT_EQ(run("1+(2*(3-4)):2^(3+1"), 0);
+  EXPECT_EQ(ram_byte(ram::kEvalValueCount), 0);
+  EXPECT_EQ(ram_byte(ram::kEvalOperatorCount), 0);
+  EXPECT_EQ(ram_byte(ram::kEvalCommaCount), 0);
+}
+
+}  // namespace
+}  // namespace evaltest
