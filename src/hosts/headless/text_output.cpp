@@ -1,5 +1,6 @@
 #include "hosts/headless/text_output.h"
 
+#include "core/display/charset.h"
 #include "core/memory/ram_map.h"
 #include "pc/pc.h"
 
@@ -53,13 +54,16 @@ constexpr uint16_t kHouse = 0x2302;
 
 }  // namespace
 
+// The codes whose printed form is fixed for scripts come first; the character set's own
+// Unicode table gives the rest.
 std::string calculator_char_utf8(uint8_t code) {
   if (code == kCharBlank) return " ";
   if (code == kCharMinus) return "-";
   if (code == kCharPoint) return ".";
   if (code >= kCharDigit0 && code <= kCharDigit9) return std::string(1, static_cast<char>('0' + code - kCharDigit0));
   if (code == kCharExponent) return "E";
-  return kUnknownChar;
+  const char* text = char_utf8(code);
+  return *text ? text : kUnknownChar;
 }
 
 std::string text_shadow_lines(const uint8_t* shadow) {

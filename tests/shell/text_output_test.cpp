@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "hosts/headless/text_output.h"
+
+using namespace vexa::headless;
+
+TEST(TextOutput, FixedCodesPrintAsScriptsExpect) {
+  uint8_t shadow[128];
+  for (uint8_t& c : shadow) c = 0x01;
+  const uint8_t row0[] = {0x36, 0x37, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x34, 0x35, 0x40, 0x01, 0x4D, 0x66};
+  std::copy(std::begin(row0), std::end(row0), shadow);
+  std::string text = text_shadow_lines(shadow);
+  std::string blank_line(16, ' ');
+  std::string expected = "0123456789-.E AZ\n";
+  for (int r = 1; r < 8; ++r) expected += blank_line + "\n";
+  EXPECT_EQ(text, expected);
+}
+
+TEST(TextOutput, EveryCodeIsOneVisibleCharacter) {
+  std::set<std::string> seen;
+  for (int code = 0; code < 256; ++code) {
+    std::string s = calculator_char_utf8(static_cast<uint8_t>(code));
+    ASSERT_FALSE(s.empty()) << code;
+    // One code point: a lead byte and only continuation bytes after it (or combining marks).
+    EXPECT_NE(static_cast<unsigned char>(s[0]) & 0xC0, 0x80) << code;
+    if (code >= 0x02 && code < 0x86) seen.insert(s);
+  }
+  // Distinct texts, so that a printed screen can be read back (E and - appear twice, as the
+  // exponent mark and the letter, as the negative sign and subtraction).
+  EXPECT_GE(seen.size(), static_cast<size_t>(0x86 - 0x02 - 2));
+}
+
+TEST(TextOutput, TextScreenUsesCodePage437) {
+  uint16_t cells[80 * 25];
+  for (uint16_t& c : cells) c = 0x0700 | ' ';
+  cells[0] = 0x07C9;  // double top-left corner
+  cells[1] = 0x07CD;  // double horizontal
+  cells[2] = 'A';
+  cells[79] = 0x07B0;  // light shade
+  std::string text = text_screen_lines(cells);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "\u2554\u2550A" + std::string(76, ' ') + "\u2591");
+}
