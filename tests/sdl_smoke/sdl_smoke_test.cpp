@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -34,11 +35,12 @@ bool on_path(const char* tool) {
 }
 
 pid_t spawn(const std::vector<std::string>& args, const std::string& dir,
-            const std::string& display) {
+            const std::string& display, const std::string& lsan_options = "") {
   const pid_t pid = fork();
   if (pid == 0) {
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(127);
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (!lsan_options.empty()) setenv("LSAN_OPTIONS", lsan_options.c_str(), 1);
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -72,8 +74,18 @@ class SdlSmoke : public ::testing::Test {
     xvfb_ = spawn({"Xvfb", display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, "", "");
     ASSERT_TRUE(wait_until([&] { return (x_ = XOpenDisplay(display_.c_str())) != nullptr; }));
     dir_ = fs::temp_directory_path() / ("vexa_smoke_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
+    work_ = dir_ / "run";
+    fs::create_directories(work_);
+    // Under the leak checker, what the desktop libraries keep until exit is not ours.
+    const fs::path supp = dir_ / "lsan.supp";
+    FILE* f = std::fopen(supp.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\n", f);
+    std::fclose(f);
+    lsan_ = "suppressions=" + supp.string();
   }
+
+  pid_t start_vexa() { return spawn({VEXA_BINARY}, work_.string(), display_, lsan_); }
 
   void TearDown() override {
     if (vexa_ > 0) {
@@ -150,7 +162,8 @@ class SdlSmoke : public ::testing::Test {
   pid_t xvfb_ = -1, vexa_ = -1;
   Display* x_ = nullptr;
   ::Window window_ = 0;
-  fs::path dir_;
+  fs::path dir_, work_;
+  std::string lsan_;
 };
 
 // Key insides on the calculator face (grid column k, row r) and on the display face.
@@ -166,7 +179,7 @@ constexpr Box kCalcButton{320, 5, 399, 15};
 constexpr Box kLargeLcdFrameLeft{82, 60, 85, 160};
 
 TEST_F(SdlSmoke, TypingClickingAndLeavingTheWindow) {
-  vexa_ = spawn({VEXA_BINARY}, dir_.string(), display_);
+  vexa_ = start_vexa();
   ASSERT_TRUE(wait_until([&] { return (window_ = find_window(DefaultRootWindow(x_))) != 0; }))
       << "no window appeared";
   XWindowAttributes a;
@@ -210,11 +223,11 @@ TEST_F(SdlSmoke, TypingClickingAndLeavingTheWindow) {
   vexa_ = -1;
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(fs::file_size(dir_ / "VEXA.MEM"), 8192u);
+  EXPECT_EQ(fs::file_size(work_ / "VEXA.MEM"), 8192u);
 }
 
 TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
-  vexa_ = spawn({VEXA_BINARY}, dir_.string(), display_);
+  vexa_ = start_vexa();
   ASSERT_TRUE(wait_until([&] { return (window_ = find_window(DefaultRootWindow(x_))) != 0; }));
   xdotool({"windowfocus", "--sync", std::to_string(window_)});
   xdotool({"key", "space"});
@@ -235,7 +248,7 @@ TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
   vexa_ = -1;
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(fs::file_size(dir_ / "VEXA.MEM"), 8192u);
+  EXPECT_EQ(fs::file_size(work_ / "VEXA.MEM"), 8192u);
 }
 
 }  // namespace
