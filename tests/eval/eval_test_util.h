@@ -21,7 +21,7 @@ namespace evaltest {
 using namespace vexa;
 
 // Token text from a readable form: digits, '.', '#' (EE), '~' (negation), + - * / ^ ( ) , = < >
-// '"', ':' (line break), A-Z and '@' (theta) stand for their tokens; "{name}" is the token of a
+// '"', ':' (line break), A-Z, '@' (theta) and [A]-[C] stand for their tokens; "{name}" is the token of a
 // longer name from the table below; spaces are ignored.
 struct NamedToken {
   const char* name;
@@ -45,7 +45,7 @@ inline constexpr NamedToken kNames[] = {
     {"Xscl", tok::kXscl},     {"Ymax", tok::kYmax},     {"Xres", tok::kXres},
     {"{x}(", tok::kListX},    {"{y}(", tok::kListY},    {"[A]", tok::kMatA},
     {"[B]", tok::kMatB},      {"Sumx", tok::kSumX},     {"Sumy", tok::kSumY},
-    {"n", tok::kStatN},       {"r", tok::kRegR},        {"Dim{x}", tok::kDimX},
+    {"n", tok::kStatN},       {"r", tok::kRegR},        {"DimX", tok::kDimX},
     {"pi", tok::kPi},         {"1-Var", tok::kOneVar},  {"ClrStat", tok::kClrStat},
     {"RegEQ", tok::kRegEQ},   {"Rad", tok::kRad},       {"Deg", tok::kDeg},
     {"Sci", tok::kSci},       {"Eng", tok::kEng},       {"Float", tok::kFloat},
@@ -65,14 +65,11 @@ inline std::vector<uint8_t> tokens(const std::string& text) {
     if (c == ' ') continue;
     if (c == '{') {
       size_t close = text.find('}', i + 1);
-      // "{x}(" and "{y}(" and "Dim{x}" contain braces themselves.
+      // "{x}(" and "{y}(" contain braces themselves.
       std::string name = text.substr(i + 1, close - i - 1);
       if ((name == "x" || name == "y") && close + 1 < text.size() && text[close + 1] == '(') {
         name = "{" + name + "}(";
         close += 1;
-      } else if (name == "Dim") {
-        name = "Dim{x}";
-        close = text.find('}', close + 1);
       }
       bool found = false;
       for (const NamedToken& n : kNames) {
@@ -83,6 +80,11 @@ inline std::vector<uint8_t> tokens(const std::string& text) {
       }
       if (!found) ADD_FAILURE() << "unknown token name {" << name << "}";
       i = close;
+      continue;
+    }
+    if (c == '[' && i + 2 < text.size() && text[i + 2] == ']') {
+      out.push_back(static_cast<uint8_t>(tok::kMatA + (text[i + 1] - 'A')));
+      i += 2;
       continue;
     }
     if (c >= '0' && c <= '9') out.push_back(static_cast<uint8_t>(tok::kDigit0 + (c - '0')));
