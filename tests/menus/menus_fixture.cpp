@@ -1,0 +1,157 @@
+#include "menus_fixture.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "core/memory/stored_real.h"
+
+namespace vexa::test {
+namespace {
+
+std::vector<Step> g_script;
+std::size_t g_next;
+
+int scripted_wait() {
+  if (g_next >= g_script.size()) throw ShutdownRequest{0};
+  const Step& s = g_script[g_next++];
+  if (s.before) s.before();
+  return s.code;
+}
+
+constexpr int kCellWidth = 6;
+constexpr int kCellHeight = 8;
+constexpr int kSpacingBit = 0x20;
+constexpr int kCellMask = 0x3F;
+
+int cell_row_pixels(int row, int col, int y) {
+  int v = 0;
+  for (int x = 0; x < kCellWidth; ++x) {
+    int px = kCellWidth * col + x, py = kCellHeight * row + y;
+    bool dark = ram_byte(ram::kLcd + ram::kLcdRowBytes * py + px / 8) & (0x80 >> (px % 8));
+    v = (v << 1) | (dark ? 1 : 0);
+  }
+  return v;
+}
+
+// The 8 pixel rows of a glyph as drawn in a normal cell (spacing column light).
+uint64_t glyph_pattern(uint8_t code) {
+  const uint8_t* g = glyph(code);
+  uint64_t bits = 0;
+  for (int i = 0; i < kGlyphBytes; ++i) bits = (bits << 8) | g[i];
+  uint64_t pattern = 0;
+  for (int y = 0; y < kGlyphHeight; ++y) {
+    uint64_t row = (bits >> (kGlyphBytes * 8 - kGlyphWidth * (y + 1))) & 0x1F;
+    pattern = (pattern << kCellWidth) | row;
+  }
+  return pattern;
+}
+
+const std::map<uint64_t, int>& glyph_codes() {
+  static const std::map<uint64_t, int> codes = [] {
+    std::map<uint64_t, int> m;
+    for (int c = 0; c < ch::kCount; ++c) m[glyph_pattern(static_cast<uint8_t>(c))] = c;
+    return m;
+  }();
+  return codes;
+}
+
+}  // namespace
+
+int lcd_cell_code(int row, int col, bool* inverse) {
+  uint64_t normal = 0, inverted = 0;
+  bool spacing_dark = cell_row_pixels(row, col, 0) & kSpacingBit;
+  for (int y = 0; y < kCellHeight; ++y) {
+    int v = cell_row_pixels(row, col, y);
+    normal = (normal << kCellWidth) | v;
+    inverted = (inverted << kCellWidth) | (v ^ kCellMask);
+  }
+  const auto& codes = glyph_codes();
+  auto it = codes.find(spacing_dark ? inverted : normal);
+  if (inverse) *inverse = spacing_dark;
+  return it == codes.end() ? -1 : it->second;
+}
+
+std::string lcd_row_text(int row) {
+  std::string s;
+  for (int c = 0; c < kTextCols; ++c) {
+    int code = lcd_cell_code(row, c);
+    s += code < 0 ? "#" : char_utf8(static_cast<uint8_t>(code));
+  }
+  return s;
+}
+
+std::string shadow_row_text(int row) {
+  std::string s;
+  for (int c = 0; c < kTextCols; ++c) s += char_utf8(lcd_shadow(row, c));
+  return s;
+}
+
+double stored_value(int off) {
+  // Digits, exponent and sign of the stored form.
+  double m = 0;
+  for (int i = 1; i <= 7; ++i) {
+    uint8_t b = ram_byte(off + i);
+    m = m * 10 + (b >> 4);
+    if (i < 7) m = m * 10 + (b & 0x0F);
+  }
+  int e = ram_byte(off) - real::kBias;
+  double v = m;
+  for (int i = 0; i < 12; ++i) v /= 10;
+  for (; e > 0; --e) v *= 10;
+  for (; e < 0; ++e) v /= 10;
+  return (ram_byte(off + real::kLastByte) & real::kSign) ? -v : v;
+}
+
+void store_value(int off, const char* text) { store_decimal_real(off, text); }
+
+void CoreRun::run(const std::vector<Step>& keys, std::function<void()> prepare) {
+  g_script = {{key::kClear, prepare}};
+  g_script.insert(g_script.end(), keys.begin(), keys.end());
+  g_next = 0;
+  CoreHooks hooks;
+  hooks.wait_key = scripted_wait;
+  set_core_hooks(hooks);
+  EXPECT_THROW(core_cold_start(), ShutdownRequest);
+  set_core_hooks(CoreHooks{});
+  EXPECT_EQ(g_next, g_script.size()) << "the run ended early";
+}
+
+void CoreRun::run_keys(const std::vector<int>& keys, std::function<void()> prepare) {
+  std::vector<Step> steps;
+  for (int k : keys) steps.push_back({k});
+  run(steps, prepare);
+}
+
+std::vector<uint8_t> CoreRun::entry_tokens() {
+  std::vector<uint8_t> t;
+  for (int p = ram::kEntryLine; p < ram_word(ram::kEditCursor) && p < ram::kEntryLine + ram::kEntryLineSize; ++p)
+    t.push_back(ram_byte(p));
+  return t;
+}
+
+std::vector<uint8_t> CoreRun::function_tokens(int n) {
+  std::vector<uint8_t> t;
+  for (int p = ram_word(ram::function_offset_word(n)); p < ram_word(ram::function_offset_word(n + 1)); ++p)
+    t.push_back(ram_byte(p));
+  return t;
+}
+
+std::vector<int> number_keys(const std::string& text) {
+  std::vector<int> keys;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') keys.push_back(tok::kDigit0 + (c - '0'));
+    else if (c == '.') keys.push_back(tok::kPoint);
+    else if (c == '~') keys.push_back(tok::kNegate);  // the (-) key
+    else if (c == 'E') keys.push_back(tok::kEE);
+    else if (c == '/') keys.push_back(tok::kDivide);
+    else if (c == '+') keys.push_back(tok::kPlus);
+    else if (c == '-') keys.push_back(tok::kMinus);
+    else if (c == '*') keys.push_back(tok::kTimes);
+    else if (c == 'p') keys.push_back(tok::kPi);
+    else if (c == 'X') keys.push_back(tok::kX);
+    else ADD_FAILURE() << "no key for " << c;
+  }
+  return keys;
+}
+
+}  // namespace vexa::test
