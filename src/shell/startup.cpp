@@ -40,7 +40,9 @@ void read_switches(int argc, const char* const* argv) {
   }
 }
 
-int run_program(int argc, const char* const* argv) {
+namespace {
+
+int start_and_run(int argc, const char* const* argv) {
   pc::Pc& pc = pc::the_pc();
   // Program-lifetime state starts fresh, so that a run can also be made inside a test.
   g_shell = ShellState{};
@@ -87,18 +89,25 @@ int run_program(int argc, const char* const* argv) {
   install_tick_service();
   install_core_hooks();
 
+  if (loaded != LoadResult::kValid) {
+    write_new_header();
+    core_cold_start();
+  } else {
+    copy_image_to_core();
+    core_warm_start();
+  }
+  return 0;
+}
+
+}  // namespace
+
+int run_program(int argc, const char* const* argv) {
+  // The run ends by unwinding from wherever the shutdown (or a host that must stop) is.
   try {
-    if (loaded != LoadResult::kValid) {
-      write_new_header();
-      core_cold_start();
-    } else {
-      copy_image_to_core();
-      core_warm_start();
-    }
+    return start_and_run(argc, argv);
   } catch (const ShutdownRequest& request) {
     return request.exit_status;
   }
-  return 0;
 }
 
 void shutdown() {

@@ -129,11 +129,18 @@ TEST(KeyScriptRun, SwitchesChangeTheFaceAndOtherArgumentsAreIgnored) {
 }
 
 TEST(KeyScriptRun, NoMouseRunsFromTheKeyboardAndRefusesClicks) {
-  VexaDir dir;
-  EXPECT_EQ(dir.run("{Enter}{F10}", "--no-mouse").status, 0);
-  RunResult r = dir.run("{click 10 10}", "--no-mouse");
+  VexaDir fresh;
+  // The click is reached at the start-up prompt, before the calculator runs.
+  RunResult r = fresh.run("{click 10 10}", "--no-mouse");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 1, column 1"), std::string::npos);
+  EXPECT_FALSE(fresh.exists("VEXA.MEM"));
+
+  VexaDir dir;
+  EXPECT_EQ(dir.run("{Enter}{F10}", "--no-mouse").status, 0);
+  r = dir.run("{F1}{move 10 10}", "--no-mouse");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("line 1, column 5"), std::string::npos);
 }
 
 TEST(KeyScriptRun, HelpListsTheOptions) {
