@@ -75,6 +75,8 @@ bool SdlPc::mouse_reset() {
   presses_[0] = presses_[1] = 0;
   mouse_handler_ = nullptr;
   event_mask_ = 0;
+  mickeys_x_ = kDefaultMickeysX;
+  mickeys_y_ = kDefaultMickeysY;
   mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
   return true;
 }
@@ -95,12 +97,25 @@ void SdlPc::mouse_state(int* x, int* y, int* buttons) {
 void SdlPc::mouse_set_position(int x, int y) {
   mouse_x_ = std::clamp(x, min_x_, max_x_);
   mouse_y_ = std::clamp(y, min_y_, max_y_);
-  // Keep the host pointer over the emulated one while it is over the window.
-  if (!no_mouse_ && SDL_GetMouseFocus() == window_->handle()) {
-    window_->to_window(mouse_x_, mouse_y_, &warp_wx_, &warp_wy_);
-    warp_pending_ = true;
-    SDL_WarpMouseInWindow(window_->handle(), warp_wx_, warp_wy_);
-  }
+  warp_host_pointer();
+}
+
+// Keeps the host pointer over the emulated one while it is over the window.
+void SdlPc::warp_host_pointer() {
+  if (no_mouse_ || SDL_GetMouseFocus() != window_->handle()) return;
+  window_->to_window(mouse_x_, mouse_y_, &warp_wx_, &warp_wy_);
+  warp_pending_ = true;
+  SDL_WarpMouseInWindow(window_->handle(), warp_wx_, warp_wy_);
+}
+
+void SdlPc::mouse_set_mickey_ratio(int horizontal, int vertical) {
+  if (horizontal > 0) mickeys_x_ = horizontal;
+  if (vertical > 0) mickeys_y_ = vertical;
+  carry_x_ = carry_y_ = 0;
+}
+
+bool SdlPc::slowed() const {
+  return mickeys_x_ != kDefaultMickeysX || mickeys_y_ != kDefaultMickeysY;
 }
 
 int SdlPc::mouse_presses(int button, int* x, int* y) {
@@ -144,6 +159,25 @@ void SdlPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handle
 void SdlPc::pointer_to(int wx, int wy) {
   int x, y;
   window_->to_screen(wx, wy, &x, &y);
+  move_emulated_pointer(x, y);
+}
+
+// Host motion of (dx, dy) window points moves the emulated pointer by the mickey ratio.
+void SdlPc::pointer_by(int dx, int dy) {
+  int pw = 1, ph = 1;
+  window_->picture_size(&pw, &ph);
+  carry_x_ += static_cast<double>(dx) * pc::kScreenWidth / pw * kDefaultMickeysX / mickeys_x_;
+  carry_y_ += static_cast<double>(dy) * pc::kScreenHeight / ph * kDefaultMickeysY / mickeys_y_;
+  const int mx = static_cast<int>(carry_x_), my = static_cast<int>(carry_y_);
+  carry_x_ -= mx;
+  carry_y_ -= my;
+  const int x = mouse_x_ + mx, y = mouse_y_ + my;
+  move_emulated_pointer(x, y);
+  // At a limit the host pointer may go on (and leave the window); inside, it stays on ours.
+  if (x == mouse_x_ && y == mouse_y_) warp_host_pointer();
+}
+
+void SdlPc::move_emulated_pointer(int x, int y) {
   x = std::clamp(x, min_x_, max_x_);
   y = std::clamp(y, min_y_, max_y_);
   if (x == mouse_x_ && y == mouse_y_) return;
@@ -187,12 +221,15 @@ void SdlPc::handle(const SDL_Event& e) {
         warp_pending_ = false;
         break;
       }
-      pointer_to(e.motion.x, e.motion.y);
+      if (slowed())
+        pointer_by(e.motion.xrel, e.motion.yrel);
+      else
+        pointer_to(e.motion.x, e.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN: {
       const int b = no_mouse_ ? -1 : button_index(e.button.button);
       if (b < 0) break;
-      pointer_to(e.button.x, e.button.y);
+      if (!slowed()) pointer_to(e.button.x, e.button.y);
       ++presses_[b];
       press_x_[b] = mouse_x_;
       press_y_[b] = mouse_y_;

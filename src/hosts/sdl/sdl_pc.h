@@ -42,7 +42,7 @@ class SdlPc : public pc::Pc {
                          const uint16_t cursor_mask[16]) override;
   void mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) override;
   void mouse_light_pen_off() override {}
-  void mouse_set_mickey_ratio(int, int) override {}
+  void mouse_set_mickey_ratio(int horizontal, int vertical) override;
   void mouse_set_double_speed(int) override {}
   void mouse_save_state() override {}
   void mouse_restore_state() override {}
@@ -59,6 +59,7 @@ class SdlPc : public pc::Pc {
 
  private:
   using Clock = std::chrono::steady_clock;
+  static constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
   static constexpr uint8_t kNoPrinter = pc::kPrinterIoError | pc::kPrinterTimeout;
 
   void handle(const SDL_Event& e);
@@ -66,7 +67,11 @@ class SdlPc : public pc::Pc {
   void run_due_ticks();
   void present_if_changed();
   void push_key(int key, bool shift);
-  void pointer_to(int x, int y);
+  void pointer_to(int wx, int wy);
+  void pointer_by(int dx, int dy);
+  void move_emulated_pointer(int x, int y);
+  void warp_host_pointer();
+  bool slowed() const;
   void console_newline();
 
   Window* window_;
@@ -99,6 +104,11 @@ class SdlPc : public pc::Pc {
   int pointer_hot_x_ = 0, pointer_hot_y_ = 0;
   std::array<uint16_t, 16> screen_mask_{}, cursor_mask_{};
   bool pointer_shape_set_ = false;
+  // Mickeys per 8 pixels. At the driver's default the emulated pointer follows the host
+  // pointer exactly; a slower ratio moves it by the host's motion, scaled down, and the host
+  // pointer is put back over it.
+  int mickeys_x_ = kDefaultMickeysX, mickeys_y_ = kDefaultMickeysY;
+  double carry_x_ = 0, carry_y_ = 0;
   // A warp of the host pointer still to arrive as a motion event (which is then ignored).
   bool warp_pending_ = false;
   int warp_wx_ = 0, warp_wy_ = 0;

@@ -123,6 +123,14 @@ void Window::toggle_fullscreen() {
   full_redraw_ = true;
 }
 
+void Window::picture_size(int* w, int* h) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const SDL_Rect r = picture_rect(ww, wh);
+  *w = std::max(1, r.w);
+  *h = std::max(1, r.h);
+}
+
 void Window::to_screen(int wx, int wy, int* sx, int* sy) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);

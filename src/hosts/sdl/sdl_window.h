@@ -28,6 +28,8 @@ class Window {
   void to_screen(int wx, int wy, int* sx, int* sy) const;
   // Window position at the centre of a screen pixel.
   void to_window(int sx, int sy, int* wx, int* wy) const;
+  // Size of the picture in window points.
+  void picture_size(int* w, int* h) const;
   SDL_Window* handle() const { return window_; }
 
  private:
