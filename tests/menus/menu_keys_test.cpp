@@ -108,7 +108,7 @@ TEST_F(MenuKeys, ClearGoesBackToTheScreenBelowAsItWas) {
   EXPECT_FALSE(flag(flags::kSuspended));
   EXPECT_EQ(entry_tokens(), (std::vector<uint8_t>{tok::kDigit4, tok::kPlus}));
   // The home screen is drawn again from its shadow: the LCD shows the entry.
-  EXPECT_EQ(lcd_row_text(0).substr(0, 2), "4+");
+  EXPECT_EQ(lcd_text(0, 0, 2), "4+");
   // Typing continues on the same line.
   SetUp();
   run_keys({tok::kDigit4, tok::kPlus, key::kMath, key::kClear, tok::kDigit2, key::kEnter});

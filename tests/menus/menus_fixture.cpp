@@ -71,14 +71,16 @@ int lcd_cell_code(int row, int col, bool* inverse) {
   return it == codes.end() ? -1 : it->second;
 }
 
-std::string lcd_row_text(int row) {
+std::string lcd_text(int row, int col, int n) {
   std::string s;
-  for (int c = 0; c < kTextCols; ++c) {
+  for (int c = col; c < col + n && c < kTextCols; ++c) {
     int code = lcd_cell_code(row, c);
     s += code < 0 ? "#" : char_utf8(static_cast<uint8_t>(code));
   }
   return s;
 }
+
+std::string lcd_row_text(int row) { return lcd_text(row, 0, kTextCols); }
 
 std::string shadow_row_text(int row) {
   std::string s;

@@ -32,6 +32,8 @@ struct Step {
 int lcd_cell_code(int row, int col, bool* inverse = nullptr);
 // A text row of the LCD as UTF-8 (unknown cells as '#').
 std::string lcd_row_text(int row);
+// Cells `col` .. `col + n - 1` of a text row as UTF-8.
+std::string lcd_text(int row, int col, int n);
 // A row of the text shadow as UTF-8.
 std::string shadow_row_text(int row);
 // The value of the stored real at `off` as a double (for checks of stored values).
