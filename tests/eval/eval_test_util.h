@@ -107,7 +107,7 @@ inline std::vector<uint8_t> tokens(const std::string& text) {
 // Puts the token text into the home entry line.
 inline int put_entry(const std::vector<uint8_t>& t) {
   EXPECT_LE(t.size(), static_cast<size_t>(ram::kEntryLineSize));
-  std::memcpy(g_ram + ram::kEntryLine, t.data(), t.size());
+  if (!t.empty()) std::memcpy(g_ram + ram::kEntryLine, t.data(), t.size());
   return ram::kEntryLine + static_cast<int>(t.size());
 }
 

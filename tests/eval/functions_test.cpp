@@ -15,7 +15,7 @@ std::vector<uint8_t> function_text(int f) {
 // Puts a text straight into function f (the later functions must be empty).
 void put_function(int f, const std::vector<uint8_t>& t) {
   int start = ram_word(ram::function_offset_word(f));
-  std::memcpy(g_ram + start, t.data(), t.size());
+  if (!t.empty()) std::memcpy(g_ram + start, t.data(), t.size());
   for (int g = f + 1; g <= ram::kFunctionCount; ++g) {
     set_ram_word(ram::function_offset_word(g), static_cast<uint16_t>(start + t.size()));
   }
