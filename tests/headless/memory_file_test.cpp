@@ -126,3 +126,24 @@ TEST_F(MemoryFileRun, CancelledLoadBehavesLikeAMissingFile) {
   expect_fresh_file(written);
   EXPECT_EQ(written[kHeader + vexa::ram::kLetterVars], 0x80);
 }
+
+TEST(MemoryFileStates, MemorySavedOnAnyScreenLoadsAsValid) {
+  // The warm-start check must accept every state the calculator itself saves.
+  const char* scenarios[] = {
+      "12+3{Enter}",          "{F1}1{Enter}",           "{key MATH}",
+      "{key MATH}{Right}{Down}", "{key PRGM}{Right}{Enter}", "{F2}{Down}",
+      "{key MODE}{Down}{Right}", "{F6}{key MATRX}",        "{key VARS}{Down}{Down}",
+      "{F6}{F7}AB",           "{F6}{key +}",            "{F3}",
+      "{key PRGM}{Right}{Enter}{Enter}12{Enter}3", "{F1}1{Down}2{key MATH}",
+  };
+  for (const char* keys : scenarios) {
+    VexaDir dir;
+    // The prompt's key, then the key that clears the start message.
+    RunResult first = dir.run(std::string("{Enter}{Enter}") + keys + "{F10}");
+    ASSERT_EQ(first.status, 0) << keys;
+    std::vector<uint8_t> saved = dir.read("VEXA.MEM");
+    RunResult second = dir.run("{F10}");
+    EXPECT_EQ(second.out, std::string(kWarmStartText) + kExitText) << keys;
+    EXPECT_FALSE(dir.exists("VEXA.BAK")) << keys;
+  }
+}

@@ -41,6 +41,24 @@ TEST(ImageCheck, ConsistentImagesPass) {
   EXPECT_TRUE(image_is_sound(g_ram));
 }
 
+TEST(ImageCheck, TheEditGapOfAnOpenFunctionHoldsNoTokens) {
+  reset_memory();
+  // Function 0 being edited: its text, then the gap up to the end of the area.
+  for (int f = 1; f <= ram::kFunctionCount; ++f) word(ram::function_offset_word(f), ram::kFunctionAreaEnd);
+  set_ram_byte(ram::kFunctionArea, 0x11);
+  set_ram_byte(ram::kFunctionArea + 1, 0x11);
+  word(ram::kEditStart, ram::kFunctionArea);
+  word(ram::kEditCursor, ram::kFunctionArea + 2);
+  word(ram::kEditGapEnd, ram::kFunctionAreaEnd);
+  word(ram::kEditEnd, ram::kFunctionAreaEnd);
+  set_ram_byte(ram::kContext, 3);
+  EXPECT_TRUE(image_is_sound(g_ram));
+  // Outside the gap a byte that is no token is still refused.
+  word(ram::kEditGapEnd, ram::kFunctionAreaEnd - 1);
+  word(ram::kEditEnd, ram::kFunctionAreaEnd - 1);
+  EXPECT_FALSE(image_is_sound(g_ram));
+}
+
 TEST(ImageCheck, EveryInconsistencyIsRefused) {
   const Corruption cases[] = {
       {"program word 0 not at the area", [] { word(ram::program_offset_word(0), 0x1348); }},

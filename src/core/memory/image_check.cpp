@@ -41,9 +41,14 @@ bool offsets_in_order(const Image& m, int table, int entries, int start, int lim
   return m.word(table + 2 * (entries - 1)) <= limit;
 }
 
+// Token bytes, except inside the line editor's gap (the edit cursor up to the gap end),
+// which holds no text while a program or function is being edited.
 bool tokens_valid(const Image& m, int from, int to) {
-  for (int off = from; off < to; ++off)
+  int gap_start = m.word(ram::kEditCursor), gap_end = m.word(ram::kEditGapEnd);
+  for (int off = from; off < to; ++off) {
+    if (off >= gap_start && off < gap_end) continue;
     if (m.byte(off) < kFirstToken || m.byte(off) > kLastToken) return false;
+  }
   return true;
 }
 
