@@ -8,6 +8,7 @@
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
 #include "core/memory/ram.h"
+#include "core/real/coordinates.h"
 #include "core/real/real.h"
 
 namespace vexa::eval {
@@ -17,8 +18,8 @@ constexpr int kMaxRoundPlaces = 9;
 
 // Conversions between rectangular and polar coordinates: (x, y) in W1, W2 to (r, theta) and
 // back.
-constexpr void (*kRectToPolar)() = operation_unavailable;
-constexpr void (*kPolarToRect)() = operation_unavailable;
+constexpr void (*kRectToPolar)() = real_rect_to_polar;
+constexpr void (*kPolarToRect)() = real_polar_to_rect;
 
 // Places argument of Round(: an integer 0-9 (error 0x84).
 int round_places(int slot) {

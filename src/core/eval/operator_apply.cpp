@@ -9,8 +9,11 @@
 #include "core/eval/pending.h"
 #include "core/eval/value.h"
 #include "core/memory/ram.h"
+#include "core/real/combinatorics.h"
+#include "core/real/hyperbolic.h"
 #include "core/real/logarithm.h"
 #include "core/real/real.h"
+#include "core/real/trig.h"
 
 namespace vexa::eval {
 namespace {
@@ -36,7 +39,7 @@ constexpr BinaryEntry kBinary[] = {
     {0x10, rel_equal},      {0x11, rel_not_equal},   {0x12, rel_less},
     {0x13, rel_less_equal}, {0x14, rel_greater},     {0x15, rel_greater_equal},
     {op::kAdd, real_add},   {op::kSub, real_sub},    {op::kMul, real_mul},
-    {op::kDiv, real_div},   {op::kNcr, operation_unavailable}, {op::kNpr, operation_unavailable},
+    {op::kDiv, real_div},   {op::kNcr, real_ncr},   {op::kNpr, real_npr},
     {op::kImplicitBeforeFunction, real_mul},         {op::kImplicitBeforeOperand, real_mul},
     {op::kPower, real_pow},
 };
@@ -51,6 +54,8 @@ Operation binary_operation(uint8_t code) {
 // ---- Prefix functions, indexed by code - 0x70 (token order IPart ... det). ----
 
 void fn_abs() { real_abs(); }
+// det needs a matrix.
+[[noreturn]] void det_of_number() { raise_error(err::kSyntax); }
 
 constexpr int kPrefixCount = op::kPrefixLast - op::kPrefixFirst + 1;
 constexpr int kDetIndex = kPrefixCount - 1;
@@ -59,19 +64,9 @@ constexpr int kNegateIndex = 3;
 constexpr std::array<Operation, kPrefixCount> kPrefix = {
     real_ipart,  real_floor, real_fpart, real_negate, fn_abs,     real_sqrt,
     real_cbrt,   real_ln,    real_exp,   real_log10,  real_pow10,
-    operation_unavailable,  // sin
-    operation_unavailable,  // arcsin
-    operation_unavailable,  // cos
-    operation_unavailable,  // arccos
-    operation_unavailable,  // tan
-    operation_unavailable,  // arctan
-    operation_unavailable,  // sinh
-    operation_unavailable,  // invsinh
-    operation_unavailable,  // cosh
-    operation_unavailable,  // invcosh
-    operation_unavailable,  // tanh
-    operation_unavailable,  // invtanh
-    operation_unavailable,  // det of a number
+    real_sin,    real_asin,  real_cos,   real_acos,   real_tan,   real_atan,
+    real_sinh,   real_asinh, real_cosh,  real_acosh,  real_tanh,  real_atanh,
+    det_of_number,
 };
 
 // Matrix operands: det and negation of a matrix, the binary matrix operations.

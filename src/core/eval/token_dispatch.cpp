@@ -13,6 +13,7 @@
 #include "core/eval/tokens.h"
 #include "core/eval/value.h"
 #include "core/memory/ram.h"
+#include "core/real/angle.h"
 #include "core/real/logarithm.h"
 #include "core/real/parse.h"
 #include "core/real/real.h"
@@ -24,6 +25,9 @@ using Operation = void (*)();
 
 bool on_syntax_error(uint8_t) { raise_error(err::kSyntax); }
 bool on_unavailable(uint8_t) { operation_unavailable(); }
+
+// The transpose needs a matrix.
+[[noreturn]] void transpose_of_number() { raise_error(err::kSyntax); }
 
 bool on_end(uint8_t) {
   push_operator(op::kEnd);
@@ -74,9 +78,8 @@ bool on_power(uint8_t) {
 // Postfix operators on a number, in token order ^-1 ^2 ' ^3 ! (rad) (deg); the transpose
 // needs a matrix.
 constexpr std::array<Operation, tok::kDegreeMark - tok::kInverse + 1> kPostfix = {
-    real_reciprocal, real_square, operation_unavailable, real_cube, real_factorial,
-    operation_unavailable,  // radians to the current angle unit
-    operation_unavailable,  // degrees to the current angle unit
+    real_reciprocal, real_square, transpose_of_number, real_cube, real_factorial,
+    real_radian_mark, real_degree_mark,
 };
 
 bool on_postfix(uint8_t t) {
@@ -84,7 +87,6 @@ bool on_postfix(uint8_t t) {
   if (operators_above_base() > 0 && (top_operator() == op::kSto || top_operator() == op::kDisp)) {
     raise_error(err::kSyntax);
   }
-  if (t == tok::kTranspose && !is_matrix_value(W1)) raise_error(err::kSyntax);
   if (is_matrix_value(W1)) {
     // Inverse, square and transpose of a matrix belong to the matrix operations.
     if (t != tok::kInverse && t != tok::kSquared && t != tok::kTranspose) raise_error(err::kSyntax);
