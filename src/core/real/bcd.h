@@ -50,27 +50,33 @@ inline uint64_t to_bin(uint64_t x) {
   return h * kTen8 + l;
 }
 
+// BCD of every 4-digit number, the quick way from binary back to digits.
+struct Bcd4Table {
+  uint16_t of[10000];
+  constexpr Bcd4Table() : of() {
+    for (int v = 0; v < 10000; ++v)
+      of[v] = static_cast<uint16_t>((v / 1000) << 12 | (v / 100 % 10) << 8 | (v / 10 % 10) << 4 | v % 10);
+  }
+};
+inline constexpr Bcd4Table kBcd4{};
+
+// v / 10^4 for v < 10^8 by one multiplication: 2^40 / 10^4 rounded up is exact in that range.
+inline uint64_t div_ten4(uint64_t v) {
+  constexpr uint64_t kMul = 109951163;
+  constexpr int kShift = 40;
+  return (v * kMul) >> kShift;
+}
+
 // BCD of v < 10^8 (8 digits).
 inline uint64_t from_bin8(uint64_t v) {
-  // Two 4-digit halves in 32-bit lanes, then 2-digit groups in 16-bit lanes, then digits in bytes.
-  uint64_t y = ((v / kTen4) << 32) | (v % kTen4);
-  constexpr uint64_t kDiv100Mul = 5243;  // (x * 5243) >> 19 == x / 100 for x < 10^4
-  constexpr int kDiv100Shift = 19;
-  uint64_t q = ((y * kDiv100Mul) >> kDiv100Shift) & 0x0000007F0000007Full;
-  uint64_t z = (q << 16) | (y - q * 100);
-  constexpr uint64_t kDiv10Mul = 103;  // (x * 103) >> 10 == x / 10 for x < 100
-  constexpr int kDiv10Shift = 10;
-  uint64_t t = ((z * kDiv10Mul) >> kDiv10Shift) & 0x000F000F000F000Full;
-  uint64_t w = (t << 8) | (z - t * 10);
-  // One digit per byte -> one digit per nibble.
-  w = (w | (w >> 4)) & kLow8;
-  w = (w | (w >> 8)) & kLow16;
-  return (w | (w >> 16)) & kLow32;
+  uint64_t high = div_ten4(v);
+  return static_cast<uint64_t>(kBcd4.of[high]) << 16 | kBcd4.of[v - high * kTen4];
 }
 
 // BCD of v < 10^16 (16 digits).
 inline uint64_t from_bin(uint64_t v) {
-  return (from_bin8(v / kTen8) << 32) | from_bin8(v % kTen8);
+  uint64_t high = v / kTen8;
+  return (from_bin8(high) << 32) | from_bin8(v - high * kTen8);
 }
 
 // Number of leading zero digits of a 16-digit BCD word (16 for zero).

@@ -67,7 +67,7 @@ void format_real(int width, bool settings) {
   const Style style = style_for(settings);
   const int max_integer_digits = style.max_digits + 1;  // this many integer digits need Sci
   const int original_e = w1[real::kExponent] - real::kBias;
-  uint64_t mantissa = reg::mant14(w1) << reg::kGuardBits;  // digits 1-13, then zeros
+  uint64_t mantissa = reg::head(w1) << reg::kGuardBits;  // digits 1-13, then zeros
   int e = original_e;
   bool force_sci = false;
 

@@ -87,8 +87,7 @@ bool take_token(uint8_t* w, uint8_t* exponent_digits, EntryFlags& f, uint8_t t) 
 
 uint8_t parse_number(uint8_t first, TokenSource next, void* context) {
   uint8_t* w = reg::at(W1);
-  reg::clear(w);
-  w[real::kExponent] = kStartExponent;
+  reg::write(w, reg::Value{0, kStartExponent, 0});
   uint8_t* exponent_digits = reg::at(W2) + real::kMantissa;
   EntryFlags f;
   if (first == numtok::kExponentEntry) append_mantissa_digit(w, f, 1);
@@ -103,7 +102,7 @@ uint8_t parse_number(uint8_t first, TokenSource next, void* context) {
     int e = w[real::kExponent] + (f.exponent_negative ? -x : x);
     if (e > kMaxExponentByte) raise_error(err::kOverflow);
     if (e < 0) {
-      reg::set_zero(w);
+      reg::write(w, reg::kZero);
     } else {
       w[real::kExponent] = static_cast<uint8_t>(e);
     }

@@ -8,6 +8,7 @@ namespace vexa {
 namespace {
 
 constexpr int kIntegerDigits = 13;  // from 10^13 on every real is an integer
+constexpr int kByte1Shift = 48;     // mantissa byte 1 in the 8-byte head
 
 // Decimal exponent of W1 (exponent byte - 0x80).
 inline int w1_exponent() { return reg::at(W1)[real::kExponent] - real::kBias; }
@@ -17,18 +18,26 @@ inline unsigned digit(uint64_t m, int n) {
   return (m >> (reg::kDigitBits * (real::kRegDigits - n))) & 0xF;
 }
 
+// The head of a register for ordering; a zero register is first cleared to all bytes 0.
+inline uint64_t ordering_head(uint8_t* r) {
+  uint64_t h = reg::head(r);
+  if (((h >> kByte1Shift) & 0xFF) == 0) {
+    reg::write(r, reg::Value{0, 0, 0});
+    return 0;
+  }
+  return h;
+}
+
 }  // namespace
 
 int real_compare() {
   uint8_t* a = reg::at(W1);
   uint8_t* b = reg::at(W2);
-  if (a[real::kMantissa] == 0) reg::clear(a);
-  if (b[real::kMantissa] == 0) reg::clear(b);
+  uint64_t ka = ordering_head(a);
+  uint64_t kb = ordering_head(b);
   bool neg_a = a[real::kTag] & real::kSign;
   bool neg_b = b[real::kTag] & real::kSign;
   if (neg_a != neg_b) return neg_a ? real::kLess : real::kGreater;
-  uint64_t ka = reg::load_be64(a);  // exponent and digits 1-14, most significant first
-  uint64_t kb = reg::load_be64(b);
   if (neg_a) std::swap(ka, kb);
   if (ka == kb) return real::kEqual;
   return ka < kb ? real::kLess : real::kGreater;
@@ -56,7 +65,7 @@ bool real_is_integer() {
   if (e >= kIntegerDigits) return true;
   // Digits after digit e + 1 must be zero.
   uint64_t fraction_mask = ~uint64_t{0} >> (reg::kDigitBits * (e + 1));
-  return (reg::mant16(reg::at(W1)) & fraction_mask) == 0;
+  return (reg::read(reg::at(W1)).m & fraction_mask) == 0;
 }
 
 bool real_is_nonneg_integer() { return real_is_integer() && !real_is_negative(W1); }
@@ -64,7 +73,7 @@ bool real_is_nonneg_integer() { return real_is_integer() && !real_is_negative(W1
 bool real_ipart_is_odd() {
   int e = w1_exponent();
   if (e < 0 || e >= kIntegerDigits) return false;
-  return digit(reg::mant16(reg::at(W1)), e + 1) & 1;
+  return digit(reg::read(reg::at(W1)).m, e + 1) & 1;
 }
 
 }  // namespace vexa

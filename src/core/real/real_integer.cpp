@@ -18,15 +18,16 @@ constexpr unsigned kFactorialLimit = 70;
 
 void real_fpart() {
   uint8_t* a = reg::at(W1);
-  int e = a[real::kExponent] - real::kBias;
+  reg::Value v = reg::read(a);
+  int e = v.exp - real::kBias;
   if (e < 0) return;
   if (e >= kNoFractionFrom) {
-    reg::set_zero(a);
+    reg::write(a, reg::kZero);
     return;
   }
-  uint64_t m = reg::mant16(a) << (reg::kDigitBits * (e + 1));
-  a[real::kExponent] = kFractionExponent;
-  rounding::normalize_into(a, m);
+  v.m <<= reg::kDigitBits * (e + 1);
+  v.exp = kFractionExponent;
+  rounding::normalize_into(a, v);
 }
 
 void real_ipart() {
@@ -73,11 +74,14 @@ unsigned real_to_uint() {
   int shift = kUintMaxExponent - e;
   if (shift >= kUintDigits) return 0;
   constexpr int kFirstFourShift = 48;  // digits 1-4 of the mantissa word
-  uint64_t first4 = reg::mant16(a) >> kFirstFourShift;
+  uint64_t first4 = reg::read(a).m >> kFirstFourShift;
   return static_cast<unsigned>(bcd::to_bin(first4 >> (reg::kDigitBits * shift)));
 }
 
-void real_exponent_inc() { rounding::raise_exponent(reg::at(W1)); }
+void real_exponent_inc() {
+  if (reg::at(W1)[real::kExponent] == rounding::kMaxExponentByte) rounding::exponent_overflow();
+  ++reg::at(W1)[real::kExponent];
+}
 
 void real_exponent_dec() { --reg::at(W1)[real::kExponent]; }
 

@@ -17,11 +17,9 @@ constexpr uint8_t kFirstOverflowExponent = real::kMaxExponent + 1;  // 0xE4
 
 void real_load_bytes(int r, const uint8_t* src) {
   uint8_t* p = reg::at(r);
-  std::memcpy(p, src, ram::kRealSize);
-  uint8_t nibble = p[real::kLastByte] & kLowNibble;
-  p[real::kLastByte] &= kHighNibble;
-  p[real::kGuard] = 0;
-  p[real::kTag] = nibble & real::kSign;
+  uint64_t head = reg::load_be64(src);
+  reg::store_be64(p, head & ~uint64_t{kLowNibble});
+  reg::store_guard_tag(p, 0, static_cast<uint8_t>(head & real::kSign));
 }
 
 void real_load(int r, int src) { real_load_bytes(r, g_ram + src); }
@@ -46,7 +44,7 @@ void real_store_bytes(uint8_t* dst) {
 
 void real_store(int dst) { real_store_bytes(g_ram + dst); }
 
-void reg_copy(int dst, int src) { std::memmove(reg::at(dst), reg::at(src), ram::kWorkRegSize); }
+void reg_copy(int dst, int src) { reg::copy(reg::at(dst), reg::at(src)); }
 
 void reg_exchange_w1_w2() {
   uint8_t t[ram::kWorkRegSize];
@@ -59,22 +57,22 @@ void reg_put8(int r, int src) { std::memmove(reg::at(r), g_ram + src, ram::kReal
 void reg_get8(int dst, int r) { std::memmove(g_ram + dst, reg::at(r), ram::kRealSize); }
 
 void reg_set_small(int r, int n) {
-  uint8_t* p = reg::at(r);
-  reg::set_zero(p);
-  p[real::kMantissa] = static_cast<uint8_t>(n << reg::kDigitBits);
+  constexpr int kDigit1Shift = 60;
+  reg::write(reg::at(r), reg::Value{static_cast<uint64_t>(n) << kDigit1Shift, real::kBias, 0});
 }
 
 void real_const(int index, int r) {
   uint8_t* p = reg::at(r);
   std::memcpy(p, kRealConstants[index], ram::kRealSize);
-  p[real::kGuard] = 0;
-  p[real::kTag] = 0;
+  reg::store_guard_tag(p, 0, 0);
 }
 
 void real_from_int(int r, long long v) {
   uint8_t* p = reg::at(r);
-  reg::set_zero(p);
-  if (v == 0) return;
+  if (v == 0) {
+    reg::write(p, reg::kZero);
+    return;
+  }
   // Magnitude without overflow for the most negative value.
   unsigned long long mag = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
   int digits = 0;
@@ -82,9 +80,7 @@ void real_from_int(int r, long long v) {
   unsigned long long m = mag;
   for (int i = digits; i < real::kRegDigits; ++i) m *= 10;
   for (int i = real::kRegDigits; i < digits; ++i) m /= 10;
-  p[real::kExponent] = static_cast<uint8_t>(real::kBias + digits - 1);
-  reg::set_mant16(p, bcd::from_bin(m));
-  p[real::kTag] = v < 0 ? real::kSign : 0;
+  reg::write(p, reg::Value{bcd::from_bin(m), real::kBias + digits - 1, static_cast<uint8_t>(v < 0 ? real::kSign : 0)});
 }
 
 }  // namespace vexa

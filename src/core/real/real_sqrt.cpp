@@ -14,7 +14,8 @@ namespace {
 
 constexpr uint64_t kTen11 = 100000000000;
 constexpr uint64_t kTen12 = 1000000000000;
-constexpr uint8_t kHalfBias = real::kBias / 2;
+constexpr int kHalfBias = real::kBias / 2;
+constexpr int kByte1Shift = 56;
 
 uint64_t isqrt(unsigned __int128 n, double estimate) {
   uint64_t r = static_cast<uint64_t>(std::sqrt(estimate));
@@ -27,18 +28,17 @@ uint64_t isqrt(unsigned __int128 n, double estimate) {
 }  // namespace
 
 void real_sqrt() {
-  uint8_t* a = reg::at(W1);
-  if (a[real::kMantissa] == 0) return;
-  if (a[real::kTag] & real::kSign) raise_error(err::kNegativeRoot);
-  uint8_t e = a[real::kExponent];
+  uint8_t* pa = reg::at(W1);
+  reg::Value a = reg::read(pa);
+  if ((a.m >> kByte1Shift) == 0) return;
+  if (a.tag & real::kSign) raise_error(err::kNegativeRoot);
   // The radicand d1.d2...d16 (times 10 for an odd exponent byte) scaled so that the root has
   // 14 digits: the 16-digit mantissa times 10^11, or 10^12.
-  uint64_t scale = (e & 1) ? kTen12 : kTen11;
-  uint64_t m = bcd::to_bin(reg::mant16(a));
+  uint64_t scale = (a.exp & 1) ? kTen12 : kTen11;
+  uint64_t m = bcd::to_bin(a.m);
   uint64_t root = isqrt(static_cast<unsigned __int128>(m) * scale, static_cast<double>(m) * static_cast<double>(scale));
-  a[real::kExponent] = static_cast<uint8_t>((e >> 1) + kHalfBias);
-  a[real::kTag] = 0;
-  rounding::normalize_into(a, bcd::from_bin(root) << reg::kGuardBits);
+  reg::Value r{bcd::from_bin(root) << reg::kGuardBits, (a.exp >> 1) + kHalfBias, 0};
+  rounding::normalize_into(pa, r);
 }
 
 }  // namespace vexa

@@ -1,5 +1,8 @@
-// Access to the parts of a work register in the RAM image: exponent, 16-digit mantissa as one
-// BCD word (digit 1 in the top nibble, bytes 1-8 read most significant first), tag byte.
+// A work register read into and written from a working form: the 16-digit mantissa as one BCD
+// word (digit 1 in the top nibble), the exponent and the tag byte. A register is always read
+// and written as bytes 0-7 (exponent and digits 1-14) and bytes 8-9 (guard and tag), two
+// accesses of fixed shape, so that an operation reading a register just written by another
+// gets the bytes straight from the store buffer.
 #pragma once
 #include <bit>
 #include <cstdint>
@@ -11,10 +14,11 @@
 namespace vexa::reg {
 
 inline constexpr int kDigitBits = 4;
-// Bits below digit 14 (the guard byte) and below digit 13 in the mantissa word.
-inline constexpr int kGuardBits = 8;
-inline constexpr int kBelowDigit13 = 12;
+inline constexpr int kGuardBits = 8;       // bits below digit 14 in the mantissa word
+inline constexpr int kBelowDigit13 = 12;   // bits below digit 13
+inline constexpr int kExponentShift = 56;  // exponent byte in the 8-byte head
 inline constexpr uint64_t kDigit1One = uint64_t{1} << 60;  // 1.000... in the mantissa word
+inline constexpr uint64_t kDigits14Mask = (uint64_t{1} << kExponentShift) - 1;
 
 inline uint8_t* at(int reg) { return g_ram + reg; }
 
@@ -29,21 +33,34 @@ inline void store_be64(uint8_t* p, uint64_t v) {
   std::memcpy(p, &v, sizeof v);
 }
 
-// Digits 1-16 (bytes 1-8).
-inline uint64_t mant16(const uint8_t* r) { return load_be64(r + real::kMantissa); }
-inline void set_mant16(uint8_t* r, uint64_t m) { store_be64(r + real::kMantissa, m); }
-
-// Digits 1-14 (bytes 1-7) as a 14-digit BCD number; the guard byte is left alone.
-inline uint64_t mant14(const uint8_t* r) { return mant16(r) >> kGuardBits; }
-inline void set_mant14(uint8_t* r, uint64_t m) {
-  set_mant16(r, (m << kGuardBits) | r[real::kGuard]);
+// Bytes 8 (guard) and 9 (tag) as one access.
+inline void store_guard_tag(uint8_t* r, uint8_t guard, uint8_t tag) {
+  uint8_t pair[2] = {guard, tag};
+  std::memcpy(r + real::kGuard, pair, sizeof pair);
 }
 
-inline void clear(uint8_t* r) { std::memset(r, 0, ram::kWorkRegSize); }
+struct Value {
+  uint64_t m;    // digits 1-16
+  int exp;       // exponent byte, as an int so that steps past 0x00 or 0xFF can be seen
+  uint8_t tag;
+};
+
+inline Value read(const uint8_t* r) {
+  uint64_t head = load_be64(r);
+  return {(head << kGuardBits) | r[real::kGuard], static_cast<int>(head >> kExponentShift), r[real::kTag]};
+}
+
+inline void write(uint8_t* r, const Value& v) {
+  store_be64(r, (static_cast<uint64_t>(v.exp & 0xFF) << kExponentShift) | (v.m >> kGuardBits));
+  store_guard_tag(r, static_cast<uint8_t>(v.m), v.tag);
+}
+
 // Exponent 0x80, all else 0.
-inline void set_zero(uint8_t* r) {
-  clear(r);
-  r[real::kExponent] = real::kBias;
-}
+inline constexpr Value kZero{0, real::kBias, 0};
+
+// The exponent byte and digits 1-14 of a register (its bytes 0-7) in one word.
+inline uint64_t head(const uint8_t* r) { return load_be64(r); }
+
+inline void copy(uint8_t* dst, const uint8_t* src) { std::memmove(dst, src, ram::kWorkRegSize); }
 
 }  // namespace vexa::reg

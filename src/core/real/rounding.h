@@ -1,17 +1,55 @@
-// Rounding steps shared by the arithmetic operations, working on a register whose new 16-digit
-// mantissa is already at hand.
+// Rounding steps shared by the arithmetic operations, applied to a register's working form and
+// written into the register.
 #pragma once
 #include <cstdint>
 
+#include "core/real/bcd.h"
+#include "core/real/register_access.h"
+
 namespace vexa::rounding {
 
+inline constexpr int kMaxExponentByte = 0xFF;
+inline constexpr unsigned kRoundUpDigit = 5;
+
+// Raises error 0x81 (kept out of line: the hot paths only test for it).
+[[noreturn]] void exponent_overflow();
+
+// Exponent + 1, error 0x81 past 0xFF.
+inline void raise_exponent(reg::Value& v) {
+  if (v.exp >= kMaxExponentByte) exponent_overflow();
+  ++v.exp;
+}
+
 // Round: tag := sign only, guard := 0, digit 14 rounds half up into digit 13; a carry out of
-// digit 1 gives 1.000 and raises the exponent (error 0x81 on wrap). Writes `m` rounded into r.
-void round_into(uint8_t* r, uint64_t m);
-// Normalise `m` (shift left, lower the exponent; zero when nothing is left or the exponent
-// would go below 0x00), then round_into.
-void normalize_into(uint8_t* r, uint64_t m);
-// Exponent byte + 1, error 0x81 past 0xFF.
-void raise_exponent(uint8_t* r);
+// digit 1 gives 1.000 and raises the exponent (error 0x81 on wrap). Writes v into r.
+inline void round_into(uint8_t* r, reg::Value v) {
+  constexpr int kDigit13CarryBit = 52;
+  v.tag &= real::kSign;
+  uint64_t m13 = v.m >> reg::kBelowDigit13;
+  if (((v.m >> reg::kGuardBits) & 0xF) >= kRoundUpDigit) {
+    m13 = bcd::add(m13, 1);
+    if (m13 >> kDigit13CarryBit) {
+      m13 >>= reg::kDigitBits;  // 1.000...
+      raise_exponent(v);
+    }
+  }
+  v.m = m13 << reg::kBelowDigit13;
+  reg::write(r, v);
+}
+
+// Normalise (shift left, lower the exponent; zero when nothing is left or the exponent would go
+// below 0x00), then round_into.
+inline void normalize_into(uint8_t* r, reg::Value v) {
+  if ((v.m >> 60) == 0) {
+    int shifts = bcd::leading_zero_digits(v.m);
+    if (shifts == real::kRegDigits || v.exp < shifts) {
+      reg::write(r, reg::kZero);
+      return;
+    }
+    v.m <<= reg::kDigitBits * shifts;
+    v.exp -= shifts;
+  }
+  round_into(r, v);
+}
 
 }  // namespace vexa::rounding
