@@ -90,6 +90,9 @@ const std::vector<Case> kCases = {
      {{ram::kCursorRow, 7}, {ram::kCursorCol, 0}}},
     {"AFullEntryLineIgnoresFurtherTokens", std::string(130, '0') + "=",
      {{7, "█"}}, {{ram::kLastEntry, 127}, {kAns, 0x80}, {kAns + 1, 0x00}}},
+    {"MatrixResultShowsOneRowPerMatrixRow", "{key 2nd}{key 1}=",
+     {{0, "[A]"}, {1, "[ 0 0 0 0 0 0]"}, {6, "[ 0 0 0 0 0 0]"}, {7, "█"}},
+     {{ram::kAns + ram::kMatrixRows, 6}, {ram::kAns + ram::kMatrixCols, 6}}},
     {"DivisionByZeroOpensTheErrorMenu", "1/0=",
      {{0, "ERR:02 MATH"}, {1, "1:Goto"}, {2, "2:Quit"}},
      {{ram::kContext, 9}, {ram::kPrevContext, 0}, {ram::kLastError, 0x82}},
@@ -131,3 +134,24 @@ TEST_P(HomeScript, ShowsTheRowsAndLeavesTheBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, HomeScript, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WarmStart, ReturnsToAnEmptyHomeScreenWithTheDataAsLoaded) {
+  ScriptResult r = run_keys_twice("7{key STO}b=12+3=", "{key 2nd}{key ENTER}");
+  ASSERT_EQ(r.status, 0);
+  ASSERT_EQ(r.ram.size(), static_cast<size_t>(ram::kImageSize));
+  EXPECT_EQ(lcd_row_text(r.ram, 0), pad("12+3█"));
+  for (int row = 1; row < 8; ++row) EXPECT_EQ(lcd_row_text(r.ram, row), pad("")) << row;
+  EXPECT_EQ(r.ram[ram::letter_var(ram::kVarA + 1) + 1], 0x70);  // B = 7
+  EXPECT_EQ(r.ram[ram::kAnsReal + 1], 0x15);                       // Ans = 15
+  EXPECT_EQ(r.ram[ram::kContext], 0);
+}
+
+TEST(WarmStart, AnErrorMenuLeftOpenIsClosed) {
+  ScriptResult r = run_keys_twice("1/0=", "");
+  ASSERT_EQ(r.status, 0);
+  ASSERT_EQ(r.ram.size(), static_cast<size_t>(ram::kImageSize));
+  EXPECT_EQ(r.ram[ram::kContext], 0);
+  EXPECT_EQ(r.ram[ram::kErrorTrapPos], 0);
+  EXPECT_EQ(lcd_row_text(r.ram, 0), pad("█"));
+  EXPECT_EQ(lcd_row_text(r.ram, 1), pad(""));
+}

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace vexa::test {
 namespace {
 
-constexpr const char* kStartKeys = "{Enter}{Space}";  // new-file prompt, start message
+const std::string kStartKeys = "{Enter}{Space}";  // new-file prompt, start message
 
 int glyph_row(uint8_t code, int y) {
   int v = 0;
@@ -40,13 +40,18 @@ int cell_row(const std::vector<uint8_t>& ram, int row, int col, int y) {
 
 }  // namespace
 
-ScriptResult run_keys(const std::string& keys) {
+namespace {
+
+fs::path make_dir() {
   std::string templ = (fs::temp_directory_path() / "vexa-home-XXXXXX").string();
   if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
-  fs::path dir = templ;
+  return templ;
+}
+
+ScriptResult run_in(const fs::path& dir, const std::string& script) {
   {
-    std::ofstream s(dir / "script.txt", std::ios::binary);
-    s << kStartKeys << keys << "{ram end.ram}";
+    std::ofstream s(dir / "script.txt", std::ios::binary | std::ios::trunc);
+    s << script << "{ram end.ram}";
   }
   std::string cmd = "cd '" + dir.string() + "' && '" VEXA_BINARY
                     "' --script script.txt >/dev/null 2>&1 </dev/null";
@@ -55,6 +60,23 @@ ScriptResult run_keys(const std::string& keys) {
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   std::ifstream in(dir / "end.ram", std::ios::binary);
   r.ram.assign(std::istreambuf_iterator<char>(in), {});
+  return r;
+}
+
+}  // namespace
+
+ScriptResult run_keys(const std::string& keys) {
+  fs::path dir = make_dir();
+  ScriptResult r = run_in(dir, kStartKeys + keys);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return r;
+}
+
+ScriptResult run_keys_twice(const std::string& first, const std::string& second) {
+  fs::path dir = make_dir();
+  ScriptResult r = run_in(dir, kStartKeys + first);
+  if (r.status == 0) r = run_in(dir, second);
   std::error_code ec;
   fs::remove_all(dir, ec);
   return r;

@@ -22,6 +22,15 @@ constexpr int kEditDescriptorBytes = 8;
 constexpr int kLastEntryMax = 127;
 constexpr uint8_t kHomeFlags4 = 1u << flags::kShadowOn.bit | 1u << flags::kScrollAllowed.bit;
 
+// After an evaluation, and on QUIT, the parse position means nothing any more: the pointer is
+// zeroed together with the text bounds, so that the image never holds a pointer outside its
+// text.
+void forget_parse_position() {
+  set_ram_word(ram::kParseStart, 0);
+  set_ram_word(ram::kParsePtr, 0);
+  set_ram_word(ram::kParseEnd, 0);
+}
+
 bool is_typed_token(uint8_t key) { return key >= tok::kPrgm && key <= tok::kDispGraph; }
 
 int entry_start() { return ram_word(ram::kEditStart); }
@@ -78,7 +87,7 @@ void execute_entry() {
   start_entry_line();
   set_flag(flags::kCompletionPending);
   evaluate_text(ram::kEntryLine, ram::kEntryLine + length);
-  set_ram_word(ram::kParsePtr, 0);
+  forget_parse_position();
   set_flag(flags::kShadowOn);
   start_entry_line();
   if (flag(flags::kLcdShowsGraph)) {
@@ -210,7 +219,7 @@ void home_key(uint8_t key) {
       goto_error();
       break;
     case key::kQuit:
-      set_ram_word(ram::kParsePtr, 0);
+      forget_parse_position();
       break;
     case tok::kRegEQ:
       cursor_disable();
