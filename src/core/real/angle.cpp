@@ -66,7 +66,7 @@ const AngleScale& degrees() {
 // |x| modulo `full` as a long-division remainder: exact, the angle has at most 27 digits here.
 uint64_t reduce_angle(const Digits& x, const AngleScale& s) {
   const int shift = s.decimals + x.exp - (kMantDigits - 1);
-  if (shift < 0) return x.man / kPow10[-shift];
+  if (shift < 0) return div_pow10(x.man, -shift);
   const unsigned __int128 whole = (unsigned __int128)x.man * kPow10[shift];
   return uint64_t(whole % s.full);
 }
@@ -104,12 +104,13 @@ void angle_sin_cos() {
     theta = digits_from_fixed(a, s.decimals);
   }
   set_ram_byte(ram::kTrigFlags, state);
-  set_reg_digits(W1, theta);
   if (in_degrees && theta.man != 0) {
+    set_reg_digits(W1, theta);
     real_const(real::kRadPerDeg, W2);
     real_mul_unrounded();
+    theta = reg_digits(W1);
   }
-  trig_rotate();
+  trig_rotate_angle(theta);
   state = ram_byte(ram::kTrigFlags);
   if (state & trig::kExchange) reg_exchange_w1_w2();
   if (state & trig::kCosineNegative) negate_reg(W2);

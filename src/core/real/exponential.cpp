@@ -1,5 +1,7 @@
 // 10^x and e^x: pseudo-division of the fractional part by the decimal logarithm table, then
 // reconstruction of the mantissa from the digits found.
+#include <algorithm>
+
 #include "core/eval/error.h"
 #include "core/memory/ram.h"
 #include "core/real/log_table.h"
@@ -39,10 +41,11 @@ void real_pow10() {
   uint64_t f;
   if (x.exp >= 0) {
     const int intDigits = x.exp + 1;
-    n = int(x.man / kPow10[kMantDigits - intDigits]);
-    f = (x.man % kPow10[kMantDigits - intDigits]) * kPow10[intDigits];
+    const uint64_t whole = div_pow10(x.man, kMantDigits - intDigits);
+    n = int(whole);
+    f = (x.man - whole * kPow10[kMantDigits - intDigits]) * kPow10[intDigits];
   } else {
-    f = x.man / kPow10[-x.exp - 1];
+    f = div_pow10(x.man, -x.exp - 1);
   }
   int exponent = n;
   if (x.neg) {
@@ -58,22 +61,22 @@ void real_pow10() {
   int count[kLastPosition + 1] = {};
   if (f != 0) {
     const int first = kFractionDigits - decimal_length(f);  // zeros after the point
-    for (int k = first; k <= kLastPosition; ++k) {
-      int c = 0;
-      while (c < kMaxCount && f >= kLogTable[k]) {
-        f -= kLogTable[k];
-        ++c;
-      }
-      count[k] = c;
-    }
+    for_each_position<0, kLastPosition + 1>([&](auto kc) {
+      constexpr int k = kc;
+      if (k < first) return;
+      const uint64_t c = std::min<uint64_t>(kMaxCount, f / kLogTable[k]);
+      f -= c * kLogTable[k];
+      count[k] = int(c);
+    });
   }
 
   // Reconstruction: 1 + sum n_k 10^-k for the linear positions, then the factors (1 + 10^-k).
   uint64_t m = kMantOne;
   for (int k = kFirstLinearPosition; k <= kLastPosition; ++k) m += uint64_t(count[k]) * kPow10[kMantDigits - 1 - k];
-  for (int k = 0; k < kFirstLinearPosition; ++k) {
+  for_each_position<0, kFirstLinearPosition>([&](auto kc) {
+    constexpr int k = kc;
     for (int i = 0; i < count[k]; ++i) m += m / kPow10[k];
-  }
+  });
   set_reg_digits(W1, Digits{false, exponent, m});
   real_normalize();
 }

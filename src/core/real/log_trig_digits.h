@@ -2,9 +2,13 @@
 // register's 16-digit BCD mantissa held as one binary integer, so that shifting right k digits
 // is a division by 10^k that drops the digits shifted out, exactly as in BCD.
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "core/memory/ram.h"
+#include "core/real/bcd.h"
 #include "core/real/real.h"
 
 namespace vexa {
@@ -52,12 +56,20 @@ inline uint64_t bcd_to_binary(const uint8_t* bytes, int count) {
   return v;
 }
 
+// The 8 mantissa bytes of a register (16 BCD digits, digit 1 in the top nibble) as one word.
+inline uint64_t reg_mantissa_bcd(const uint8_t* r) {
+  uint64_t v;
+  std::memcpy(&v, r + real::kMantissa, sizeof v);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  return v;
+}
+
 // Reads the exponent, the 16 mantissa digits and the sign of register `reg`.
 inline Digits reg_digits(int reg) {
   const uint8_t* r = ram_ptr(reg);
   Digits d;
   d.exp = int(r[real::kExponent]) - real::kBias;
-  d.man = bcd_to_binary(r + real::kMantissa, kMantDigits / 2);
+  d.man = bcd::to_bin(reg_mantissa_bcd(r));
   d.neg = (r[real::kTag] & real::kSign) != 0;
   return d;
 }
@@ -67,13 +79,37 @@ inline Digits reg_digits(int reg) {
 inline void set_reg_digits(int reg, const Digits& d) {
   uint8_t* r = ram_ptr(reg);
   r[real::kExponent] = static_cast<uint8_t>(d.exp + real::kBias);
-  uint64_t m = d.man;
-  for (int i = kMantDigits / 2; i >= 1; --i) {
-    const unsigned pair = unsigned(m % 100);
-    m /= 100;
-    r[i] = static_cast<uint8_t>(((pair / 10) << 4) | (pair % 10));
-  }
+  uint64_t v = bcd::from_bin(d.man);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  std::memcpy(r + real::kMantissa, &v, sizeof v);
   r[real::kTag] = d.neg ? real::kSign : 0;
+}
+
+// v / 10^n for n = 0 to 19, each case a division by a constant.
+inline uint64_t div_pow10(uint64_t v, int n) {
+  switch (n) {
+    case 0: return v;
+    case 1: return v / kPow10[1];
+    case 2: return v / kPow10[2];
+    case 3: return v / kPow10[3];
+    case 4: return v / kPow10[4];
+    case 5: return v / kPow10[5];
+    case 6: return v / kPow10[6];
+    case 7: return v / kPow10[7];
+    case 8: return v / kPow10[8];
+    case 9: return v / kPow10[9];
+    case 10: return v / kPow10[10];
+    case 11: return v / kPow10[11];
+    case 12: return v / kPow10[12];
+    case 13: return v / kPow10[13];
+    case 14: return v / kPow10[14];
+    case 15: return v / kPow10[15];
+    case 16: return v / kPow10[16];
+    case 17: return v / kPow10[17];
+    case 18: return v / kPow10[18];
+    case 19: return v / kPow10[19];
+    default: return 0;
+  }
 }
 
 // Number of decimal digits of v (1 for 0).
@@ -89,7 +125,7 @@ inline Digits digits_from_fixed(uint64_t v, int decimals, bool neg = false) {
   if (v == 0) return d;
   const int len = decimal_length(v);
   if (len > kMantDigits) {
-    d.man = v / kPow10[len - kMantDigits];
+    d.man = div_pow10(v, len - kMantDigits);
   } else {
     d.man = v * kPow10[kMantDigits - len];
   }
@@ -103,8 +139,7 @@ inline Digits digits_from_fixed(uint64_t v, int decimals, bool neg = false) {
 inline uint64_t fixed_from_digits(const Digits& d, int decimals) {
   const int shift = decimals + d.exp - (kMantDigits - 1);  // power of ten to apply to man
   if (shift >= 0) return d.man * kPow10[shift];
-  if (shift <= -kMantDigits - 4) return 0;
-  return -shift >= 20 ? 0 : d.man / kPow10[-shift];
+  return div_pow10(d.man, -shift);
 }
 
 // Shifts a mantissa left until digit 1 is non-zero, adjusting the exponent; no rounding.
@@ -113,6 +148,16 @@ inline void normalize_digits(Digits& d) {
   while (d.man < kMantOne) {
     d.man *= 10;
     --d.exp;
+  }
+}
+
+// Calls f(std::integral_constant<int, k>) for k = Lo to Hi - 1, so that digit shifts by k are
+// divisions by constants.
+template <int Lo, int Hi, class F>
+inline void for_each_position(F&& f) {
+  if constexpr (Lo < Hi) {
+    f(std::integral_constant<int, Lo>{});
+    for_each_position<Lo + 1, Hi>(f);
   }
 }
 

@@ -56,15 +56,18 @@ bool ln_near_one() {
 // A = sum n_k log10(1 + 10^-k), so that log10 m = 1 - A. mant must not be a power of ten.
 uint64_t log_fraction(uint64_t m) {
   uint64_t a = 0;
-  for (int k = 0; k < kFactorPositions; ++k) {
-    for (;;) {
+  bool exact = false;  // m reached 10 exactly
+  for_each_position<0, kFactorPositions>([&](auto kc) {
+    constexpr int k = kc;
+    while (!exact) {
       const uint64_t next = m + m / kPow10[k];
       if (next > kMantLimit) break;
       a += kLogTable[k];
-      if (next == kMantLimit) return a;
+      exact = next == kMantLimit;
       m = next;
     }
-  }
+  });
+  if (exact) return a;
   uint64_t rest = kMantLimit - m;  // 10 - m; its digit at position k counts table entry k
   for (int k = kMantDigits; k >= kFactorPositions; --k) {
     if (k <= kLastLinearPosition) a += (rest % 10) * kLogTable[k];

@@ -10,6 +10,7 @@
 #include "core/real/trig_kernel.h"
 
 #include <array>
+#include <utility>
 
 #include "core/memory/ram.h"
 #include "core/real/real.h"
@@ -37,57 +38,132 @@ constexpr std::array<std::array<std::array<int64_t, 2>, kPositions + 1>, kPositi
 }
 constexpr auto kAngles = make_angles();
 
-// Table B entry at the scale of 16 decimals (the hyperbolic entries have 15).
-inline uint64_t gain_start(int b, bool hyperbolic) {
-  return hyperbolic ? kTrigTableB[b][trig::kHyperbolicColumn] * 10 : kTrigTableB[b][trig::kCircular];
-}
-
 // The gain table is built for five double rotations per position; a position with digit d
 // rotates about d times, so (11 - d) / 2 compensating factors are taken off.
 inline constexpr int kGainDigits = 11;
 
-// v / 10^n, truncated toward zero.
-inline int64_t shift_right(int64_t v, int n) {
-  return v / int64_t(kPow10[n]);
+// v / 10^n for a constant n, truncated toward zero.
+template <int N>
+inline int64_t shift_right(int64_t v) {
+  return v / int64_t(kPow10[N]);
 }
 
 // Magnitude class of a value below 1: zeros between the point and the first digit.
 inline int magnitude_class(int exp) { return exp >= 0 ? 0 : -exp - 1; }
 
-}  // namespace
-
-KernelDecomposition trig_decompose(const Digits& theta, bool hyperbolic) {
-  const int col = hyperbolic ? trig::kHyperbolicColumn : trig::kCircular;
-  KernelDecomposition d;
-  d.b = magnitude_class(theta.exp);
-  const auto& angles = kAngles[d.b];
-  // Non-restoring: at each position the residual is stepped until it changes sign.
-  int64_t r = int64_t(theta.man);
-  for (int k = d.b + 1; k <= kPositions; ++k) {
-    const int64_t a = angles[k][col];
+// The decomposition for magnitude class B in table column Col.
+template <int B, int Col>
+void decompose(int64_t r, KernelDecomposition& d) {
+  for_each_position<B + 1, kPositions + 1>([&](auto kc) {
+    constexpr int k = kc;
+    constexpr int64_t a = kAngles[B][k][Col];
     const int s = r >= 0 ? 1 : -1;
-    int n = 0;
-    do {
-      r -= s * a;
-      ++n;
-    } while (s > 0 ? r >= 0 : r < 0);
+    // Steps until the residual changes sign: below 0 going down, at or above 0 going up.
+    const int n = s > 0 ? int(r / a) + 1 : int((-r + a - 1) / a);
+    r -= s * n * a;
     d.digit[k] = n;
     d.dir[k] = s;
-    if (k < kPositions) {
+    if constexpr (k < kPositions) {
       if (n % 2 != 0) {
         r += s * a;  // one step back: all positions but the last rotate an even number of times
         d.count[k] = n - 1;
       } else {
         d.count[k] = n;
       }
-    } else if (r < 0) {
-      r += a;
-      d.count[k] = s > 0 ? n - 1 : n;
     } else {
-      d.count[k] = n;
+      if (r < 0) {
+        r += a;
+        d.count[k] = s > 0 ? n - 1 : n;
+      } else {
+        d.count[k] = n;
+      }
     }
-  }
+  });
   d.residual = r;
+}
+
+// Gain and rotations for magnitude class B.
+template <int B, bool Hyperbolic>
+void rotate(const KernelDecomposition& d, int64_t& x_out, int64_t& y_out) {
+  constexpr int col = Hyperbolic ? trig::kHyperbolicColumn : trig::kCircular;
+  // Gain: the inverse of the gain of the rotations below.
+  int64_t g = int64_t(Hyperbolic ? kTrigTableB[B][col] * 10 : kTrigTableB[B][col]);
+  for_each_position<B + 1, kPositions + 1>([&](auto kc) {
+    constexpr int k = kc;
+    const int times = d.digit[k] <= kGainDigits ? (kGainDigits - d.digit[k]) / 2 : 0;
+    for (int i = 0; i < times; ++i) {
+      const int64_t step = shift_right<2 * k>(g);
+      g = Hyperbolic ? g - step : g + step;
+    }
+  });
+  // The residual angle is applied to first order, then the rotations.
+  int64_t x = g;
+  int64_t y = int64_t((unsigned __int128)(uint64_t)g * (uint64_t)d.residual / kPow10[trig::kDecimals]);
+  for_each_position<B + 1, kPositions + 1>([&](auto kc) {
+    constexpr int k = kc;
+    const int64_t s = d.dir[k];
+    for (int i = 0; i < d.count[k]; ++i) {
+      const int64_t dx = shift_right<k + B>(y);
+      const int64_t dy = shift_right<k - B>(x);
+      x = Hyperbolic ? x + s * dx : x - s * dx;
+      y += s * dy;
+    }
+  });
+  x_out = x;
+  y_out = y;
+}
+
+// Vectoring for magnitude class B: restoring steps at each position; returns the angle turned,
+// with 16 + B decimals.
+template <int B, bool Hyperbolic>
+int64_t vector(int64_t& x_io, int64_t& y_io) {
+  constexpr int col = Hyperbolic ? trig::kHyperbolicColumn : trig::kCircular;
+  int64_t x = x_io, y = y_io;
+  int64_t sum = 0;
+  for_each_position<B + 1, kPositions + 1>([&](auto kc) {
+    constexpr int k = kc;
+    int64_t n = 0;
+    for (;;) {
+      const int64_t dy = shift_right<k - B>(x);
+      if (y - dy < 0) break;
+      const int64_t dx = shift_right<k + B>(y);
+      x = Hyperbolic ? x - dx : x + dx;
+      y -= dy;
+      ++n;
+    }
+    sum += n * kAngles[B][k][col];
+  });
+  x_io = x;
+  y_io = y;
+  return sum;
+}
+
+// Per magnitude class: {decompose circular, decompose hyperbolic}, {rotate circular, ...}.
+using DecomposeFn = void (*)(int64_t, KernelDecomposition&);
+using RotateFn = void (*)(const KernelDecomposition&, int64_t&, int64_t&);
+template <int... B>
+constexpr std::array<std::array<DecomposeFn, 2>, kPositions> decompose_table(std::integer_sequence<int, B...>) {
+  return {{{decompose<B, trig::kCircular>, decompose<B, trig::kHyperbolicColumn>}...}};
+}
+template <int... B>
+constexpr std::array<std::array<RotateFn, 2>, kPositions> rotate_table(std::integer_sequence<int, B...>) {
+  return {{{rotate<B, false>, rotate<B, true>}...}};
+}
+using VectorFn = int64_t (*)(int64_t&, int64_t&);
+template <int... B>
+constexpr std::array<std::array<VectorFn, 2>, kPositions> vector_table(std::integer_sequence<int, B...>) {
+  return {{{vector<B, false>, vector<B, true>}...}};
+}
+constexpr auto kVector = vector_table(std::make_integer_sequence<int, kPositions>{});
+constexpr auto kDecompose = decompose_table(std::make_integer_sequence<int, kPositions>{});
+constexpr auto kRotate = rotate_table(std::make_integer_sequence<int, kPositions>{});
+
+}  // namespace
+
+KernelDecomposition trig_decompose(const Digits& theta, bool hyperbolic) {
+  KernelDecomposition d;
+  d.b = magnitude_class(theta.exp);
+  kDecompose[d.b][hyperbolic ? 1 : 0](int64_t(theta.man), d);
   return d;
 }
 
@@ -95,40 +171,21 @@ KernelPair trig_rotate_digits(const Digits& theta, bool hyperbolic) {
   const KernelDecomposition d = trig_decompose(theta, hyperbolic);
   const int b = d.b;
   set_ram_byte(ram::kTrigMagnitude, static_cast<uint8_t>(b));
-
-  // Gain: the inverse of the gain of the rotations below.
-  int64_t g = int64_t(gain_start(b, hyperbolic));
-  for (int k = b + 1; k <= kPositions; ++k) {
-    const int times = d.digit[k] <= kGainDigits ? (kGainDigits - d.digit[k]) / 2 : 0;
-    for (int i = 0; i < times; ++i) {
-      const int64_t step = shift_right(g, 2 * k);
-      g = hyperbolic ? g - step : g + step;
-    }
-  }
-
-  // The residual angle is applied to first order, then the rotations.
-  int64_t x = g;
-  int64_t y = int64_t((unsigned __int128)(uint64_t)g * (uint64_t)d.residual / kPow10[trig::kDecimals]);
-  for (int k = b + 1; k <= kPositions; ++k) {
-    const int s = d.dir[k];
-    for (int i = 0; i < d.count[k]; ++i) {
-      const int64_t dx = shift_right(y, k + b);
-      const int64_t dy = shift_right(x, k - b);
-      x = hyperbolic ? x + s * dx : x - s * dx;
-      y += s * dy;
-    }
-  }
+  int64_t x = 0, y = 0;
+  kRotate[b][hyperbolic ? 1 : 0](d, x, y);
   KernelPair out;
   out.sine = digits_from_fixed(uint64_t(y < 0 ? -y : y), trig::kDecimals + b, y < 0);
   out.cosine = digits_from_fixed(uint64_t(x < 0 ? -x : x), trig::kDecimals, x < 0);
   return out;
 }
 
-void trig_rotate() {
+void trig_rotate() { trig_rotate_angle(reg_digits(W1)); }
+
+void trig_rotate_angle(const Digits& theta) {
   const bool hyperbolic = (ram_byte(ram::kTrigFlags) & trig::kHyperbolic) != 0;
-  const Digits theta = reg_digits(W1);
   if (theta.man == 0 || theta.exp < trig::kSmallestExponent) {
-    reg_set_small(W2, 1);  // sine = theta stays in W1
+    set_reg_digits(W1, theta);  // sine = theta
+    reg_set_small(W2, 1);
     return;
   }
   const KernelPair p = trig_rotate_digits(theta, hyperbolic);
@@ -142,33 +199,23 @@ void trig_rotate() {
 void trig_vector() {
   const uint8_t flags = ram_byte(ram::kTrigFlags);
   const bool hyperbolic = (flags & trig::kHyperbolic) != 0;
-  const int col = hyperbolic ? trig::kHyperbolicColumn : trig::kCircular;
-  const Digits y0 = reg_digits(W1);
-  const Digits x0 = reg_digits(W2);
+  Digits y0 = reg_digits(W1);
+  Digits x0 = reg_digits(W2);
+  normalize_digits(y0);
+  normalize_digits(x0);
   if (y0.man != 0) {
-    real_div();
-    const Digits q = reg_digits(W1);
-    if (q.exp >= trig::kSmallestExponent) {
-      const int b = magnitude_class(q.exp);
+    // Decimal exponent of y/x.
+    const int ratio_exp = y0.exp - x0.exp - (y0.man < x0.man ? 1 : 0);
+    if (ratio_exp < trig::kSmallestExponent) {
+      real_div();
+    } else {
+      const int b = magnitude_class(ratio_exp);
       set_ram_byte(ram::kTrigMagnitude, static_cast<uint8_t>(b));
-      const auto& angles = kAngles[b];
       // x with its 16 digits and two guard digits; y at the same scale shifted by b.
       int64_t x = int64_t(x0.man * kPow10[trig::kVectorGuard]);
       const int yshift = y0.exp - x0.exp + trig::kVectorGuard + b;
-      int64_t y = yshift >= 0 ? int64_t(y0.man * kPow10[yshift]) : int64_t(y0.man / kPow10[-yshift]);
-      int64_t sum = 0;
-      for (int k = b + 1; k <= kPositions; ++k) {
-        int n = 0;
-        for (;;) {
-          const int64_t dy = shift_right(x, k - b);
-          if (y - dy < 0) break;
-          const int64_t dx = shift_right(y, k + b);
-          x = hyperbolic ? x - dx : x + dx;
-          y -= dy;
-          ++n;
-        }
-        sum += n * angles[k][col];
-      }
+      int64_t y = yshift >= 0 ? int64_t(y0.man * kPow10[yshift]) : int64_t(div_pow10(y0.man, -yshift));
+      int64_t sum = kVector[b][hyperbolic ? 1 : 0](x, y);
       // The final y/x is the remaining angle to first order.
       const int xdec = kMantDigits - 1 + trig::kVectorGuard;
       set_reg_digits(W1, digits_from_fixed(uint64_t(y), xdec + b));

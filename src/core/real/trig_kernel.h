@@ -32,6 +32,8 @@ inline constexpr int kVectorGuard = 2;
 // to 13 digits. Below 10^-8 the kernel is skipped: sine = theta, cosine = 1. The magnitude
 // class of theta is left at ram::kTrigMagnitude.
 void trig_rotate();
+// The same for an angle given in digit form (W1 is not read).
+void trig_rotate_angle(const Digits& theta);
 
 // Vectoring. W1: y, W2: x, with 0 <= y <= x and x > 0. The flag byte chooses the mode.
 // W1 := atan(y/x) or atanh(y/x), normalised and rounded, negated when the flag byte has
