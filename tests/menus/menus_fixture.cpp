@@ -84,7 +84,11 @@ std::string lcd_row_text(int row) { return lcd_text(row, 0, kTextCols); }
 
 std::string shadow_row_text(int row) {
   std::string s;
-  for (int c = 0; c < kTextCols; ++c) s += char_utf8(lcd_shadow(row, c));
+  bool cursor_shown = flag(flags::kCursorShown) && !flag(flags::kModeOwnsCursor);
+  for (int c = 0; c < kTextCols; ++c) {
+    bool under = cursor_shown && row == lcd_row() && c == lcd_col();
+    s += char_utf8(under ? ram_byte(ram::kCharUnderCursor) : lcd_shadow(row, c));
+  }
   return s;
 }
 

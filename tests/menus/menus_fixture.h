@@ -34,7 +34,8 @@ int lcd_cell_code(int row, int col, bool* inverse = nullptr);
 std::string lcd_row_text(int row);
 // Cells `col` .. `col + n - 1` of a text row as UTF-8.
 std::string lcd_text(int row, int col, int n);
-// A row of the text shadow as UTF-8.
+// A row of the text shadow as UTF-8; the cell under a shown cursor gives the character the
+// cursor covers.
 std::string shadow_row_text(int row);
 // The value of the stored real at `off` as a double (for checks of stored values).
 double stored_value(int off);
