@@ -108,6 +108,8 @@ TEST(ImageCheck, EveryInconsistencyIsRefused) {
       {"last entry longer than its area", [] { set_ram_byte(ram::kLastEntry, 200); }},
       {"program nesting 11", [] { set_ram_byte(ram::kProgramNesting, 11); }},
       {"menu copy pointer outside", [] { word(ram::kMenuSubmenuCopy, 0x0C20); }},
+      {"six submenus", [] { set_ram_byte(ram::kMenuSubmenuCount, 6); }},
+      {"submenu 5", [] { set_ram_byte(ram::kMenuSubmenu, 5); }},
       {"decimal setting 10", [] { set_ram_byte(ram::kDecimals, 10); }},
       {"notation 2", [] { set_ram_byte(ram::kNotation, 2); }},
       {"statistics model 4", [] { set_ram_byte(ram::kStatModel, 4); }},

@@ -20,6 +20,7 @@ constexpr int kMaxStatPoints = ram::kProgramAreaSize / ram::kStatPointSize;
 constexpr int kRealExponentBias = 0x80;
 constexpr int kRealDigits = 13;
 constexpr uint8_t kSignAndTagMask = 0x0F;
+constexpr int kMenuMaxSubmenus = (ram::kResultArea - ram::kMenuCopies) / ram::kMenuCopySize;
 constexpr int kHomeSavedCursor = ram::kHomeSavedShadow + ram::kTextRows * ram::kTextCols;
 
 class Image {
@@ -149,6 +150,8 @@ bool screens_valid(const Image& m) {
   // The open menu's submenu copy is addressed through a pointer word.
   int copy = m.word(ram::kMenuSubmenuCopy);
   if (copy != 0 && (copy < ram::kMenuCopies || copy + ram::kMenuCopySize > ram::kResultArea))
+    return false;
+  if (m.byte(ram::kMenuSubmenuCount) > kMenuMaxSubmenus || m.byte(ram::kMenuSubmenu) >= kMenuMaxSubmenus)
     return false;
   return true;
 }
