@@ -81,6 +81,16 @@ TEST_F(EvalTest, FunctionReferencesFollowTheGraphMode) {
   EXPECT_EQ(value_of("{X1t}"), "2");
 }
 
+TEST_F(EvalTest, AnErrorInsideAFunctionLeavesTheParsePointerOnTheReference) {
+  put_function(0, tokens("1/(X-X)"));
+  EXPECT_EQ(value_of("2+{Y1}*3"), "error 0x82");
+  EXPECT_EQ(ram_word(ram::kParsePtr), ram::kEntryLine + 3);
+  EXPECT_EQ(ram_word(ram::kParseStart), ram::kEntryLine);
+  EXPECT_EQ(ram_word(ram::kParseEnd), ram::kEntryLine + 5);
+  EXPECT_EQ(g_ram[ram::kEvalStackBase], 0);
+  EXPECT_EQ(g_ram[ram::kProgramNesting], 0);
+}
+
 TEST_F(EvalTest, EmptyFunctionHasNoValue) { EXPECT_EQ(value_of("1+{Y4}"), "error 0x99"); }
 
 TEST_F(EvalTest, SelfReferenceStopsAtTheNestingLimit) {

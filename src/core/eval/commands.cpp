@@ -120,10 +120,12 @@ constexpr StatComputation kComputations[] = {
     {tok::kLnReg, 2, false}, {tok::kPwrReg, 3, false},
 };
 
-// Computes into the statistics working copy at 0x0C3F.
-constexpr void (*kComputeStatistics)() = operation_unavailable;
+// Computes into the statistics working copy at 0x0C3F; none until the statistics module
+// provides it.
+constexpr void (*kComputeStatistics)() = nullptr;
 
 void run_statistics(const StatComputation& c) {
+  if (kComputeStatistics == nullptr) operation_unavailable();
   invalidate_results();
   set_ram_byte(ram::kStatModel, c.model);
   put_flag(flags::kStatOneVar, c.one_variable);

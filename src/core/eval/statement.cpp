@@ -19,6 +19,35 @@ void set_parse_range(int start, int end) {
 
 bool text_left() { return ram_word(ram::kParsePtr) < ram_word(ram::kParseEnd); }
 
+// The enclosing evaluation's parse pointers, comma count and stack base, put back on every way
+// out of a nested evaluation: after an error inside a function the parse pointer stands on the
+// reference in the enclosing text.
+class NestedParseState {
+ public:
+  NestedParseState()
+      : start_(ram_word(ram::kParseStart)),
+        ptr_(ram_word(ram::kParsePtr)),
+        end_(ram_word(ram::kParseEnd)),
+        commas_(eval::comma_count()),
+        base_(eval::stack_base()) {
+    eval::set_comma_count(0);
+    eval::set_stack_base(ram_byte(ram::kEvalOperatorCount));
+  }
+  ~NestedParseState() {
+    set_ram_word(ram::kParseStart, start_);
+    set_ram_word(ram::kParsePtr, ptr_);
+    set_ram_word(ram::kParseEnd, end_);
+    eval::set_comma_count(commas_);
+    eval::set_stack_base(base_);
+  }
+  NestedParseState(const NestedParseState&) = delete;
+  NestedParseState& operator=(const NestedParseState&) = delete;
+
+ private:
+  uint16_t start_, ptr_, end_;
+  uint8_t commas_, base_;
+};
+
 }  // namespace
 
 void evaluate_statement() {
@@ -38,22 +67,10 @@ void evaluate_text(int start, int end) {
 }
 
 void evaluate_nested(int start, int end) {
-  uint16_t saved_start = ram_word(ram::kParseStart);
-  uint16_t saved_ptr = ram_word(ram::kParsePtr);
-  uint16_t saved_end = ram_word(ram::kParseEnd);
-  uint8_t saved_commas = eval::comma_count();
-  uint8_t saved_base = eval::stack_base();
-  eval::set_comma_count(0);
-  eval::set_stack_base(ram_byte(ram::kEvalOperatorCount));
+  NestedParseState saved;
   set_parse_range(start, end);
   eval::clear_value_pending();
   while (text_left()) evaluate_statement();
-  // On an error the parse pointer stays where it failed, for the go-to-error position.
-  set_ram_word(ram::kParseStart, saved_start);
-  set_ram_word(ram::kParsePtr, saved_ptr);
-  set_ram_word(ram::kParseEnd, saved_end);
-  eval::set_comma_count(saved_commas);
-  eval::set_stack_base(saved_base);
 }
 
 namespace eval {
