@@ -12,7 +12,7 @@ namespace vexa {
 namespace {
 
 constexpr std::array<std::string_view, msg::kCount> kTexts = {
-    "BREAK",        "Free       ", "CALC",     "CTL",        "STAT DATA",   "DIM",
+    "BREAK",        "Free       ", "CALC",     "CTL",        "DATA",   "DIM",
     "Erase?",       "Done",        "DRAW",     "EDIT",       "1:Goto",      "1:Quit",
     "1:No 2:Yes",   "2:Quit",      "ERASE",    "ERR:",       "EXEC",        "PRGM",
     "GRAPH",        "HYP",         "INVALID",  "I/O",        "LR",          "MATRX",
