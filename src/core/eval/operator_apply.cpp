@@ -36,8 +36,9 @@ struct BinaryEntry {
 };
 
 constexpr BinaryEntry kBinary[] = {
-    {0x10, rel_equal},      {0x11, rel_not_equal},   {0x12, rel_less},
-    {0x13, rel_less_equal}, {0x14, rel_greater},     {0x15, rel_greater_equal},
+    {op::kEqual, rel_equal},           {op::kNotEqual, rel_not_equal},
+    {op::kLess, rel_less},             {op::kLessEqual, rel_less_equal},
+    {op::kGreater, rel_greater},       {op::kGreaterEqual, rel_greater_equal},
     {op::kAdd, real_add},   {op::kSub, real_sub},    {op::kMul, real_mul},
     {op::kDiv, real_div},   {op::kNcr, real_ncr},   {op::kNpr, real_npr},
     {op::kImplicitBeforeFunction, real_mul},         {op::kImplicitBeforeOperand, real_mul},

@@ -10,7 +10,12 @@ inline constexpr uint8_t kEnd = 0x00;
 inline constexpr uint8_t kSto = 0x01;
 inline constexpr uint8_t kClose = 0x02;
 inline constexpr uint8_t kComma = 0x03;
-inline constexpr uint8_t kRelations = 0x10;  // = <> < <= > >= are 0x10-0x15
+inline constexpr uint8_t kEqual = 0x10;
+inline constexpr uint8_t kNotEqual = 0x11;
+inline constexpr uint8_t kLess = 0x12;
+inline constexpr uint8_t kLessEqual = 0x13;
+inline constexpr uint8_t kGreater = 0x14;
+inline constexpr uint8_t kGreaterEqual = 0x15;
 inline constexpr uint8_t kAdd = 0x30;
 inline constexpr uint8_t kSub = 0x31;
 inline constexpr uint8_t kMul = 0x40;

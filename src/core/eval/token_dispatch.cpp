@@ -48,8 +48,8 @@ bool on_number(uint8_t t) {
 // Operator codes of the tokens from STO (0x1C) to nPr (0x2B); the opening parenthesis has its
 // own handler.
 constexpr uint8_t kOperatorCodes[] = {
-    op::kSto, op::kClose, op::kComma, 0,     0x10,     0x11,     0x12,    0x13,
-    0x14,     0x15,       op::kAdd,   op::kSub, op::kMul, op::kDiv, op::kNcr, op::kNpr,
+    op::kSto,     op::kClose,        op::kComma, 0,        op::kEqual, op::kNotEqual, op::kLess, op::kLessEqual,
+    op::kGreater, op::kGreaterEqual, op::kAdd,   op::kSub, op::kMul,   op::kDiv,      op::kNcr,  op::kNpr,
 };
 
 bool on_operator(uint8_t t) {
