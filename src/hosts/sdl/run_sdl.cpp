@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "hosts/sdl/sdl_beep.h"
 #include "hosts/sdl/sdl_pc.h"
@@ -14,6 +16,7 @@ namespace vexa::sdl {
 namespace {
 constexpr const char* kWindowTitle = "VEXA PC Emulation";
 constexpr int kNoDisplayStatus = 1;
+constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
 
 int no_display(const char* why) {
   std::fprintf(stderr,
@@ -29,7 +32,19 @@ int run_sdl(bool no_mouse, int argc, const char* const* argv) {
   // The window surface is drawn by the program itself; the window system's own framebuffer
   // (shared memory on X11) costs nothing while idle, where a GL texture may cost a lot.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#if defined(__linux__)
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
+#endif
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return no_display(SDL_GetError());
+  // SDL falls back to drivers that show nothing when there is no display.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  for (const char* invisible : kInvisibleDrivers) {
+    if (driver && std::strcmp(driver, invisible) == 0) {
+      SDL_Quit();
+      return no_display("no display found");
+    }
+  }
   int status;
   {
     Window window;
