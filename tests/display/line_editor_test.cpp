@@ -299,3 +299,40 @@ TEST_F(RegEq, AFullGapKeepsTheTokensAlreadyInserted) {
   edit_insert_regeq();
   EXPECT_EQ(text(), (std::vector<uint8_t>{tok::kDigit1, tok::kPoint, tok::kDigit5, tok::kPlus}));
 }
+
+TEST_F(LineEditor, LeftOverALineBreakGoesToTheEndOfTheLineAbove) {
+  // Program text "12", line break, "3" edited in the program area, its first line on row 1.
+  set_ram_byte(ram::kContext, 2);
+  edit_set(ram::kProgramArea, ram::kProgramArea, ram::kProgramAreaEnd, ram::kProgramAreaEnd);
+  lcd_set_cursor(1, 0);
+  lcd_put_char(ch::kLineMarker);
+  type({tok::kDigit1, tok::kDigit2, tok::kLineBreak, tok::kDigit3});
+  EXPECT_EQ(shadow_row(2), ":3              ");
+  EXPECT_EQ(lcd_row(), 2);
+  EXPECT_EQ(lcd_col(), 2);
+  EXPECT_TRUE(cursor_left());
+  EXPECT_TRUE(cursor_left());
+  EXPECT_EQ(lcd_row(), 1);
+  EXPECT_EQ(lcd_col(), 3);
+  EXPECT_EQ(text_width(ram::kProgramArea, ram_word(ram::kEditCursor)), 2);
+  // Redrawing the text before the cursor ends with the line's marker at column 0.
+  lcd_set_cursor(1, 0);
+  lcd_put_char(ch::kBlank);
+  lcd_set_cursor(1, 3);
+  show_before_cursor();
+  EXPECT_EQ(shadow_row(1), ":12             ");
+  EXPECT_EQ(lcd_col(), 3);
+}
+
+TEST_F(LineEditor, MovingLeftAboveTheTopScrollsBackAndRedraws) {
+  // 12 tokens 11 wide: 132 columns, so the first row of the text has scrolled off the top.
+  for (int i = 0; i < 12; ++i) type({tok::kSetFactors});
+  EXPECT_EQ(shadow_row(0), "actorsSet Factor");  // text columns 16-31
+  while (cursor_left()) {
+  }
+  EXPECT_TRUE(edit_at_start());
+  EXPECT_EQ(lcd_row(), 0);
+  EXPECT_EQ(lcd_col(), 0);
+  EXPECT_EQ(shadow_row(0), "Set FactorsSet F");
+  EXPECT_EQ(shadow_row(1), "actorsSet Factor");
+}
