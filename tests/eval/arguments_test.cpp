@@ -37,6 +37,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"{NDeriv(}X,1,2)", "error 0x86"}, Case{"{NDeriv(},1)", "error 0x86"},
                       Case{"{NDeriv(}{NDeriv(}{NDeriv(}X,1),1),1)", "error 0x87"}));
 
+TEST_F(EvalTest, ArgumentBufferHoldsTheLastArgumentFirst) {
+  ASSERT_EQ(run("{Round(}7,2)"), 0);
+  EXPECT_EQ(text_of(ram::kArgumentBuffer), "2");
+  EXPECT_EQ(text_of(ram::kArgumentBuffer + ram::kRealSize), "7");
+  // An inner list takes its own arguments off before the outer list closes.
+  ASSERT_EQ(run("{Round(}{Round(}5.55,1),{Round(}1.2,0))"), 0);
+  EXPECT_EQ(text_of(W1), "5.6");
+  EXPECT_EQ(text_of(ram::kArgumentBuffer), "1");
+  EXPECT_EQ(text_of(ram::kArgumentBuffer + ram::kRealSize), "5.6");
+}
+
 TEST_F(EvalTest, NDerivRestoresXAndItsStateAfterAnError) {
   int x = ram::letter_var(tok::kX);
   set_var(x, ".5");
