@@ -114,6 +114,19 @@ TEST_F(EvalTest, RecallDuringARedrawTagsTheVariableButNotTheCopy) {
   EXPECT_EQ(text_of(W1), "3");
 }
 
+TEST_F(EvalTest, AMatrixTagInAVariableFromMemoryIsNeverTakenForAReference) {
+  // A memory file may carry any tag nibble; recalling must not follow it as an address.
+  int a = ram::letter_var(tok::kA);
+  set_var(a, "3");
+  g_ram[a + real::kLastByte] |= ram::kTagMatrixRef;
+  EXPECT_EQ(value_of("A"), "3");
+  EXPECT_EQ(value_of("A{->}[B]"), "error 0x86");
+  EXPECT_EQ(value_of("A+1"), "4");
+  set_var(ram::kAnsReal, "5");
+  g_ram[ram::kAnsReal + real::kLastByte] |= ram::kTagMatrixRef;
+  EXPECT_EQ(value_of("{Ans}"), "5");
+}
+
 TEST_F(EvalTest, MatricesStoreIntoMatricesAndAnsOnly) {
   int a = ram::kMatrixA;
   ASSERT_EQ(run("2{->}{Arow}:3{->}{Acol}"), 0);

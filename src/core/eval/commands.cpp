@@ -87,11 +87,6 @@ void invalidate_results() {
   if (any_tag_read(ram::kStatResults, ram::kStatResultCount, ram::kRealSize)) mark_graph_dirty();
 }
 
-int data_point_count() {
-  real_load(W1, ram::kDimX);
-  return static_cast<int>(real_to_uint());
-}
-
 // A data value read by the last graph makes the graph dirty.
 void mark_dirty_if_data_read() {
   int n = data_point_count();

@@ -28,11 +28,6 @@ int index_argument(int slot, int count) {
   return i;
 }
 
-int data_point_count() {
-  real_load(W1, ram::kDimX);
-  return static_cast<int>(real_to_uint());
-}
-
 // Recalls the element at `off`, or stores the value waiting under STO when the element ends
 // the statement.
 void recall_or_store_element(int off) {

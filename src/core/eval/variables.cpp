@@ -116,8 +116,16 @@ void recall_number_at(int off) {
   int last = off + real::kLastByte;
   if (flag(flags::kRedrawInProgress)) set_ram_byte(last, ram_byte(last) | ram::kTagGraphRead);
   reg_put8(W1, off);
-  set_ram_byte(W1 + real::kLastByte, static_cast<uint8_t>(ram_byte(W1 + real::kLastByte) & ~ram::kTagGraphRead));
+  constexpr uint8_t kNotInCopy = ram::kTagGraphRead | ram::kTagMatrixRef;
+  set_ram_byte(W1 + real::kLastByte, static_cast<uint8_t>(ram_byte(W1 + real::kLastByte) & ~kNotInCopy));
   set_value_pending();
+}
+
+int data_point_count() {
+  constexpr int kMaxDataPoints = ram::kProgramAreaSize / ram::kStatPointSize;
+  real_load(W1, ram::kDimX);
+  int n = static_cast<int>(real_to_uint());
+  return n < kMaxDataPoints ? n : kMaxDataPoints;
 }
 
 void store_number_at(int off) {
@@ -162,8 +170,7 @@ void recall_variable(uint8_t t) {
     if (rows != 0) {
       make_matrix_ref(rows, ram_byte(ram::kAns + ram::kMatrixCols), ram::kAnsReal);
     } else {
-      reg_put8(W1, ram::kAnsReal);
-      set_value_pending();
+      recall_number_at(ram::kAnsReal);
     }
   } else if (t == tok::kRand) {
     random_next();

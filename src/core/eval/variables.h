@@ -10,12 +10,16 @@ namespace vexa::eval {
 int number_variable_address(uint8_t token);
 
 // W1 := the stored real at `off`, stored form, tag bit 1 cleared in the copy; while a graph is
-// drawn (flag 3.1) the variable's own tag bit 1 is set first. The value becomes pending.
+// drawn (flag 3.1) the variable's own tag bit 1 is set first. A variable holds a number, so a
+// matrix tag read from memory is dropped in the copy. The value becomes pending.
 void recall_number_at(int off);
 
 // Stores the number in W1 (stored form) at `off`: an equal value is not written; a different
 // one marks the graph dirty when the variable's tag bit 1 is set. W1 keeps the stored value.
 void store_number_at(int off);
+
+// Dim{x}, the number of statistics data points, never more than the program area can hold.
+int data_point_count();
 
 // Flag 3.0: the graph must be redrawn.
 void mark_graph_dirty();
