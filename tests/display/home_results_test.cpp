@@ -127,3 +127,15 @@ TEST_F(HomeResults, NumbersAreRightAlignedInTheRow) {
   EXPECT_EQ(shadow_row(2), "           ⁻12.5");
   EXPECT_EQ(lcd_row(), 3);
 }
+
+TEST_F(HomeResults, OnlyTheMatrixJustShownScrolls) {
+  set_ans(1, 6, {"1", "2", "3", "4", "5", "123456"});
+  EXPECT_FALSE(scroll_matrix_result(+1));  // never shown
+  lcd_set_cursor(1, 0);
+  show_matrix_result();
+  forget_matrix_result();  // another result followed it
+  show_done();
+  EXPECT_FALSE(scroll_matrix_result(+1));
+  EXPECT_EQ(shadow_row(1), "[ 1 2 3 4 5 123…");
+  EXPECT_EQ(shadow_row(2), "            Done");
+}

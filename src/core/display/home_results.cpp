@@ -78,6 +78,14 @@ void measure_matrix() {
   set_ram_word(kMatrixRef + 2, static_cast<uint16_t>(ram::matrix_element(ram::kAns, 1, 1)));
 }
 
+constexpr int kMatrixRefBytes = 4;
+
+// The reference kept when the matrix was shown still names Ans as it is.
+bool matrix_shown() {
+  return ram_byte(kMatrixRef) == matrix_cols() && ram_byte(kMatrixRef + 1) == matrix_rows() &&
+         ram_word(kMatrixRef + 2) == ram::matrix_element(ram::kAns, 1, 1);
+}
+
 int offset() { return static_cast<int8_t>(ram_byte(kOffset)); }
 int total_width() { return ram_byte(kTotalWidth); }
 // The most negative offset: the row's end just fits in columns 1-14.
@@ -159,8 +167,12 @@ void show_matrix_result() {
   }
 }
 
+void forget_matrix_result() {
+  for (int i = 0; i < kMatrixRefBytes; ++i) set_ram_byte(kMatrixRef + i, 0);
+}
+
 bool scroll_matrix_result(int direction) {
-  if (!matrix_valid()) return false;
+  if (!matrix_valid() || !matrix_shown()) return false;
   measure_matrix();
   int o = offset();
   if (o > 0 || o < min_offset()) o = 0;

@@ -9,8 +9,11 @@ void show_number_result();
 // The matrix Ans from the current row, one text row per matrix row, offset 0.
 void show_matrix_result();
 // Scrolls the matrix shown just above the cursor one column left (-1) or right (+1) and
-// redraws it in place. Returns false (nothing changes) when it cannot scroll that way.
+// redraws it in place. Returns false (nothing changes) when it cannot scroll that way, or
+// when the last result shown was not that matrix.
 bool scroll_matrix_result(int direction);
+// Marks that the rows above the cursor no longer show the matrix result.
+void forget_matrix_result();
 // After a statistics command: the results it computed, one per row. Returns false when the
 // last entry is not a statistics command.
 bool show_stat_results();

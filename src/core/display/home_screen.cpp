@@ -98,6 +98,7 @@ void execute_entry() {
   busy_off();
   switch_context(ctx::kHome);
   cursor_disable();
+  forget_matrix_result();
   if (flag(flags::kValuePending)) {
     store_ans();
     if (is_matrix_value(W1))
@@ -130,6 +131,7 @@ void goto_error() {
 
 void clear_screen() {
   lcd_home_clear();
+  forget_matrix_result();
   clear_flag(flags::kValuePending);
   start_entry_line();
 }
