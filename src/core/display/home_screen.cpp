@@ -1,6 +1,8 @@
 // The home screen's handlers and keys.
 #include "core/display/home_screen.h"
 
+#include <cstring>
+
 #include "core/display/charset.h"
 #include "core/display/contexts.h"
 #include "core/display/cursor.h"
@@ -121,7 +123,10 @@ void goto_error() {
   start_entry_line();
   clear_flag(flags::kNewEntryLine);
   int end = ram::kEntryLine + ram::kEntryLineSize;
-  if (!input) ram_copy_in(end - length, ram_ptr(ram::kLastEntry + 1), length);
+  // The failed text: the last entry, or the answer typed for Input (still at the buffer's
+  // start); it goes after the gap.
+  int text = input ? ram::kEntryLine : ram::kLastEntry + 1;
+  std::memmove(ram_ptr(end - length), ram_ptr(text), length);
   edit_set(ram::kEntryLine, ram::kEntryLine, end - length, end);
   int error_at = ram_word(ram::kParsePtr) - ram_word(ram::kParseStart) - 1;
   for (int i = 0; i < error_at && cursor_right(); ++i) {
