@@ -336,3 +336,12 @@ TEST_F(LineEditor, MovingLeftAboveTheTopScrollsBackAndRedraws) {
   EXPECT_EQ(shadow_row(0), "Set FactorsSet F");
   EXPECT_EQ(shadow_row(1), "actorsSet Factor");
 }
+
+TEST_F(EditItems, ClosingWithADamagedTableMovesNothing) {
+  ASSERT_TRUE(open_function(1));
+  set_ram_word(ram::function_offset_word(10), 0xFFF0);  // an end entry far outside the area
+  uint8_t image[ram::kImageSize];
+  ram_copy_out(image, 0, ram::kImageSize);
+  close_item();
+  EXPECT_EQ(std::memcmp(image, ram_ptr(0), ram::kImageSize), 0);
+}

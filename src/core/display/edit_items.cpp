@@ -14,9 +14,12 @@ struct ItemArea {
   int table;
   int last;  // index of the end entry
   int area_start;
+  int area_end;  // exclusive
 };
-constexpr ItemArea kFunctions{ram::kFunctionOffsets, ram::kFunctionCount, ram::kFunctionArea};
-constexpr ItemArea kPrograms{ram::kProgramOffsets, ram::kProgramSlots, ram::kProgramArea};
+constexpr ItemArea kFunctions{ram::kFunctionOffsets, ram::kFunctionCount, ram::kFunctionArea,
+                              ram::kFunctionAreaEnd};
+constexpr ItemArea kPrograms{ram::kProgramOffsets, ram::kProgramSlots, ram::kProgramArea,
+                             ram::kProgramAreaEnd};
 
 int entry(const ItemArea& a, int i) { return ram_word(a.table + 2 * i); }
 void set_entry(const ItemArea& a, int i, int v) {
@@ -64,10 +67,14 @@ void close_item() {
   const ItemArea& a = table_entry >= ram::kFunctionOffsets ? kFunctions : kPrograms;
   int n = ram_byte(ram::kEditItem);
   if (n >= a.last || !edit_descriptor_valid()) return;
+  // Everything moved must lie inside the item's area.
+  int end_entry = entry(a, a.last);
+  if (ram_word(ram::kEditStart) < a.area_start || ram_word(ram::kEditEnd) > end_entry ||
+      end_entry > a.area_end)
+    return;
   edit_to_end();
   int cursor = ram_word(ram::kEditCursor);
   int edit_end = ram_word(ram::kEditEnd);
-  int end_entry = entry(a, a.last);
   if (end_entry > edit_end) std::memmove(ram_ptr(cursor), ram_ptr(edit_end), end_entry - edit_end);
   int gap = ram_word(ram::kEditGapEnd) - cursor;
   for (int i = n + 1; i <= a.last; ++i) set_entry(a, i, entry(a, i) - gap);
