@@ -215,3 +215,44 @@ TEST(MenuData, TheProgramListsNameAll37SlotsInItemOrder) {
     }
   }
 }
+
+TEST_F(MenuKeys, TheScreenBelowDecidesWhatSomeMenuKeysOpen) {
+  // In the program editor MODE opens the mode menu and PRGM the control menu.
+  auto editor = [] { set_ram_byte(ram::kContext, ctx::kProgramEditor); };
+  run_keys({key::kMode}, editor);
+  EXPECT_EQ(context(), ctx::kMenu);
+  EXPECT_EQ(menu_current_id(), menu_id::kMode);
+  SetUp();
+  run_keys({key::kPrgm}, editor);
+  EXPECT_EQ(menu_current_id(), menu_id::kPrgmEditor);
+  SetUp();
+  run_keys({key::kMath, key::kPrgm, key::kRight, key::kMode}, editor);
+  EXPECT_EQ(menu_current_id(), menu_id::kMode);
+  EXPECT_EQ(menu_current_submenu(), 0);
+  // Over program input PRGM, ZOOM, DRAW and STAT go back to the screen below.
+  for (int k : {key::kPrgm, key::kZoom, key::kDraw, key::kStat}) {
+    SetUp();
+    run_keys({key::kMath, k}, [] { set_ram_byte(ram::kContext, ctx::kProgramInput); });
+    EXPECT_EQ(context(), ctx::kProgramInput) << k;
+  }
+  SetUp();
+  run_keys({key::kMath, key::kTest}, [] { set_ram_byte(ram::kContext, ctx::kProgramInput); });
+  EXPECT_EQ(context(), ctx::kMenu);
+  EXPECT_EQ(menu_current_id(), menu_id::kTest);
+}
+
+TEST_F(MenuKeys, AnErrorWhileAMenuIsOpenShowsTheErrorMenuInItsPlace) {
+  // The error arrives as the internal key 0xFD in context 11.
+  auto error = [] { set_ram_byte(ram::kLastError, 0x06); };
+  run({{key::kMath}, {key::kErrorOccurred, error}});
+  EXPECT_EQ(context(), ctx::kMenu);
+  EXPECT_EQ(menu_current_id(), menu_id::kErrorQuit);
+  EXPECT_EQ(lcd_text(0, 0, 4), "ERR:");
+  // CLEAR acts as QUIT there, and menu keys still open menus.
+  SetUp();
+  run({{tok::kDigit5}, {key::kMath}, {key::kErrorOccurred, error}, {key::kClear}});
+  EXPECT_EQ(context(), ctx::kHome);
+  SetUp();
+  run({{key::kMath}, {key::kErrorOccurred, error}, {key::kTest}});
+  EXPECT_EQ(menu_current_id(), menu_id::kTest);
+}

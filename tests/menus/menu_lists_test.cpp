@@ -5,6 +5,7 @@
 
 #include "core/display/menu_data.h"
 #include "core/display/menu_screen.h"
+#include "core/display/messages.h"
 #include "core/memory/access.h"
 #include "menus_fixture.h"
 
@@ -169,10 +170,37 @@ TEST_F(MenuLists, ResetTwoResetsTheMemoryAndOneDoesNot) {
   EXPECT_EQ(program_size(12), 300);
   SetUp();
   // After the reset the start message waits for one key.
-  run_keys({key::kReset, tok::kDigit2, key::kClear, tok::kDigit7}, prepare);
+  std::string shown;
+  run({{key::kReset}, {tok::kDigit2}, {key::kClear, [&] { shown = shadow_row_text(3); }}, {tok::kDigit7}},
+      prepare);
+  std::string start = "  ";
+  for (const uint8_t* m = message_string(msg::kStart);; ++m) {
+    start += char_utf8(*m & ch::kCodeMask);
+    if (*m & ch::kStringEnd) break;
+  }
+  EXPECT_EQ(shown.substr(0, start.size()), start);
   EXPECT_DOUBLE_EQ(stored_value(ram::letter_var(tok::kA)), 0);
   EXPECT_EQ(program_size(12), 0);
   EXPECT_EQ(ram_word(ram::kProgramEndWord), ram::kProgramArea);
   EXPECT_EQ(context(), ctx::kHome);
   EXPECT_EQ(entry_tokens(), std::vector<uint8_t>{tok::kDigit7});
+}
+
+TEST_F(MenuLists, ResetCountsAnOpenProgramWithoutItsGap) {
+  // The program editor below the menu holds slot 1 open with a gap of 1000 bytes.
+  run_keys({key::kReset}, [] {
+    three_programs();
+    set_ram_byte(ram::kContext, ctx::kProgramEditor);
+    int start = ram_word(ram::program_offset_word(1));
+    for (int s = 2; s <= ram::kProgramSlots; ++s)
+      set_ram_word(ram::program_offset_word(s), static_cast<uint16_t>(ram_word(ram::program_offset_word(s)) + 1000));
+    set_ram_word(ram::kEditStart, static_cast<uint16_t>(start));
+    set_ram_word(ram::kEditCursor, static_cast<uint16_t>(start + 2));
+    set_ram_word(ram::kEditGapEnd, static_cast<uint16_t>(start + 1002));
+    set_ram_word(ram::kEditEnd, static_cast<uint16_t>(start + 1005));
+  });
+  EXPECT_EQ(ram_byte(ram::kPrevContext), ctx::kProgramEditor);
+  int programs = static_cast<int>(kBody1.size() + kBody2.size() + kBodyC.size());
+  EXPECT_EQ(lcd_text(5, 11, 5), "  " + std::to_string(programs));
+  EXPECT_EQ(lcd_text(6, 11, 5), " " + std::to_string(2400 - programs));
 }
