@@ -108,11 +108,24 @@ TEST_F(EvalTest, SelfReferenceStopsAtTheNestingLimit) {
 TEST_F(EvalTest, InsideAFunctionStoringYAndRewritingFunctionsAreRefused) {
   put_function(0, tokens("2{->}Y"));
   EXPECT_EQ(value_of("{Y1}"), "error 0x97");
-  EXPECT_TRUE(flag(flags::kYStored));
+  EXPECT_EQ(text_of(ram::letter_var(tok::kY)), "0");
   put_function(0, tokens("\"X\"{->}{Y2}"));
   EXPECT_EQ(value_of("{Y1}"), "error 0x97");
   EXPECT_TRUE(function_text(1).empty());
+  EXPECT_FALSE(flag(flags::kYStored));
   EXPECT_EQ(value_of("2{->}Y"), "2") << "outside a function Y is an ordinary variable";
+  EXPECT_TRUE(flag(flags::kYStored)) << "a text stored into Y";
+}
+
+TEST_F(EvalTest, TheGraphMayStoreAFunctionValueIntoY) {
+  // The plotter evaluates a function text and stores the value itself: not a store of the text.
+  put_function(0, tokens("X+1"));
+  int start = ram_word(ram::function_offset_word(0));
+  evaluate_text(start, ram_word(ram::function_offset_word(1)));
+  clear_flag(flags::kYStored);
+  store_variable(tok::kY);
+  EXPECT_EQ(text_of(ram::letter_var(tok::kY)), "1");
+  EXPECT_FALSE(flag(flags::kYStored));
 }
 
 }  // namespace

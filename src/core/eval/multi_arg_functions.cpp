@@ -43,9 +43,9 @@ void convert_coordinates(void (*convert)(), uint8_t first, uint8_t second) {
   real_store(argument_slot(1));
   reg_copy(W1, W2);
   real_store(argument_slot(0));
-  store_variable(second);
+  store_from_text(second);
   reg_put8(W1, argument_slot(1));
-  store_variable(first);
+  store_from_text(first);
   set_value_pending();
 }
 

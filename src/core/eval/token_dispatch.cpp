@@ -12,6 +12,7 @@
 #include "core/eval/token_handlers.h"
 #include "core/eval/tokens.h"
 #include "core/eval/value.h"
+#include "core/eval/variables.h"
 #include "core/memory/ram.h"
 #include "core/real/angle.h"
 #include "core/real/logarithm.h"
@@ -111,7 +112,7 @@ bool on_variable(uint8_t t) {
     pop_operator_code();
     reg_put8(W1, top_value_slot());
     drop_value();
-    store_variable(t);
+    store_from_text(t);
     set_value_pending();
     return false;
   }

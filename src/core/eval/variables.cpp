@@ -139,6 +139,14 @@ void store_number_at(int off) {
   reg_get8(off, W1);
 }
 
+void store_from_text(uint8_t t) {
+  if (t == tok::kY) {
+    if (inside_function_text()) raise_error(err::kNotAllowed);
+    set_flag(flags::kYStored);
+  }
+  store_variable(t);
+}
+
 void mark_graph_dirty() { set_flag(flags::kGraphDirty); }
 
 bool inside_function_text() {
@@ -211,10 +219,6 @@ void store_variable(uint8_t t) {
   } else if (tok::is_range_var(t)) {
     store_range_variable(t);
   } else {
-    if (t == tok::kY) {
-      set_flag(flags::kYStored);
-      if (inside_function_text()) raise_error(err::kNotAllowed);
-    }
     int off = number_variable_address(t);
     if (off < 0) raise_error(err::kSyntax);
     store_number_at(off);

@@ -21,6 +21,10 @@ void store_number_at(int off);
 // Dim{x}, the number of statistics data points, never more than the program area can hold.
 int data_point_count();
 
+// A store made by the evaluated text (STO, R>P(, P>R(): storing into Y is refused inside a Y=
+// function (error 0x97) and otherwise recorded in flag 6.1; then store_variable.
+void store_from_text(uint8_t token);
+
 // Flag 3.0: the graph must be redrawn.
 void mark_graph_dirty();
 
