@@ -14,6 +14,32 @@ std::pair<int, int> png_size(const std::vector<uint8_t>& png) {
   return {be32(16), be32(20)};
 }
 
+// The grey pixels of a PNG made of stored deflate blocks (the form the host writes).
+std::vector<uint8_t> png_pixels(const std::vector<uint8_t>& png, int width, int height) {
+  std::vector<uint8_t> z;
+  for (size_t at = 8; at + 8 <= png.size();) {
+    size_t len = static_cast<size_t>(png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]);
+    if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "IDAT")
+      z.insert(z.end(), png.begin() + at + 8, png.begin() + at + 8 + len);
+    at += 12 + len;
+  }
+  std::vector<uint8_t> raw;
+  for (size_t at = 2; at + 5 <= z.size();) {  // after the zlib header
+    bool last = z[at] & 1;
+    size_t n = z[at + 1] | z[at + 2] << 8;
+    raw.insert(raw.end(), z.begin() + at + 5, z.begin() + at + 5 + n);
+    at += 5 + n;
+    if (last) break;
+  }
+  std::vector<uint8_t> pixels;
+  for (int y = 0; y < height; ++y) {
+    EXPECT_EQ(raw.at(static_cast<size_t>(y) * (width + 1)), 0) << "filter of row " << y;
+    auto row = raw.begin() + static_cast<long>(y) * (width + 1) + 1;
+    pixels.insert(pixels.end(), row, row + width);
+  }
+  return pixels;
+}
+
 int count_lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
 
 }  // namespace
@@ -150,4 +176,36 @@ TEST(KeyScriptRun, HelpListsTheOptions) {
   for (const char* opt : {"--headless", "--script", "--no-mouse", "--disk-fault", "/R", "/S"})
     EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
   EXPECT_FALSE(dir.exists("VEXA.MEM"));
+}
+
+TEST(KeyScriptRun, LcdPictureShowsTheLcdMemory) {
+  VexaDir dir;
+  RunResult r = dir.run("{Enter}{Enter}12{lcd l.png}{ram r.bin}{F10}");
+  ASSERT_EQ(r.status, 0);
+  std::vector<uint8_t> ram = dir.read("r.bin");
+  std::vector<uint8_t> pixels = png_pixels(dir.read("l.png"), 96, 64);
+  ASSERT_EQ(pixels.size(), 96u * 64u);
+  int dark = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 96; ++x) {
+      bool set = ram[y * 12 + x / 8] & (0x80 >> (x % 8));
+      dark += set;
+      ASSERT_EQ(pixels[y * 96 + x], set ? 0 : 255) << x << "," << y;
+    }
+  EXPECT_GT(dark, 0);  // the typed digits are on the LCD
+}
+
+TEST(KeyScriptRun, ScreenPictureFollowsTheView) {
+  VexaDir dir;
+  // ESC (ON) brings the highlight back to ON, where it was in the first picture.
+  RunResult r = dir.run("{Enter}{Enter}{screen a.png}{F8}{screen b.png}{F8}{Esc}{screen c.png}{F9}{screen t.png}{Esc}{F10}");
+  ASSERT_EQ(r.status, 0);
+  std::vector<uint8_t> a = png_pixels(dir.read("a.png"), 640, 200);
+  std::vector<uint8_t> b = png_pixels(dir.read("b.png"), 640, 200);
+  std::vector<uint8_t> t = png_pixels(dir.read("t.png"), 640, 200);
+  for (uint8_t v : a) ASSERT_TRUE(v == 0 || v == 255);
+  EXPECT_NE(a, b);                                      // the display view
+  EXPECT_EQ(png_pixels(dir.read("c.png"), 640, 200), a);  // and back
+  EXPECT_NE(t, a);                                      // the text screen
+  EXPECT_GT(std::count(t.begin(), t.end(), 0), 0);
 }

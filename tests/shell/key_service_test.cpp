@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/hook.h"
 #include "core/memory/ram.h"
 #include "shell/shell_state.h"
@@ -90,4 +92,20 @@ TEST_F(KeyService, ClicksMadeWhileTheCoreComputedAreLost) {
   start("{key 7}{wait 1}8");
   deliver(1);  // the click on 7 arrives before the key wait starts
   EXPECT_EQ(core_wait_key(), 0x18);
+}
+
+TEST_F(KeyService, HeldArrowRepeatsAfterSixteenTicksThenEveryTwo) {
+  // The left button held on the down arrow of the calculator face for 40 ticks.
+  start("{press 220 48}{wait 40}{release}{F10}");
+  std::vector<int> ticks;
+  try {
+    for (;;) {
+      EXPECT_EQ(core_wait_key(), 0x04);
+      ticks.push_back(g_shell.tick_count);
+    }
+  } catch (const ShutdownRequest&) {
+  }
+  std::vector<int> expected = {0};
+  for (int t = 16; t <= 40; t += 2) expected.push_back(t);
+  EXPECT_EQ(ticks, expected);
 }
