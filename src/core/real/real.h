@@ -9,9 +9,11 @@
 // errors (core/eval/error.h) instead of returning a status. Each comment says which registers
 // an operation reads (R), writes (W) and destroys (X); registers not named are left intact.
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
-#include "core/memory/ram_map.h"
+#include "core/memory/ram.h"
 
 namespace vexa {
 
@@ -66,11 +68,21 @@ inline const uint8_t* real_const_mantissa(int index) { return kRealConstants[ind
 
 // ---- Load, store, copies, constants -------------------------------------------------------
 
-// reg := the stored real at RAM offset `src`, unpacked (digit 14 := 0, guard := 0, tag := sign).
-// W: reg.
-void real_load(int reg, int src);
-// The same from bytes outside the RAM image (constant tables).
-void real_load_bytes(int reg, const uint8_t* src);
+// reg := the stored real at `src` (outside the RAM image too, e.g. constant tables), unpacked:
+// digit 14 := 0, guard := 0, tag := sign. Bytes 0-7 and 8-9 are written as two stores. W: reg.
+inline void real_load_bytes(int reg, const uint8_t* src) {
+  uint64_t word;  // bytes 0-7 in the machine's order
+  std::memcpy(&word, src, sizeof word);
+  constexpr int kLastByteShift = std::endian::native == std::endian::little ? 8 * real::kLastByte : 0;
+  const uint8_t nibble = static_cast<uint8_t>(word >> kLastByteShift) & real::kTagNibble;
+  word &= ~(uint64_t{real::kTagNibble} << kLastByteShift);
+  uint8_t* r = g_ram + reg;
+  std::memcpy(r, &word, sizeof word);
+  const uint8_t guard_tag[2] = {0, static_cast<uint8_t>(nibble & real::kSign)};
+  std::memcpy(r + real::kGuard, guard_tag, sizeof guard_tag);
+}
+// reg := the stored real at RAM offset `src`, unpacked. W: reg.
+inline void real_load(int reg, int src) { real_load_bytes(reg, g_ram + src); }
 // Pack step of real_store, in place in W1: error 0x81 at an exponent of 0xE4 or more; below
 // 0x1D or with mantissa byte 1 zero W1 becomes zero (tag bits other than the sign kept in the
 // nibble); otherwise the low nibble of byte 7 := tag AND 0x0F. R/W: W1.

@@ -44,12 +44,11 @@ void real_add() {
 
   if (((a.tag ^ b.tag) & real::kSign) == 0) {
     uint64_t sum = bcd::add(ma, mb);
-    a.m = (sum << reg::kGuardBits) | (a.m & kGuardMask);
-    if (sum >> kCarryOut14) {
-      // Carry out of digit 1: the 16 digits move right, 1 comes in at digit 1.
-      a.m = reg::kDigit1One | (a.m >> reg::kDigitBits);
-      rounding::raise_exponent(a);
-    }
+    uint64_t carry = sum >> kCarryOut14;
+    uint64_t m = (sum << reg::kGuardBits) | (a.m & kGuardMask);  // the carry falls off the top
+    // On a carry out of digit 1 the 16 digits move right and 1 comes in at digit 1.
+    a.m = rounding::select(carry, reg::kDigit1One | (m >> reg::kDigitBits), m);
+    rounding::raise_exponent_by(a, static_cast<int>(carry));
     rounding::round_into(pa, a);
     return;
   }

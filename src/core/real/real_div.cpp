@@ -1,7 +1,6 @@
 // Division of W1 by W2. The repeated-subtraction long division yields the leading digits of
 // the exact quotient of the 14-digit mantissas: 15 of them, or 16 (a leading 0) when the
-// dividend's mantissa is the smaller. They are computed here in binary: a floating-point
-// estimate, corrected with the exact remainder.
+// dividend's mantissa is the smaller. They are computed here by one binary division.
 #include "core/eval/error.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
@@ -13,30 +12,23 @@ namespace {
 
 constexpr int kExponentLimit = 0x100;
 constexpr uint64_t kTen13 = 10000000000000;
-constexpr uint64_t kTen14 = 100000000000000;
 constexpr uint64_t kTen15 = 1000000000000000;
 constexpr int kByte1Shift = 56;
 
-// floor(n x scale / d) for n < 10^14, scale <= 10^15 and 10^13 <= d < 10^14. A floating-point
-// estimate is within a few units; the remainder n x scale - q x d is then far below 2^63 in
-// magnitude, so it is exact in wrapping 64-bit arithmetic, and a second estimate from it gives
-// the correction. The last step, rarely taken, settles a remainder that is an exact multiple.
+// floor(n x scale / d) for n < 10^14, scale <= 10^15 and 10^13 <= d < 10^14, so that the
+// quotient is below 10^16 and fits the one 128-by-64-bit division.
 inline uint64_t scaled_quotient(uint64_t n, uint64_t scale, uint64_t d) {
-  const double inv = 1.0 / static_cast<double>(d);
-  const int64_t sd = static_cast<int64_t>(d);
-  auto q = static_cast<int64_t>(static_cast<double>(n) * inv * static_cast<double>(scale));
-  int64_t r = static_cast<int64_t>(n * scale - static_cast<uint64_t>(q) * d);
-  // floor(r / d) for -8 < r / d < 8, by truncating a positive value.
-  constexpr double kOffset = 8.0;
-  int64_t c = static_cast<int64_t>(static_cast<double>(r) * inv + kOffset) - static_cast<int64_t>(kOffset);
-  q += c;
-  r -= c * sd;
-  if (r < 0) {
-    --q;
-  } else if (r >= sd) {
-    ++q;
-  }
-  return static_cast<uint64_t>(q);
+  unsigned __int128 num = static_cast<unsigned __int128>(n) * scale;
+#if defined(__x86_64__)
+  uint64_t q, r;
+  __asm__("divq %4"
+          : "=a"(q), "=d"(r)
+          : "a"(static_cast<uint64_t>(num)), "d"(static_cast<uint64_t>(num >> 64)), "rm"(d)
+          : "cc");
+  return q;
+#else
+  return static_cast<uint64_t>(num / d);
+#endif
 }
 
 }  // namespace
@@ -63,12 +55,23 @@ void real_div() {
     return;
   }
 
-  // Quotient digits 1-16 of the register: 15 digits and a 0, or 0 and 15 digits.
-  uint64_t q = dividend >= divisor ? scaled_quotient(dividend, kTen14, divisor) * 10
-                                   : scaled_quotient(dividend, kTen15, divisor);
-  reg::Value quotient{bcd::from_bin(q), exponent, static_cast<uint8_t>((a.tag ^ b.tag) & real::kSign)};
+  // Quotient digits 1-16 of the register: 15 digits and a 0, or (first digit 0) 16 digits.
+  // floor(a x 10^15 / b) holds both: its first 15 digits are floor(a x 10^14 / b) when the
+  // first quotient digit is non-zero. The division does not wait for that test.
+  uint64_t first_nonzero = dividend >= divisor;
+  uint64_t m = bcd::from_bin(scaled_quotient(dividend, kTen15, divisor));
+  m &= ~(first_nonzero * 0xF);  // digit 16 is not produced then
+  reg::Value quotient{m, exponent, static_cast<uint8_t>((a.tag ^ b.tag) & real::kSign)};
   reg::write(reg::at(W3), quotient);
-  rounding::normalize_into(pa, quotient);
+  // Normalise: with both mantissas normalised, a leading 0 is a single one.
+  reg::Value result = quotient;
+  result.m = rounding::select(first_nonzero, m, m << reg::kDigitBits);
+  result.exp -= static_cast<int>(1 - first_nonzero);
+  if ((result.m >> 60) == 0 || result.exp < 0) [[unlikely]] {
+    rounding::normalize_into(pa, quotient);
+    return;
+  }
+  rounding::round_into(pa, result);
 }
 
 }  // namespace vexa

@@ -48,10 +48,10 @@ inline void multiply(bool round) {
   bcd::to_bin_halves(a.m, &ah, &al);
   bcd::to_bin_halves(b.m, &bh, &bl);
   uint64_t acc = product_digits(ah, al, bh, bl);
-  if (acc >= kTen16) {  // the overflow digit above the 16-digit accumulator
-    acc /= 10;
-    rounding::raise_exponent(a);
-  }
+  // A non-zero overflow digit above the 16-digit accumulator: one more shift right.
+  uint64_t over = acc >= kTen16;
+  acc = rounding::select(over, acc / 10, acc);
+  rounding::raise_exponent_by(a, static_cast<int>(over));
   a.m = bcd::from_bin(acc);
   reg::write(reg::at(W3), reg::Value{a.m, 0, 0});  // the accumulator, as digit-serially left
 

@@ -15,15 +15,6 @@ constexpr uint8_t kFirstOverflowExponent = real::kMaxExponent + 1;  // 0xE4
 
 }  // namespace
 
-void real_load_bytes(int r, const uint8_t* src) {
-  uint8_t* p = reg::at(r);
-  uint64_t head = reg::load_be64(src);
-  reg::store_be64(p, head & ~uint64_t{kLowNibble});
-  reg::store_guard_tag(p, 0, static_cast<uint8_t>(head & real::kSign));
-}
-
-void real_load(int r, int src) { real_load_bytes(r, g_ram + src); }
-
 void real_pack() {
   uint8_t* w = reg::at(W1);
   if (w[real::kExponent] >= kFirstOverflowExponent) raise_error(err::kOverflow);

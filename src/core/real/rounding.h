@@ -20,18 +20,30 @@ inline void raise_exponent(reg::Value& v) {
   ++v.exp;
 }
 
+// Exponent + step (0 or 1), error 0x81 past 0xFF; no branch on the step itself.
+inline void raise_exponent_by(reg::Value& v, int step) {
+  v.exp += step;
+  if (v.exp > kMaxExponentByte) [[unlikely]]
+    exponent_overflow();
+}
+
+// a when `pick` is 1, b when it is 0, without a branch (the choices depend on the digits and
+// would be mispredicted half the time).
+inline uint64_t select(uint64_t pick, uint64_t a, uint64_t b) {
+  uint64_t mask = 0 - pick;
+  return (a & mask) | (b & ~mask);
+}
+
 // Round: tag := sign only, guard := 0, digit 14 rounds half up into digit 13; a carry out of
 // digit 1 gives 1.000 and raises the exponent (error 0x81 on wrap). Writes v into r.
 inline void round_into(uint8_t* r, reg::Value v) {
   constexpr int kDigit13CarryBit = 52;
   v.tag &= real::kSign;
-  uint64_t m13 = v.m >> reg::kBelowDigit13;
-  if (((v.m >> reg::kGuardBits) & 0xF) >= kRoundUpDigit) {
-    m13 = bcd::add(m13, 1);
-    if (m13 >> kDigit13CarryBit) {
-      m13 >>= reg::kDigitBits;  // 1.000...
-      raise_exponent(v);
-    }
+  uint64_t up = ((v.m >> reg::kGuardBits) & 0xF) >= kRoundUpDigit;
+  uint64_t m13 = bcd::add(v.m >> reg::kBelowDigit13, up);
+  if (m13 >> kDigit13CarryBit) [[unlikely]] {
+    m13 >>= reg::kDigitBits;  // 1.000...
+    raise_exponent(v);
   }
   v.m = m13 << reg::kBelowDigit13;
   reg::write(r, v);
