@@ -3,6 +3,7 @@
 // list on the screen, go-to-error.
 #include <string>
 
+#include "core/display/token_text.h"
 #include "core/memory/access.h"
 #include "menus_fixture.h"
 
@@ -138,6 +139,28 @@ TEST_F(FunctionEditor, UpAndDownMoveByDisplayLines) {
   run_keys({key::kYEquals, key::kDown, key::kUp, key::kUp, key::kUp}, prepare);
   EXPECT_EQ(ram_word(ram::kEditCursor), ram_word(ram::kEditStart));
   EXPECT_EQ(ram_byte(ram::kEditItem), 0);
+}
+
+TEST_F(FunctionEditor, DownOverLongTokensEndsOneLineBelow) {
+  // From column 15 of the first line, DOWN passes one digit and long tokens until 16 columns
+  // are used up; a token that reaches a second line below is stepped back over.
+  ASSERT_GE(token_width(tok::kInvcosh), 6);  // three of them reach two lines further down
+  ASSERT_LE(token_width(tok::kInvcosh), 8);
+  Tokens y1(11, tok::kDigit1);
+  y1.insert(y1.end(), 5, tok::kInvcosh);
+  std::vector<int> keys = {key::kYEquals};
+  keys.insert(keys.end(), 11, key::kRight);
+  keys.push_back(key::kDown);
+  run_keys(keys, [&] { set_functions({y1}); });
+  EXPECT_EQ(lcd_row(), 1);
+  EXPECT_EQ(ram_byte(ram::kEditItem), 0);
+  int moved = ram_word(ram::kEditCursor) - ram_word(ram::kEditStart) - 11;
+  EXPECT_EQ(moved, 16 / token_width(tok::kInvcosh));
+  // UP goes back to the first line.
+  SetUp();
+  keys.push_back(key::kUp);
+  run_keys(keys, [&] { set_functions({y1}); });
+  EXPECT_EQ(lcd_row(), 0);
 }
 
 TEST_F(FunctionEditor, ALongListScrollsWithTheCursor) {

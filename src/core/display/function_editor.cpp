@@ -81,8 +81,8 @@ int cursor_char_offset() {
 
 // Up by one display line: back over tokens until 16 columns are used up; a long token that
 // took the cursor two lines up is stepped over again.
-void line_up() {
-  int from = cursor_char_offset();
+void line_up(int lead) {
+  int from = lead + cursor_char_offset();
   int budget = kTextCols;
   while (!edit_at_start()) {
     int p = cursor_char_offset();
@@ -90,7 +90,7 @@ void line_up() {
     budget -= p - cursor_char_offset();
     if (budget < 1) break;
   }
-  if (from / kTextCols - cursor_char_offset() / kTextCols >= 2) edit_right();
+  if (from / kTextCols - (lead + cursor_char_offset()) / kTextCols >= 2) edit_right();
 }
 
 // Down by one display line; returns whether the cursor reached another display line.
@@ -106,8 +106,6 @@ bool line_down(int lead) {
   if ((lead + cursor_char_offset()) / kTextCols - from / kTextCols >= 2) edit_left();
   return (lead + cursor_char_offset()) / kTextCols != from / kTextCols;
 }
-
-int lead_width(int n) { return 1 + token_width(static_cast<uint8_t>(tok::kY1 + n)) + 1; }
 
 // ENTER in the text: to the next function's start, or on the last one to this one's start.
 void next_function_or_start(int n) {
@@ -160,7 +158,7 @@ void text_key(uint8_t key, int n) {
       return;
     case key::kDown:
       clear_flag(flags::kInsertMode);
-      if (edit_at_end() || !line_down(lead_width(n))) {
+      if (edit_at_end() || !line_down(function_lead_width(n))) {
         if (n != function_group_last()) open(n + 1);
       }
       return;
@@ -172,7 +170,7 @@ void text_key(uint8_t key, int n) {
           edit_to_end();
         }
       } else {
-        line_up();
+        line_up(function_lead_width(n));
       }
       return;
     case key::kLeft:

@@ -19,6 +19,8 @@ void function_editor_key(uint8_t key);
 void function_list_draw(int top);
 // The display line of the list on screen row 0, from the cursor's place on the screen.
 int function_list_top();
+// Characters of function n's line before its text: marker, name, equals sign.
+int function_lead_width(int n);
 
 // ---- Functions and selection ----
 // First and last function number of the group the open function belongs to.

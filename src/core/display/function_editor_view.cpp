@@ -39,16 +39,13 @@ int span_width(Span s) {
   return w;
 }
 
-// Characters before the text: marker, name, equals sign.
-int lead_width(int i) { return 1 + token_width(static_cast<uint8_t>(tok::kY1 + i)) + 1; }
-
 int text_width_of(int i) {
   FunctionText t = function_text(i);
   return span_width(t.before) + span_width(t.after);
 }
 
 // Display lines of function i: its characters, and one more place for the cursor at its end.
-int line_count(int i) { return (lead_width(i) + text_width_of(i)) / kTextCols + 1; }
+int line_count(int i) { return (function_lead_width(i) + text_width_of(i)) / kTextCols + 1; }
 
 // Display line of the list on which function n starts.
 int first_line_of(int n) {
@@ -60,8 +57,8 @@ int first_line_of(int n) {
 // Character offset of the cursor from the start of the open function's line.
 int cursor_offset() {
   int n = ram_byte(ram::kEditItem);
-  if (flag(flags::kHeaderField)) return lead_width(n) - 1;  // on the equals sign
-  return lead_width(n) + span_width(function_text(n).before);
+  if (flag(flags::kHeaderField)) return function_lead_width(n) - 1;  // on the equals sign
+  return function_lead_width(n) + span_width(function_text(n).before);
 }
 
 int cursor_line() { return first_line_of(ram_byte(ram::kEditItem)) + cursor_offset() / kTextCols; }
@@ -106,6 +103,8 @@ void draw_function(ListWriter& w, int i) {
 }
 
 }  // namespace
+
+int function_lead_width(int n) { return 1 + token_width(static_cast<uint8_t>(tok::kY1 + n)) + 1; }
 
 int function_list_top() { return cursor_line() - lcd_row(); }
 
