@@ -7,6 +7,7 @@
 #include "core/eval/evaluator.h"
 #include "core/eval/operators.h"
 #include "core/eval/pending.h"
+#include "core/eval/tokens.h"
 #include "core/eval/value.h"
 #include "core/memory/ram.h"
 #include "core/real/combinatorics.h"
@@ -59,8 +60,8 @@ void fn_abs() { real_abs(); }
 [[noreturn]] void det_of_number() { raise_error(err::kSyntax); }
 
 constexpr int kPrefixCount = op::kPrefixLast - op::kPrefixFirst + 1;
-constexpr int kDetIndex = kPrefixCount - 1;
-constexpr int kNegateIndex = 3;
+constexpr int kDetIndex = tok::kDet - tok::kIPart;
+constexpr int kNegateIndex = tok::kNegate - tok::kIPart;
 
 constexpr std::array<Operation, kPrefixCount> kPrefix = {
     real_ipart,  real_floor, real_fpart, real_negate, fn_abs,     real_sqrt,
