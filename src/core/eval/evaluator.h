@@ -44,7 +44,9 @@ void prev_token();
 void recall_variable(uint8_t token);
 
 // Stores the value in W1 (stored form) into variable `token`, with the store rules (range
-// rounding, Xres, dimensions, Rand seeding, graph-dirty marking). W1 keeps the value stored.
+// rounding, Xres, dimensions, Rand seeding, graph-dirty marking; error 0x86 for a matrix into
+// a number variable). W1 keeps the value stored. The refusal of Y inside a Y= function and
+// flag 6.1 belong to stores made by an evaluated text (STO, R>P(, P>R(), not to this entry.
 void store_variable(uint8_t token);
 
 // Stores the value in W1 as Ans: a number at 0x0D61 with the dimensions zeroed, a matrix with
