@@ -209,3 +209,18 @@ TEST(KeyScriptRun, ScreenPictureFollowsTheView) {
   EXPECT_NE(t, a);                                      // the text screen
   EXPECT_GT(std::count(t.begin(), t.end(), 0), 0);
 }
+
+TEST(KeyScriptRun, BreakStopsTheComputationItPrecedes) {
+  std::string sum = "1";
+  for (int i = 1; i < 60; ++i) sum += "+1";
+  auto result_shown = [&](const std::string& keys) {
+    VexaDir dir;
+    RunResult r = dir.run("{Enter}{Enter}" + sum + keys + "{text}{F10}");
+    EXPECT_EQ(r.status, 0) << keys;
+    return r.out.find("              60\n") != std::string::npos;
+  };
+  EXPECT_TRUE(result_shown("="));
+  EXPECT_FALSE(result_shown("{break}="));
+  // An armed break waits for the next computation; keys that compute nothing pass it by.
+  EXPECT_FALSE(result_shown("{break}{Left}{Right}="));
+}

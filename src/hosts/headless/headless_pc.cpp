@@ -17,7 +17,7 @@ namespace vexa::headless {
 namespace {
 
 // Virtual time while the core computes: one tick for this many core tick checks.
-constexpr long kPollsPerTick = 100;
+constexpr long kPollsPerTick = 32;
 constexpr int kScriptErrorStatus = 2;
 constexpr uint16_t kNonDiskDeviceWord = 0x8000;
 constexpr uint8_t kGreyWhite = 255, kGreyBlack = 0;
