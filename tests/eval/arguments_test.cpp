@@ -59,6 +59,26 @@ TEST_F(EvalTest, NDerivRestoresXAndItsStateAfterAnError) {
   EXPECT_EQ(text_of(x), ".5");
 }
 
+TEST_F(EvalTest, NDerivHandsItsErrorOnToTheGraphsTrap) {
+  int x = ram::letter_var(tok::kX);
+  set_var(x, ".5");
+  int end = put_entry(tokens("{NDeriv(}{sqrt}X,1)"));
+  EXPECT_FALSE(eval_ignoring_math_errors([&] { evaluate_text(ram::kEntryLine, end); }));
+  EXPECT_EQ(g_ram[ram::kLastError], 0x83);
+  EXPECT_EQ(text_of(x), ".5");
+  EXPECT_FALSE(flag(flags::kInsideNDeriv));
+  EXPECT_EQ(ram_word(ram::kErrorTrapPos), 0);
+  // A syntax error is not the graph's to swallow: it goes on to the next trap out.
+  end = put_entry(tokens("{NDeriv(}X+,1)"));
+  EXPECT_EQ(with_error_trap(
+                [&] {
+                  eval_ignoring_math_errors([&] { evaluate_text(ram::kEntryLine, end); });
+                  return 0;
+                },
+                [](uint8_t code) { return int{code}; }),
+            0x86);
+}
+
 TEST_F(EvalTest, NDerivKeepsTheGraphTagOfX) {
   int x = ram::letter_var(tok::kX);
   set_var(x, "1");
