@@ -163,3 +163,16 @@ TEST_F(KeyLoop, SwitchContextSuspendsAndLeavesTheCurrentScreen) {
   EXPECT_EQ(ram_byte(ram::kHomeSavedShadow), ch::kDigit0 + 3);
   EXPECT_EQ(ram_word(ram::kHomeSavedEdit + 2), ram::kEntryLine + 1);
 }
+
+TEST_F(KeyLoop, AKeyThatLeavesTheErrorMenuForTheHomeScreenKeepsTheEntry) {
+  // A relation token (class 2) goes from the error menu to the home screen, not back through
+  // the menu: the home screen under the menu is left and entered again.
+  run({{tok::kDigit4},
+       {key::kErrorOccurred, [] { set_ram_byte(ram::kLastError, 0x06); }},
+       {tok::kEqual}});
+  EXPECT_EQ(context(), ctx::kHome);
+  EXPECT_FALSE(flag(flags::kSuspended));
+  EXPECT_EQ(ram_word(ram::kEditStart), ram::kEntryLine);
+  EXPECT_EQ(entry_length(), 2);
+  EXPECT_EQ(std::string(char_utf8(lcd_shadow(0, 0))) + char_utf8(lcd_shadow(0, 1)), "4=");
+}

@@ -159,7 +159,9 @@ void scroll_or_move(uint8_t key) {
 
 void home_save() {
   ram_copy_in(ram::kHomeSavedShadow, ram_ptr(ram::kTextShadow), kShadowBytes);
-  set_ram_word(ram::kHomeSavedShadow + kShadowBytes, lcd_cursor_word());
+  // The home screen's own cursor, as its suspend saved it (an overlay may have moved the text
+  // cursor since).
+  set_ram_word(ram::kHomeSavedShadow + kShadowBytes, ram_word(ram::kOverlaySavedCursor));
   ram_copy_in(ram::kHomeSavedEdit, ram_ptr(ram::kEditStart), kEditDescriptorBytes);
   set_ram_byte(ram::kHomeSavedFlag50, flag(flags::kHomeSaved50));
 }

@@ -58,12 +58,16 @@ void run_key(uint8_t key) {
         clear_flag(flags::kSuspended);
       }
     } else {
+      uint8_t below = previous_context();
       set_ram_byte(ram::kPrevContext, current);
       if (!flag(flags::kSuspended)) {
         kSuspendHandlers[current]();
         set_flag(flags::kSuspended);
       }
       if (!ctx::is_overlay(n)) {
+        // An overlay giving way to another screen: the screen suspended under it is left too,
+        // so that it finishes its work and is not later restored from a stale copy.
+        if (ctx::is_overlay(current) && !ctx::is_overlay(below)) kLeaveHandlers[below]();
         kLeaveHandlers[current]();
         clear_flag(flags::kSuspended);
       }
