@@ -36,7 +36,7 @@ const KeyInfo kKeyTable[kKeyPositions] = {
     {"", "", "", "UP", {0x03, 0x03, 0x03}},
     // Row 2
     {"ALPHA", "A-LOCK", "", "ALPHA", {0, 0, 0}},
-    {"X|T", "", "", "X|T", {kCodeXorT, kCodeXorT, kCodeXorT}},
+    {"X | T", "", "", "X|T", {kCodeXorT, kCodeXorT, kCodeXorT}},
     {"MODE", "", "", "MODE", {0xF2, 0xF2, 0xF2}},
     {"", "", "", "DOWN", {0x04, 0x04, 0x04}},
     {"", "", "", "RIGHT", {0x01, 0x01, 0x01}},
