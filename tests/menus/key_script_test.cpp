@@ -124,6 +124,32 @@ TEST(KeyScripts, MenusAndEditorsFromTheFaceKeys) {
        "{key ZOOM}{key 4}{key 2}{key ENTER}",
        {{0, "ZOOM FACTORS"}, {1, "XFact=2"}, {2, "YFact=█"}},
        {{ram::kXFact, {0x80, 0x20}}, {ram::kContext, {ctx::kZoomFactors}}}},
+      {"TEST 7 does nothing",
+       "{key 2nd}{key MATH}{key 7}",
+       {{1, "1:="}, {6, "6:≤"}},
+       {{ram::kContext, {ctx::kMenu}}, {ram::kMenuId, {4}}, {ram::kEditCursor, {0x20, 0x0F}}}},
+      {"CLEAR in MATH keeps the entry",
+       "{key 4}{key MATH}{key CLEAR}",
+       {{0, "4"}},
+       {{ram::kContext, {ctx::kHome}}, {ram::kEntryLine, {tok::kDigit4}}, {ram::kEditCursor, {0x21, 0x0F}}}},
+      {"Eng then Sci",
+       "{key MODE}{key RIGHT}{key RIGHT}{key ENTER}{key LEFT}{key ENTER}",
+       {{0, "Norm    Eng"}},  /* the block on Sci */
+       {{ram::kNotation, {1}}}},
+      {"a parametric pair needs both halves",
+       "{key MODE}{key DOWN}{key DOWN}{key DOWN}{key RIGHT}{key ENTER}{key CLEAR}"
+       "{key Y=}{key X|T}{key ENTER}",
+       {{0, ":X1t=T"}, {1, ":Y1t="}},
+       {{ram::kFunctionSelected + 4, {0, 0}}, {ram::kFlags + 2, {0x01}}}},
+      {"both halves select the pair",
+       "{key MODE}{key DOWN}{key DOWN}{key DOWN}{key RIGHT}{key ENTER}{key CLEAR}"
+       "{key Y=}{key X|T}{key ENTER}{key X|T}",
+       {{0, ":X1t⊜T"}, {1, ":Y1t⊜T"}},
+       {{ram::kFunctionSelected + 4, {1, 1}}}},
+      {"a letter on the RANGE screen",
+       "{key RANGE}{key ALPHA}{key MATH}{key ENTER}",
+       {{1, "Xmin=⁻10"}},
+       {{ram::kXmin, {0x81, 0x10, 0, 0, 0, 0, 0, 0x08}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,5 +159,36 @@ TEST(KeyScripts, MenusAndEditorsFromTheFaceKeys) {
     for (const Bytes& b : c.ram)
       for (std::size_t i = 0; i < b.bytes.size(); ++i)
         EXPECT_EQ(ram_byte(b.offset + static_cast<int>(i)), b.bytes[i]) << std::hex << b.offset + i;
+  }
+}
+
+TEST(KeyScripts, EveryMenuOpensFromItsKey) {
+  // The program editor is reached through the edit list; MODE and PRGM open its own menus.
+  const std::string editor = "{key PRGM}{key RIGHT}{key 1}";
+  const struct {
+    std::string keys;
+    int id;
+    std::string row1;
+  } cases[] = {
+      {"{key ZOOM}", 1, "1:Box"},
+      {"{key 2nd}{key PRGM}", 2, "1:ClrDraw"},
+      {"{key MATH}", 3, "1:R→P("},
+      {"{key 2nd}{key MATH}", 4, "1:="},
+      {"{key 2nd}{key VARS}", 5, "1:Y1"},
+      {"{key VARS}", 6, "1:n"},
+      {"{key MATRX}", 7, "1:RowSwap("},
+      {"{key 2nd}{key MATRX}", 8, "1:1-Var"},
+      {"{key 2nd}{key +}", 9, "1:No"},
+      {"{key PRGM}", 10, "1:Prgm1"},
+      {editor + "{key MODE}", 0, "1:Norm"},
+      {editor + "{key PRGM}", 11, "1:Lbl"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    RunDir dir;
+    ASSERT_TRUE(dir.run(kStart + c.keys));
+    EXPECT_EQ(ram_byte(ram::kContext), ctx::kMenu);
+    EXPECT_EQ(ram_byte(ram::kMenuId), c.id);
+    EXPECT_EQ(trimmed(1).substr(0, c.row1.size()), c.row1);
   }
 }
