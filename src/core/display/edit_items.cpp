@@ -37,7 +37,7 @@ bool table_in_order(const ItemArea& a, int top) {
   return true;
 }
 
-bool open_item(const ItemArea& a, int n, int top) {
+bool open_in(const ItemArea& a, int n, int top) {
   if (n < 0 || n >= a.last || !table_in_order(a, top)) return false;
   set_ram_byte(ram::kEditItem, static_cast<uint8_t>(n));
   set_ram_word(ram::kEditItem + 1, static_cast<uint16_t>(a.table + 2 * n));
@@ -54,13 +54,15 @@ bool open_item(const ItemArea& a, int n, int top) {
 
 }  // namespace
 
-bool open_function(int n) { return open_item(kFunctions, n, ram::kFunctionAreaEnd); }
-
-bool open_program(int slot) {
+bool open_item(ItemKind kind, int n) {
+  if (kind == ItemKind::kFunction) return open_in(kFunctions, n, ram::kFunctionAreaEnd);
   int top = ram_word(ram::kProgramAreaTop);
   if (top < ram::kProgramArea || top > ram::kProgramAreaEnd) return false;
-  return open_item(kPrograms, slot, top);
+  return open_in(kPrograms, n, top);
 }
+
+bool open_function(int n) { return open_item(ItemKind::kFunction, n); }
+bool open_program(int slot) { return open_item(ItemKind::kProgram, slot); }
 
 void close_item() {
   int table_entry = ram_word(ram::kEditItem + 1);

@@ -59,6 +59,9 @@ int text_width(int start, int position);
 // Opens item n: all the free memory of its area becomes the gap, the item's text lies after
 // it. Programs take their upper limit from RAM 0x0C4A. Fails (and changes nothing) when the
 // pointer table is not in order.
+enum class ItemKind { kFunction, kProgram };
+bool open_item(ItemKind kind, int n);
+// The same for each kind.
 bool open_function(int n);
 bool open_program(int slot);
 // Closes the item that is open: the area is contiguous again and its table corrected.
