@@ -134,7 +134,7 @@ TEST(KeyScripts, MenusAndEditorsFromTheFaceKeys) {
        {{ram::kContext, {ctx::kHome}}, {ram::kEntryLine, {tok::kDigit4}}, {ram::kEditCursor, {0x21, 0x0F}}}},
       {"Eng then Sci",
        "{key MODE}{key RIGHT}{key RIGHT}{key ENTER}{key LEFT}{key ENTER}",
-       {{0, "Norm    Eng"}},  /* the block on Sci */
+       {{0, "Norm     Eng"}},  /* the block on Sci */
        {{ram::kNotation, {1}}}},
       {"a parametric pair needs both halves",
        "{key MODE}{key DOWN}{key DOWN}{key DOWN}{key RIGHT}{key ENTER}{key CLEAR}"
