@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/memory/ram.h"
+#include "core/memory/reset.h"
+#include "hosts/headless/headless_pc.h"
+#include "shell/disk_error.h"
+#include "shell/memory_file.h"
+#include "shell_fixture.h"
+
+using namespace vexa;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A PC whose file calls fail in the ways a real disk can without a critical error.
+class FailingPc : public headless::HeadlessPc {
+ public:
+  using HeadlessPc::HeadlessPc;
+  int short_write_by = 0;     // a full disk: this many bytes fewer are written
+  bool create_fails = false;  // the file cannot be created
+  const char* rename_fails_to = nullptr;
+
+  int file_write(int handle, const void* buf, int count) override {
+    int n = HeadlessPc::file_write(handle, buf, count - short_write_by);
+    return n;
+  }
+  int file_create(const char* name, bool exclusive) override {
+    return create_fails ? -1 : HeadlessPc::file_create(name, exclusive);
+  }
+  int file_rename(const char* from, const char* to) override {
+    if (rename_fails_to && std::strcmp(to, rename_fails_to) == 0) return -1;
+    return HeadlessPc::file_rename(from, to);
+  }
+};
+
+std::vector<uint8_t> read_file(const char* name) {
+  std::ifstream f(name, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+void write_file(const char* name, const std::vector<uint8_t>& bytes) {
+  std::ofstream f(name, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class MemoryFileSave : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    pc_.reset();
+    failing_ = std::make_unique<FailingPc>(headless::HeadlessOptions{});
+    pc::set_pc(failing_.get());
+    install_critical_error_handler();
+    reset_memory();
+    std::memset(g_memory_file, 0, sizeof g_memory_file);
+    write_new_header();
+    previous_ = std::vector<uint8_t>(kMemoryFileSize, 0x42);
+    write_file(kMemoryFileName, previous_);
+  }
+  // Saves and returns the console output.
+  std::string save(bool keep_rejected = false) {
+    testing::internal::CaptureStdout();
+    save_memory_file(keep_rejected);
+    return testing::internal::GetCapturedStdout();
+  }
+  std::unique_ptr<FailingPc> failing_;
+  std::vector<uint8_t> previous_;
+};
+
+const std::string kUpdating = "  Updating VEXA.MEM Constant Memory file...\n";
+
+}  // namespace
+
+TEST_F(MemoryFileSave, CompleteSaveReplacesTheFile) {
+  set_ram_byte(ram::kLetterVars, 0x81);
+  EXPECT_EQ(save(), kUpdating);
+  std::vector<uint8_t> f = read_file(kMemoryFileName);
+  ASSERT_EQ(f.size(), static_cast<size_t>(kMemoryFileSize));
+  EXPECT_TRUE(header_is_valid(f.data()));
+  EXPECT_EQ(f[kMemoryHeaderSize + ram::kLetterVars], 0x81);
+  EXPECT_FALSE(fs::exists(kMemoryTempName));
+}
+
+TEST_F(MemoryFileSave, FullDiskKeepsThePreviousFile) {
+  failing_->short_write_by = 100;
+  EXPECT_EQ(save(), kUpdating + "Disk is full error.\n");
+  EXPECT_EQ(read_file(kMemoryFileName), previous_);
+  EXPECT_FALSE(fs::exists(kMemoryTempName));
+}
+
+TEST_F(MemoryFileSave, UncreatableFileIsReported) {
+  failing_->create_fails = true;
+  EXPECT_EQ(save(), kUpdating + "Can't create CONSTANT MEMORY File...\n");
+  EXPECT_EQ(read_file(kMemoryFileName), previous_);
+}
+
+TEST_F(MemoryFileSave, RejectedFileIsKeptAsBackupBeforeTheNewOne) {
+  EXPECT_EQ(save(true), kUpdating);
+  EXPECT_EQ(read_file(kMemoryBackupName), previous_);
+  EXPECT_TRUE(header_is_valid(read_file(kMemoryFileName).data()));
+}
+
+TEST_F(MemoryFileSave, RejectedFileIsNeverOverwrittenWhenItCannotBeKept) {
+  failing_->rename_fails_to = kMemoryBackupName;
+  EXPECT_EQ(save(true), kUpdating + "CONSTANT MEMORY file was not updated.\n");
+  EXPECT_EQ(read_file(kMemoryFileName), previous_);
+  EXPECT_FALSE(fs::exists(kMemoryTempName));
+}
+
+TEST(MemoryFileHeader, ValidOnlyWithExactSignatureTerminatorAndVersion) {
+  uint8_t file[16] = {'*', '*', 'V', 'E', 'X', 'A', '*', '*', 0, 11};
+  EXPECT_TRUE(header_is_valid(file));
+  struct Case {
+    int at;
+    uint8_t value;
+  };
+  for (Case c : {Case{9, 10}, Case{9, 0}, Case{8, ' '}, Case{0, '#'}, Case{2, 'v'}, Case{7, 0}}) {
+    uint8_t bad[16];
+    std::memcpy(bad, file, sizeof bad);
+    bad[c.at] = c.value;
+    EXPECT_FALSE(header_is_valid(bad)) << c.at;
+  }
+}
