@@ -21,7 +21,6 @@ namespace {
 constexpr int kFlagByte4 = 4;
 constexpr int kShadowBytes = kTextRows * kTextCols;
 constexpr int kEditDescriptorBytes = 8;
-constexpr int kLastEntryMax = 127;
 constexpr uint8_t kHomeFlags4 = 1u << flags::kShadowOn.bit | 1u << flags::kScrollAllowed.bit;
 
 // After an evaluation, and on QUIT, the parse position means nothing any more: the pointer is

@@ -22,7 +22,11 @@ constexpr int kGroupBytes = 3;
 constexpr int kGroupBits = 24;
 constexpr int kRowBytes = ram::kLcdRowBytes * kCellHeight;  // 96 bytes per text row
 constexpr uint8_t kCellMask = 0x3F;
-constexpr int kGlyphRowShift = 8 * kGlyphBytes - kGlyphWidth;  // top 5 of 40 bits
+constexpr int kGlyphBits = 8 * kGlyphBytes;
+constexpr int kGlyphRowShift = kGlyphBits - kGlyphWidth;  // the top 5 of the 40 bits
+constexpr uint8_t kGlyphRowMask = 0x1F;
+constexpr uint8_t kLeftHalf = 0xF0;
+constexpr uint8_t kRightHalf = 0x0F;
 constexpr int kShadowRowBytes = kTextCols;
 
 // Signed view of the cursor row: 0xFF (above the screen) is -1.
@@ -44,8 +48,8 @@ uint64_t load_glyph_buffer(uint8_t code) {
 
 // Takes the top 5 bits of the buffer and shifts it left by 5 (in the RAM bytes too).
 uint8_t take_glyph_row(uint64_t& bits) {
-  uint8_t row = static_cast<uint8_t>((bits >> kGlyphRowShift) & 0x1F);
-  bits = (bits << kGlyphWidth) & ((uint64_t{1} << (8 * kGlyphBytes)) - 1);
+  uint8_t row = static_cast<uint8_t>((bits >> kGlyphRowShift) & kGlyphRowMask);
+  bits = (bits << kGlyphWidth) & ((uint64_t{1} << kGlyphBits) - 1);
   for (int i = 0; i < kGlyphBytes; ++i)
     set_ram_byte(ram::kGlyphWork + i, static_cast<uint8_t>(bits >> (8 * (kGlyphBytes - 1 - i))));
   return row;
@@ -268,7 +272,7 @@ int small_put_char(int address, uint8_t code) {
   constexpr int kSmallShift = 4;  // the 4 left pixels of a 5-pixel glyph row
   uint64_t bits = load_glyph_buffer(code);
   bool left = flag(flags::kSmallFontHalf);
-  uint8_t keep = left ? 0x0F : 0xF0;
+  uint8_t keep = left ? kRightHalf : kLeftHalf;
   for (int y = 0; y <= kSmallRows; ++y) {
     uint8_t pixels = 0;  // the cell's first row is blank
     if (y > 0) pixels = static_cast<uint8_t>(take_glyph_row(bits) >> 1);

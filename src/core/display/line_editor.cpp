@@ -9,8 +9,6 @@
 namespace vexa {
 namespace {
 
-constexpr int kLastEntryMax = 127;
-
 int start() { return ram_word(ram::kEditStart); }
 int cursor() { return ram_word(ram::kEditCursor); }
 int gap_end() { return ram_word(ram::kEditGapEnd); }

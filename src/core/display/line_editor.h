@@ -31,7 +31,8 @@ void edit_insert_regeq();
 // The home entry line: the whole 128-byte buffer is gap, flag 5.1 (new entry) set, insert
 // mode and the ALPHA states cleared.
 void start_entry_line();
-// Number of tokens of the last entry (RAM 0x0FA0, at most 127).
+// Number of tokens of the last entry (RAM 0x0FA0, at most kLastEntryMax).
+inline constexpr int kLastEntryMax = 127;
 int last_entry_length();
 
 // ---- Display-coupled operations ----
