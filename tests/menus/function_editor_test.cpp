@@ -349,3 +349,22 @@ TEST_F(FunctionEditor, GoToErrorOpensTheFunctionAtTheError) {
   EXPECT_EQ(row(0), ":X1t=T");
   EXPECT_EQ(row(1), ":Y1t=TT");
 }
+
+TEST_F(FunctionEditor, ADamagedFunctionTableIsShownSafelyAndNotEdited) {
+  auto damage = [] {
+    set_ram_word(ram::function_offset_word(1), 0xFFF0);  // far outside the image
+    set_ram_word(ram::function_offset_word(2), 0x0100);
+  };
+  std::vector<uint8_t> table;
+  run_keys({key::kYEquals, tok::kDigit1, key::kDown, key::kDel, key::kClear}, [&] {
+    damage();
+    table.assign(ram_ptr(ram::kFunctionOffsets), ram_ptr(ram::kFunctionOffsets) + 22);
+  });
+  EXPECT_EQ(context(), ctx::kFunctionEditor);
+  EXPECT_TRUE(std::equal(table.begin(), table.end(), ram_ptr(ram::kFunctionOffsets)));
+  SetUp();
+  run_keys({key::kYEquals, tok::kDigit1, key::kQuit}, damage);
+  EXPECT_EQ(context(), ctx::kHome);
+  EXPECT_EQ(ram_word(ram::function_offset_word(1)), 0xFFF0);
+  EXPECT_EQ(ram_word(ram::kEntryLine), 0);  // the typed key went nowhere
+}

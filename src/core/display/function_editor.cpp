@@ -289,6 +289,8 @@ void function_editor_leave() {
 }
 
 void function_editor_key(uint8_t key) {
+  // Nothing is edited when no function could be opened (a damaged function table).
+  if (!function_is_open()) return;
   int top = function_list_top();
   cursor_off();
   int n = open_function_number();

@@ -22,15 +22,23 @@ struct FunctionText {
   Span before, after;
 };
 
+// A span of the function area; offsets from a damaged table are kept inside the area.
+Span area_span(int from, int to) {
+  auto clamp = [](int p) {
+    return p < ram::kFunctionArea ? ram::kFunctionArea : p > ram::kFunctionAreaEnd ? ram::kFunctionAreaEnd : p;
+  };
+  from = clamp(from);
+  to = clamp(to);
+  return {from, to < from ? from : to};
+}
+
 FunctionText function_text(int i) {
   if (i == ram_byte(ram::kEditItem)) {
-    return {{ram_word(ram::kEditStart), ram_word(ram::kEditCursor)},
-            {ram_word(ram::kEditGapEnd), ram_word(ram::kEditEnd)}};
+    return {area_span(ram_word(ram::kEditStart), ram_word(ram::kEditCursor)),
+            area_span(ram_word(ram::kEditGapEnd), ram_word(ram::kEditEnd))};
   }
-  int start = ram_word(ram::function_offset_word(i));
-  int end = ram_word(ram::function_offset_word(i + 1));
-  if (end < start) end = start;
-  return {{start, end}, {end, end}};
+  Span s = area_span(ram_word(ram::function_offset_word(i)), ram_word(ram::function_offset_word(i + 1)));
+  return {s, {s.to, s.to}};
 }
 
 int span_width(Span s) {

@@ -105,7 +105,10 @@ void change_submenu(int step) {
 }  // namespace
 
 int menu_current_id() { return ram_byte(ram::kMenuId); }
-int menu_submenu_count() { return ram_byte(ram::kMenuSubmenuCount); }
+int menu_submenu_count() {
+  int n = ram_byte(ram::kMenuSubmenuCount);
+  return n <= kMenuMaxSubmenus ? n : kMenuMaxSubmenus;  // a damaged image stays in the copies
+}
 int menu_current_submenu() { return ram_byte(ram::kMenuSubmenu); }
 int menu_highlighted_item() { return ram_byte(ram::kMenuItem); }
 int menu_first_shown_item() { return ram_byte(ram::kMenuFirstShown); }
