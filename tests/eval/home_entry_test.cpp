@@ -51,6 +51,21 @@ INSTANTIATE_TEST_SUITE_P(Values, HomeEntry,
                                            Typed{"{key (-)}2^2", "-4"}, Typed{"4{key 2nd}{key X^2}4", "8"},
                                            Typed{"(2", "2"}, Typed{"2(3)", "6"}, Typed{"3{key X^2}{key X^2}", "81"}));
 
+TEST(HomeEntrySequence, StoredValuesAndAnsCarryToTheNextEntries) {
+  VexaDir dir;
+  // STO, then the letter; + typed first on a new line continues from Ans.
+  RunResult r = dir.run("{Enter}{Enter}5{key STO}Q=Q+1=*2=2{key 2nd}{key ^}={text}{F10}");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines = text_lines(r.out);
+  ASSERT_EQ(lines.size(), static_cast<size_t>(kTextRows));
+  // Four entries and their results fill the screen; the new entry line scrolled it up one row.
+  EXPECT_EQ(trimmed(lines[0]), "5");
+  EXPECT_EQ(trimmed(lines[1]), "Q+1");
+  EXPECT_EQ(trimmed(lines[2]), "6");
+  EXPECT_EQ(trimmed(lines[4]), "12");
+  EXPECT_EQ(trimmed(lines[6]), "6.283185307");
+}
+
 struct Failing {
   const char* keys;
   int code;
