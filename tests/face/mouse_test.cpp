@@ -125,6 +125,29 @@ INSTANTIATE_TEST_SUITE_P(Regions, PushBackTest,
                                            PushCase{100, 100, 350, 100, 300, 100},
                                            PushCase{300, 31, 301, 31, 300, 31}));
 
+// The pointer walks one pixel at a time toward points inside the LCD area, from every side;
+// after every move (and any push-back) it stands outside the area.
+TEST_F(MouseTest, WalkingIntoTheLcdAreaFromAnySideIsRefused) {
+  const std::pair<int, int> starts[] = {{100, 10}, {450, 10}, {590, 10}, {100, 100},
+                                        {100, 178}, {300, 30}, {200, 60}};
+  const std::pair<int, int> targets[] = {{301, 31}, {450, 100}, {595, 179}, {320, 170}};
+  for (auto [sx, sy] : starts) {
+    for (auto [tx, ty] : targets) {
+      install_mouse_handler();
+      pc.pointer_x = sx, pc.pointer_y = sy;
+      pc.handler(pc::kMouseMoved, sx, sy);
+      for (int step = 0; step < 800; ++step) {
+        const int x = pc.pointer_x + (tx > pc.pointer_x) - (tx < pc.pointer_x);
+        const int y = pc.pointer_y + (ty > pc.pointer_y) - (ty < pc.pointer_y);
+        pc.pointer_x = x, pc.pointer_y = y;
+        pc.handler(pc::kMouseMoved, x, y);
+        ASSERT_FALSE(pc.pointer_x >= 301 && pc.pointer_y >= 31)
+            << "from " << sx << "," << sy << " toward " << tx << "," << ty << " at step " << step;
+      }
+    }
+  }
+}
+
 TEST_F(MouseTest, InstallingStartsFromTheLowerLeftRegion) {
   install_mouse_handler();
   EXPECT_EQ(pc.event_mask, pc::kMouseMoved | pc::kMouseRightPressed);
