@@ -52,10 +52,15 @@ int menu_for_key(uint8_t key) {
 
 bool is_menu_key(uint8_t key) { return key >= key::kMode && key <= key::kPrgm; }
 
+// The screen below the menu; a damaged image that names no screen gives the home screen.
+uint8_t screen_below() {
+  uint8_t below = ram_byte(ram::kPrevContext);
+  return below < ctx::kCount && !ctx::is_overlay(below) ? below : ctx::kHome;
+}
+
 // CLEAR: the screen below is resumed through its enter handler.
 void resume_below() {
-  uint8_t below = ram_byte(ram::kPrevContext);
-  if (below >= ctx::kCount || ctx::is_overlay(below)) below = ctx::kHome;
+  uint8_t below = screen_below();
   set_ram_byte(ram::kContext, below);
   kEnterHandlers[below]();
   clear_flag(flags::kSuspended);
@@ -161,8 +166,7 @@ void menu_choose(int index) {
 
 void menu_close_with_key(uint8_t key) {
   push_front_key(key);
-  uint8_t below = ram_byte(ram::kPrevContext);
-  set_ram_byte(ram::kContext, below < ctx::kCount ? below : ctx::kHome);
+  set_ram_byte(ram::kContext, screen_below());
 }
 
 void menu_key(uint8_t key) {
