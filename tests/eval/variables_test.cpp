@@ -148,6 +148,15 @@ TEST_F(EvalTest, MatricesStoreIntoMatricesAndAnsOnly) {
   EXPECT_EQ(value_of("{Ans}"), "4");
 }
 
+TEST_F(EvalTest, MatricesTakeOnlyTheMatrixOperations) {
+  // Combinations that no matrix operation covers are syntax errors whatever the dimensions.
+  for (const char* text : {"[A]/[B]", "[A]^2", "2^[A]", "[A]<[B]", "[A]=[A]", "{sqrt}[A]", "{sin}[A]", "[A]+1",
+                           "1-[A]", "[A]*2", "[A]{!}", "[A]{^3}", "{Round(}1,[A])", "{NDeriv(}X,[A])",
+                           "{R>P(}[A],1)", "[A]{->}A"}) {
+    EXPECT_EQ(run(text), 0x86) << text;
+  }
+}
+
 TEST_F(EvalTest, StatisticsResultsNeedValidResultsOfTheRightKind) {
   set_var(ram::stat_result(tok::kSumX), "10");
   set_var(ram::stat_result(tok::kSumY), "20");

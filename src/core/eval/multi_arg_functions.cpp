@@ -3,7 +3,7 @@
 #include "core/eval/arg_lists.h"
 #include "core/eval/error.h"
 #include "core/eval/evaluator.h"
-#include "core/eval/pending.h"
+#include "core/eval/matrix_dispatch.h"
 #include "core/eval/tokens.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
@@ -59,7 +59,11 @@ void load_number_argument(int slot) {
 void apply_round(uint8_t, int count) {
   int places = count == 2 ? round_places(argument_slot(0)) : -1;
   int x = argument_slot(count - 1);
-  if (is_matrix_value(x)) operation_unavailable();  // element by element, with the matrices
+  if (is_matrix_value(x)) {
+    load_value(W1, x);
+    matrix_round(places);
+    return;
+  }
   real_load(W1, x);
   if (places < 0) {
     real_round_sig10();
@@ -73,6 +77,6 @@ void apply_rect_to_polar(uint8_t, int) { convert_coordinates(kRectToPolar, tok::
 
 void apply_polar_to_rect(uint8_t, int) { convert_coordinates(kPolarToRect, tok::kX, tok::kY); }
 
-void apply_row_operation(uint8_t, int) { operation_unavailable(); }
+void apply_row_operation(uint8_t token, int) { matrix_row_operation(token); }
 
 }  // namespace vexa::eval

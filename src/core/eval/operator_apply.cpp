@@ -5,6 +5,7 @@
 #include "core/eval/eval_stacks.h"
 #include "core/eval/error.h"
 #include "core/eval/evaluator.h"
+#include "core/eval/matrix_dispatch.h"
 #include "core/eval/operators.h"
 #include "core/eval/pending.h"
 #include "core/eval/tokens.h"
@@ -60,8 +61,6 @@ void fn_abs() { real_abs(); }
 [[noreturn]] void det_of_number() { raise_error(err::kSyntax); }
 
 constexpr int kPrefixCount = op::kPrefixLast - op::kPrefixFirst + 1;
-constexpr int kDetIndex = tok::kDet - tok::kIPart;
-constexpr int kNegateIndex = tok::kNegate - tok::kIPart;
 
 constexpr std::array<Operation, kPrefixCount> kPrefix = {
     real_ipart,  real_floor, real_fpart, real_negate, fn_abs,     real_sqrt,
@@ -70,20 +69,6 @@ constexpr std::array<Operation, kPrefixCount> kPrefix = {
     real_sinh,   real_asinh, real_cosh,  real_acosh,  real_tanh,  real_atanh,
     det_of_number,
 };
-
-// Matrix operands: det and negation of a matrix, the binary matrix operations.
-void matrix_prefix(int index) {
-  if (index != kDetIndex && index != kNegateIndex) raise_error(err::kSyntax);
-  operation_unavailable();
-}
-
-void matrix_binary(uint8_t code, bool left_matrix, bool right_matrix) {
-  bool both = left_matrix && right_matrix;
-  bool sum = code == op::kAdd || code == op::kSub;
-  bool product = code == op::kMul || code == op::kImplicitBeforeFunction || code == op::kImplicitBeforeOperand;
-  if (!(both && (sum || product)) && !(product && !left_matrix)) raise_error(err::kSyntax);
-  operation_unavailable();
-}
 
 void apply_prefix(uint8_t code) {
   int index = code - op::kPrefixFirst;

@@ -7,6 +7,7 @@
 #include "core/eval/eval_stacks.h"
 #include "core/eval/error.h"
 #include "core/eval/evaluator.h"
+#include "core/eval/matrix_dispatch.h"
 #include "core/eval/operators.h"
 #include "core/eval/pending.h"
 #include "core/eval/token_handlers.h"
@@ -89,9 +90,8 @@ bool on_postfix(uint8_t t) {
     raise_error(err::kSyntax);
   }
   if (is_matrix_value(W1)) {
-    // Inverse, square and transpose of a matrix belong to the matrix operations.
-    if (t != tok::kInverse && t != tok::kSquared && t != tok::kTranspose) raise_error(err::kSyntax);
-    operation_unavailable();
+    matrix_postfix(t);
+    return false;
   }
   unpack_w1();
   kPostfix[t - tok::kInverse]();
