@@ -256,3 +256,17 @@ TEST_F(MenuKeys, AnErrorWhileAMenuIsOpenShowsTheErrorMenuInItsPlace) {
   run({{key::kMath}, {key::kErrorOccurred, error}, {key::kTest}});
   EXPECT_EQ(menu_current_id(), menu_id::kTest);
 }
+
+TEST_F(MenuKeys, AMenuNamedAsItsOwnScreenBelowClosesOntoTheHomeScreen) {
+  // A damaged image: the menu is current and also named as the screen below it.
+  auto damaged = [] {
+    menu_load(menu_id::kMath);
+    set_ram_byte(ram::kContext, ctx::kMenu);
+    set_ram_byte(ram::kPrevContext, ctx::kMenu);
+  };
+  run_keys({key::kTrace}, damaged);
+  EXPECT_EQ(context(), ctx::kGraph);
+  SetUp();
+  run_keys({key::kClear}, damaged);
+  EXPECT_EQ(context(), ctx::kHome);
+}
