@@ -17,12 +17,31 @@ struct EncodedChar {
   int length;
 };
 
+// The code of each ASCII character that is a character text of its own (0 = none).
+constexpr std::array<uint8_t, 128> ascii_codes() {
+  std::array<uint8_t, 128> t{};
+  for (int c = 1; c < kCount; ++c) {
+    const char* u = kUtf8[c];
+    unsigned char b = static_cast<unsigned char>(u[0]);
+    if (b < 0x80 && u[1] == '\0' && t[b] == 0) t[b] = static_cast<uint8_t>(c);
+  }
+  return t;
+}
+inline constexpr std::array<uint8_t, 128> kAsciiCodes = ascii_codes();
+
 constexpr EncodedChar match_char(std::string_view s, std::size_t pos) {
+  // An ASCII character not followed by a combining mark is found at once; the rest are
+  // searched (which keeps the work at compile time small).
+  unsigned char b = static_cast<unsigned char>(s[pos]);
+  bool next_ascii = pos + 1 >= s.size() || static_cast<unsigned char>(s[pos + 1]) < 0x80;
+  if (b < 0x80 && next_ascii && kAsciiCodes[b] != 0) return {kAsciiCodes[b], 1};
   EncodedChar best{0, 0};
   for (int c = 1; c < kCount; ++c) {
-    std::string_view t = kUtf8[c];
-    if (t.size() > static_cast<std::size_t>(best.length) && s.substr(pos, t.size()) == t)
-      best = {static_cast<uint8_t>(c), static_cast<int>(t.size())};
+    const char* t = kUtf8[c];
+    if (t[0] != s[pos]) continue;  // cheap first test keeps the compile-time work small
+    int n = 1;
+    while (t[n] != '\0' && pos + n < s.size() && t[n] == s[pos + n]) ++n;
+    if (t[n] == '\0' && n > best.length) best = {static_cast<uint8_t>(c), n};
   }
   if (best.length == 0) throw "character not in the calculator's set";
   return best;
