@@ -1,5 +1,6 @@
 // Which key a pointer position is over, with the click regions of each view. The regions
-// are a little larger than the key insides so that a click on a key's outline counts.
+// are a little larger than the key insides so that a click on a key's outline counts; where
+// two regions share a line, the earlier entry of a table wins.
 #include "shell/face_layout.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
@@ -13,45 +14,46 @@ struct Span {
   bool has(int v) const { return v >= lo && v <= hi; }
 };
 
-constexpr Span kButtonRows{3, 17};
-constexpr Span kButtonCols[3] = {{320, 400}, {424, 504}, {528, 608}};
+struct ClickRegion {
+  int pos;
+  Span x, y;
+};
 
-int hit_buttons(int x, int y) {
-  if (!kButtonRows.has(y)) return kNoKey;
-  for (int i = 0; i < 3; ++i)
-    if (kButtonCols[i].has(x)) return kKeyPosDisplay + i;
-  return kNoKey;
-}
+constexpr ClickRegion kButtonRegions[] = {
+    {kKeyPosDisplay, {320, 400}, {3, 17}},
+    {kKeyPosUtils, {424, 504}, {3, 17}},
+    {kKeyPosExit, {528, 608}, {3, 17}},
+};
 
-int hit_display_view(int x, int y) {
-  if (Span{7, 25}.has(y)) {
-    if (Span{88, 112}.has(x)) return kKeyPosLeft;
-    if (Span{168, 192}.has(x)) return kKeyPosRight;
-  }
-  if (Span{120, 160}.has(x)) {
-    if (Span{3, 13}.has(y)) return kKeyPosUp;
-    if (Span{19, 29}.has(y)) return kKeyPosDown;
-  }
-  if (Span{11, 21}.has(y) && Span{224, 264}.has(x)) return kKeyPosEnter;
-  return kNoKey;
-}
+constexpr ClickRegion kDisplayRegions[] = {
+    {kKeyPosLeft, {88, 112}, {7, 25}},   {kKeyPosRight, {168, 192}, {7, 25}},
+    {kKeyPosUp, {120, 160}, {3, 13}},    {kKeyPosDown, {120, 160}, {19, 29}},
+    {kKeyPosEnter, {224, 264}, {11, 21}},
+};
 
+constexpr ClickRegion kCalculatorArrowRegions[] = {
+    {kKeyPosLeft, {176, 200}, {25, 43}},
+    {kKeyPosRight, {240, 264}, {25, 43}},
+    {kKeyPosUp, {200, 240}, {15, 25}},
+    {kKeyPosDown, {200, 240}, {43, 53}},
+};
+
+// Grid rows and columns: each region starts at its top line (left column) and reaches
+// kGridRowSpan lines down (kGridColSpan columns right).
 constexpr Span kGridRow0{3, 13};
 constexpr int kGridRow1Top = 25;
-constexpr int kGridRowSpan = 10;  // a row's region is its top line plus 10
+constexpr int kGridRowSpan = 10;
 constexpr int kGridColSpan = 40;
 
-int hit_calculator_view(int x, int y) {
-  if (Span{25, 43}.has(y)) {
-    if (Span{176, 200}.has(x)) return kKeyPosLeft;
-    if (Span{240, 264}.has(x)) return kKeyPosRight;
-  }
-  if (Span{200, 240}.has(x)) {
-    if (Span{15, 25}.has(y)) return kKeyPosUp;
-    if (Span{43, 53}.has(y)) return kKeyPosDown;
-  }
-  int row = -1;
-  if (kGridRow0.has(y)) row = 0;
+template <size_t n>
+int hit(const ClickRegion (&regions)[n], int x, int y) {
+  for (const ClickRegion& r : regions)
+    if (r.x.has(x) && r.y.has(y)) return r.pos;
+  return kNoKey;
+}
+
+int hit_grid(int x, int y) {
+  int row = kGridRow0.has(y) ? 0 : -1;
   for (int r = 1; r < kGridRows && row < 0; ++r) {
     const int top = kGridRow1Top + layout::kRowPitch * (r - 1);
     if (Span{top, top + kGridRowSpan}.has(y)) row = r;
@@ -63,16 +65,18 @@ int hit_calculator_view(int x, int y) {
   }
   if (row < 0 || col < 0) return kNoKey;
   const int pos = kGridCols * row + col;
+  // The arrow cluster's own grid places answer only through their regions above.
   return is_arrow_position(pos) ? kNoKey : pos;
 }
 
 }  // namespace
 
 int hit_test_face(int x, int y) {
-  const int b = hit_buttons(x, y);
+  const int b = hit(kButtonRegions, x, y);
   if (b != kNoKey) return b;
-  return g_shell.current_view == View::kDisplay ? hit_display_view(x, y)
-                                                : hit_calculator_view(x, y);
+  if (g_shell.current_view == View::kDisplay) return hit(kDisplayRegions, x, y);
+  const int a = hit(kCalculatorArrowRegions, x, y);
+  return a != kNoKey ? a : hit_grid(x, y);
 }
 
 }  // namespace vexa
