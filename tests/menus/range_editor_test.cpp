@@ -1,5 +1,6 @@
 // The RANGE and zoom-factor editors: what they show, what a typed value replaces, the stores
 // with their rules and errors, scrolling in parametric mode, and the store on leaving.
+#include <cstdlib>
 #include <string>
 
 #include "core/eval/error.h"
@@ -75,8 +76,6 @@ TEST_F(RangeEditor, StoresWhatIsTypedOnEachRow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    SetUp();
-    run_keys(keys(std::vector<int>(1, key::kRange), "", std::vector<int>(c.down, key::kDown)));
     SetUp();
     std::vector<int> k = {key::kRange};
     k.insert(k.end(), c.down, key::kDown);
@@ -274,9 +273,7 @@ TEST_F(RangeEditor, ZoomFactorsAreAtLeastOne) {
     run_keys(keys({key::kZoom, tok::kDigit4, key::kDown}, c.typed, {key::kEnter}));
     if (c.stored) {
       EXPECT_EQ(context(), ctx::kZoomFactors);
-      std::vector<int> k = number_keys(c.typed);
-      double v = std::atof(c.typed);
-      EXPECT_DOUBLE_EQ(stored_value(ram::kYFact), v);
+      EXPECT_DOUBLE_EQ(stored_value(ram::kYFact), std::atof(c.typed));
     } else {
       EXPECT_EQ(context(), ctx::kErrorMenu);
       EXPECT_EQ(ram_byte(ram::kLastError) & 0x7F, err::kInvalidValue & 0x7F);
