@@ -1,6 +1,8 @@
 // Which key a pointer position is over, with the click regions of each view. The regions
 // are a little larger than the key insides so that a click on a key's outline counts; where
 // two regions share a line, the earlier entry of a table wins.
+#include <cstddef>
+
 #include "shell/face_layout.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
@@ -45,7 +47,7 @@ constexpr int kGridRow1Top = 25;
 constexpr int kGridRowSpan = 10;
 constexpr int kGridColSpan = 40;
 
-template <size_t n>
+template <std::size_t n>
 int hit(const ClickRegion (&regions)[n], int x, int y) {
   for (const ClickRegion& r : regions)
     if (r.x.has(x) && r.y.has(y)) return r.pos;
