@@ -16,6 +16,7 @@ namespace vexa::sdl {
 namespace {
 constexpr const char* kWindowTitle = "VEXA PC Emulation";
 constexpr int kNoDisplayStatus = 1;
+constexpr const char* kX11Driver = "x11";
 constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
 
 int no_display(const char* why) {
@@ -29,9 +30,6 @@ int no_display(const char* why) {
 
 int run_sdl(bool no_mouse, int argc, const char* const* argv) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // The window surface is drawn by the program itself; the window system's own framebuffer
-  // (shared memory on X11) costs nothing while idle, where a GL texture may cost a lot.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 #if defined(__linux__)
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -45,6 +43,11 @@ int run_sdl(bool no_mouse, int argc, const char* const* argv) {
       return no_display("no display found");
     }
   }
+  // The window surface is drawn by the program itself. On X11 the window system's own
+  // shared-memory framebuffer costs next to nothing while idle, where a texture through a
+  // software GL (as on a virtual display) costs a lot; other drivers keep their default.
+  if (driver && std::strcmp(driver, kX11Driver) == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   int status;
   {
     Window window;
