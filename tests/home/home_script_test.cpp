@@ -108,6 +108,35 @@ const std::vector<Case> kCases = {
      {{ram::kContext, 0}, {ram::kEntryLine + 1, 0x4B}}},
     {"ClearInAMenuResumesTheEntryAsItWas", "4{key MATH}{key CLEAR}", {{0, "4█"}, {1, ""}},
      {{ram::kContext, 0}, {ram::kEditCursor, 0x21}}},
+    // The evaluator's edge cases, typed.
+    {"ParenthesisAfterANumberMultiplies", "2(3)=", {{1, "               6"}}, {{kAns + 1, 0x60}}},
+    {"RootAppliesToThePower", "{key 2nd}{key X^2}4^2=", {{0, "√4^2"}, {1, "               4"}},
+     {{kAns + 1, 0x40}}},
+    {"TwoPostfixSquares", "3{key X^2}{key X^2}=", {{0, "3²²"}, {1, "              81"}},
+     {{kAns, 0x81}, {kAns + 1, 0x81}}},
+    {"RelationsBindWeakest", "2{key 2nd}{key MATH}53+1=", {{0, "2<3+1"}, {1, "               1"}},
+     {{kAns + 1, 0x10}}},
+    {"EqualityOfASum", "1{key 2nd}{key MATH}11+0=", {{0, "1=1+0"}, {1, "               1"}},
+     {{kAns + 1, 0x10}}},
+    {"ThirtyOpenParenthesesAreAccepted", std::string(30, '(') + "1=", {}, {{ram::kContext, 0},
+     {kAns + 1, 0x10}}},
+    {"ThirtyOneOpenParenthesesOverflow", std::string(31, '(') + "1=",
+     {{0, "ERR:07 MEMORY"}}, {{ram::kContext, 9}, {ram::kLastError, 0x87}}},
+    // Each group leaves three values pending (before =, + and *) behind a parenthesis.
+    {"TwelvePendingValuesAreAccepted", [] {
+       std::string k;
+       for (int i = 0; i < 4; ++i) k += "1{key 2nd}{key MATH}11+1*(";
+       return k + "1=";
+     }(), {}, {{ram::kContext, 0}, {kAns, 0x80}, {kAns + 1, 0x10}}},
+    {"ThirteenPendingValuesOverflow", [] {
+       std::string k;
+       for (int i = 0; i < 4; ++i) k += "1{key 2nd}{key MATH}11+1*(";
+       return k + "1+1=";
+     }(), {{0, "ERR:07 MEMORY"}}, {{ram::kContext, 9}, {ram::kLastError, 0x87}}},
+    {"RoundToTwoPlaces", "{key MATH}{S-Right}1{key 2nd}{key ^},2)=",
+     {{0, "round(π,2)"}, {1, "            3.14"}}, {}},
+    {"StoreMustEndTheStatement", "2{key STO}a+1=", {{0, "ERR:06 SYNTAX"}},
+     {{ram::kContext, 9}, {ram::kLastError, 0x86}}},
     {"DivisionByZeroOpensTheErrorMenu", "1/0=",
      {{0, "ERR:02 MATH"}, {1, "1:Goto"}, {2, "2:Quit"}},
      {{ram::kContext, 9}, {ram::kPrevContext, 0}, {ram::kLastError, 0x82}},
