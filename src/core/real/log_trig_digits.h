@@ -70,16 +70,24 @@ inline Digits reg_digits(int reg) {
   Digits d;
   d.exp = int(r[real::kExponent]) - real::kBias;
   d.man = bcd::to_bin(reg_mantissa_bcd(r));
+  if (d.man >= kMantLimit) d.man = kMantLimit - 1;  // digits that are not BCD: at most 9.99...
   d.neg = (r[real::kTag] & real::kSign) != 0;
   return d;
 }
 
 // Writes d into register `reg` (exponent byte, 16 digits, tag byte holding only the sign).
 // The exponent must fit the byte; callers normalise or round afterwards as the routine needs.
+// A mantissa of 10^16 or more (only from digits that were not BCD) loses its last digits.
 inline void set_reg_digits(int reg, const Digits& d) {
   uint8_t* r = ram_ptr(reg);
-  r[real::kExponent] = static_cast<uint8_t>(d.exp + real::kBias);
-  uint64_t v = bcd::from_bin(d.man);
+  uint64_t man = d.man;
+  int exp = d.exp;
+  while (man >= kMantLimit) {
+    man /= 10;
+    ++exp;
+  }
+  r[real::kExponent] = static_cast<uint8_t>(exp + real::kBias);
+  uint64_t v = bcd::from_bin(man);
   if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
   std::memcpy(r + real::kMantissa, &v, sizeof v);
   r[real::kTag] = d.neg ? real::kSign : 0;
@@ -112,11 +120,15 @@ inline uint64_t div_pow10(uint64_t v, int n) {
   }
 }
 
-// Number of decimal digits of v (1 for 0).
+// Number of decimal digits of v (1 for 0): estimated from the bit length (log10(2) is about
+// 1233/4096), then corrected by one comparison.
 inline int decimal_length(uint64_t v) {
-  int n = 1;
-  while (n < 20 && v >= kPow10[n]) ++n;
-  return n;
+  constexpr int kLog2Of10Num = 1233;
+  constexpr int kLog2Of10Shift = 12;
+  const int bits = 64 - std::countl_zero(v);
+  const int t = (bits * kLog2Of10Num) >> kLog2Of10Shift;  // the length or one more, 0-19
+  const int n = v < kPow10[t] ? t : t + 1;
+  return n == 0 ? 1 : n;
 }
 
 // The value v x 10^-decimals as Digits, cut (not rounded) to 16 digits; zero for v = 0.

@@ -20,6 +20,7 @@ inline constexpr int kLastLinearPosition = 15;
 inline constexpr int kFractionDigits = 16;
 inline constexpr uint64_t kFractionOne = kPow10[kFractionDigits];
 inline constexpr int kTwoDigitIntegers = 10;
+inline constexpr int kThreeDigitIntegers = 100;
 
 // ln W1 for 0.9 < W1 < 2, W1 != 1, as 2 atanh((W1 - 1) / (W1 + 1)). Returns false (W1 intact)
 // when W1 is outside that range.
@@ -78,7 +79,8 @@ uint64_t log_fraction(uint64_t m) {
 
 // log10 of a positive W1 into W1, normalised and rounded unless `extended`.
 void log10_general(bool extended) {
-  const Digits x = reg_digits(W1);
+  Digits x = reg_digits(W1);
+  normalize_digits(x);
   int integer;
   uint64_t fraction;
   bool negative;
@@ -94,7 +96,11 @@ void log10_general(bool extended) {
   }
   Digits r;
   r.neg = negative;
-  if (integer >= kTwoDigitIntegers) {
+  if (integer >= kThreeDigitIntegers) {
+    // Only a register below 10^-99, which no stored real is, has a logarithm beyond -100.
+    r.exp = 2;
+    r.man = uint64_t(integer) * kPow10[kMantDigits - 3] + fraction / 1000;
+  } else if (integer >= kTwoDigitIntegers) {
     r.exp = 1;
     r.man = uint64_t(integer) * kPow10[kMantDigits - 2] + fraction / 100;
   } else if (integer >= 1) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <utility>
 
+#include "core/eval/error.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 
@@ -41,6 +42,9 @@ constexpr auto kAngles = make_angles();
 // The gain table is built for five double rotations per position; a position with digit d
 // rotates about d times, so (11 - d) / 2 compensating factors are taken off.
 inline constexpr int kGainDigits = 11;
+
+// Largest shift of y in vectoring for a pair with y <= x.
+inline constexpr int kMaxVectorShift = 2;
 
 // v / 10^n for a constant n, truncated toward zero.
 template <int N>
@@ -185,6 +189,7 @@ void trig_rotate_angle(const Digits& theta) {
   const bool hyperbolic = (ram_byte(ram::kTrigFlags) & trig::kHyperbolic) != 0;
   if (theta.man == 0 || theta.exp < trig::kSmallestExponent) {
     set_reg_digits(W1, theta);  // sine = theta
+    real_normalize();
     reg_set_small(W2, 1);
     return;
   }
@@ -204,17 +209,22 @@ void trig_vector() {
   normalize_digits(y0);
   normalize_digits(x0);
   if (y0.man != 0) {
-    // Decimal exponent of y/x.
+    // Decimal exponent of y/x; with y <= x the scale shift of y below is 1 or 2.
     const int ratio_exp = y0.exp - x0.exp - (y0.man < x0.man ? 1 : 0);
-    if (ratio_exp < trig::kSmallestExponent) {
+    const int yshift = y0.exp - x0.exp + trig::kVectorGuard + magnitude_class(ratio_exp);
+    // A pair out of order (never passed by the callers, possible only from digits that are
+    // not BCD): atanh has no value from a ratio of 1 on, and the circular case is not rotated.
+    const bool above_one = y0.exp > x0.exp || (y0.exp == x0.exp && y0.man > x0.man);
+    const bool equal = y0.exp == x0.exp && y0.man == x0.man;
+    if (hyperbolic && (above_one || equal)) raise_error(err::kDomain);
+    if (ratio_exp < trig::kSmallestExponent || x0.man == 0 || above_one || yshift < 0 || yshift > kMaxVectorShift) {
       real_div();
     } else {
       const int b = magnitude_class(ratio_exp);
       set_ram_byte(ram::kTrigMagnitude, static_cast<uint8_t>(b));
       // x with its 16 digits and two guard digits; y at the same scale shifted by b.
       int64_t x = int64_t(x0.man * kPow10[trig::kVectorGuard]);
-      const int yshift = y0.exp - x0.exp + trig::kVectorGuard + b;
-      int64_t y = yshift >= 0 ? int64_t(y0.man * kPow10[yshift]) : int64_t(div_pow10(y0.man, -yshift));
+      int64_t y = int64_t(y0.man * kPow10[yshift]);
       int64_t sum = kVector[b][hyperbolic ? 1 : 0](x, y);
       // The final y/x is the remaining angle to first order.
       const int xdec = kMantDigits - 1 + trig::kVectorGuard;
