@@ -8,6 +8,7 @@
 #include "core/display/line_editor.h"
 #include "core/display/token_text.h"
 #include "core/eval/tokens.h"
+#include "core/eval/variables.h"
 #include "core/memory/ram.h"
 
 namespace vexa {
@@ -51,8 +52,6 @@ void open(int n) {
   close_function();
   open_function(n);
 }
-
-void mark_graph_dirty() { set_flag(flags::kGraphDirty); }
 
 int text_size() {
   return (ram_word(ram::kEditCursor) - ram_word(ram::kEditStart)) +
@@ -146,7 +145,7 @@ void equals_key(uint8_t key, int n) {
 void type_token(uint8_t token, int n) {
   bool done = flag(flags::kInsertMode) ? edit_insert(token) : edit_overwrite(token);
   if (!done) return;
-  mark_graph_dirty();
+  eval::mark_graph_dirty();
   apply_selection_rule(n);
 }
 
@@ -192,11 +191,11 @@ void text_key(uint8_t key, int n) {
       return;
     case key::kDel:
       clear_flag(flags::kInsertMode);
-      if (edit_delete()) mark_graph_dirty();
+      if (edit_delete()) eval::mark_graph_dirty();
       apply_selection_rule(n);
       return;
     case key::kClear:
-      if (text_size() > 0) mark_graph_dirty();
+      if (text_size() > 0) eval::mark_graph_dirty();
       edit_set(ram_word(ram::kEditStart), ram_word(ram::kEditStart), ram_word(ram::kEditEnd), ram_word(ram::kEditEnd));
       apply_selection_rule(n);
       return;
@@ -207,7 +206,7 @@ void text_key(uint8_t key, int n) {
         edit_recall_entry();
       else
         edit_insert_regeq();
-      if (text_size() != before) mark_graph_dirty();
+      if (text_size() != before) eval::mark_graph_dirty();
       apply_selection_rule(n);
       return;
     }
@@ -240,7 +239,7 @@ void set_function_selection(int n, bool selected) {
   for (int i = first; i <= last; ++i) {
     if (ram_byte(ram::kFunctionSelected + i) == v) continue;
     set_ram_byte(ram::kFunctionSelected + i, v);
-    mark_graph_dirty();
+    eval::mark_graph_dirty();
   }
 }
 

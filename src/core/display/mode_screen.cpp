@@ -7,6 +7,7 @@
 #include "core/display/lcd_text.h"
 #include "core/display/mode_screen_choices.h"
 #include "core/display/token_text.h"
+#include "core/eval/variables.h"
 #include "core/memory/ram.h"
 
 namespace vexa {
@@ -76,7 +77,7 @@ void mode_screen_key(uint8_t key) {
     uint8_t now = static_cast<uint8_t>((old & ~r[mode_choice::kMask]) | r[mode_choice::kValue]);
     if (now != old) {
       set_ram_byte(off, now);
-      if (r[mode_choice::kFlags] & mode_choice::kDirtiesGraph) set_flag(flags::kGraphDirty);
+      if (r[mode_choice::kFlags] & mode_choice::kDirtiesGraph) eval::mark_graph_dirty();
       draw_all_choices();
     }
   } else if (key >= key::kRight && key <= key::kDown) {
