@@ -73,10 +73,13 @@ inline uint64_t from_bin8(uint64_t v) {
   return static_cast<uint64_t>(kBcd4.of[high]) << 16 | kBcd4.of[v - high * kTen4];
 }
 
-// BCD of v < 10^16 (16 digits).
+// BCD of v < 10^16 (16 digits): its four 4-digit groups are cut out independently of each
+// other (quotients by 10^4, 10^8 and 10^12), then looked up.
 inline uint64_t from_bin(uint64_t v) {
-  uint64_t high = v / kTen8;
-  return (from_bin8(high) << 32) | from_bin8(v - high * kTen8);
+  constexpr uint64_t kTen12 = kTen4 * kTen8;
+  uint64_t q4 = v / kTen4, q8 = v / kTen8, q12 = v / kTen12;
+  return static_cast<uint64_t>(kBcd4.of[q12]) << 48 | static_cast<uint64_t>(kBcd4.of[q8 - q12 * kTen4]) << 32 |
+         static_cast<uint64_t>(kBcd4.of[q4 - q8 * kTen4]) << 16 | kBcd4.of[v - q4 * kTen4];
 }
 
 // Number of leading zero digits of a 16-digit BCD word (16 for zero).
