@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/real/angle.h"
 #include "core/real/trig.h"
 #include "function_case.h"
 
@@ -143,6 +144,32 @@ TEST_F(TrigTest, InversesAgreeWithLibm) {
     EXPECT_NEAR(std::atof(run_op(real_atan, text).c_str()), std::atan(x), 2e-12 * (1 + std::fabs(std::atan(x))))
         << text;
   }
+}
+
+TEST_F(TrigTest, DegreeAndRadianMarks) {
+  struct Case {
+    void (*op)();
+    const char* name;
+    bool degrees;
+    const char* x;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // 180 x 0.017453292519943 = 3.14159265358974, rounded to 13 digits.
+      {real_degree_mark, "degree", false, "180", "3.14159265359"},
+      {real_degree_mark, "degree", true, "180", "180"},
+      // 3.14159265359 x 57.295779513082 = 180.0000000000017.
+      {real_radian_mark, "radian", true, "3.14159265359", "180"},
+      {real_radian_mark, "radian", false, "3.14159265359", "3.14159265359"},
+      {real_radian_mark, "radian", true, "-1", "-57.29577951308"},
+  };
+  for (const Case& c : cases) {
+    use_degrees(c.degrees);
+    EXPECT_EQ(run_op(c.op, c.x), expected_text(c.expected)) << c.name << " " << c.x << (c.degrees ? " deg" : "");
+  }
+  // sin 30 degrees typed with the mark in radians mode: 30 x pi/180 = 0.5235987755983 (rounded).
+  use_degrees(false);
+  EXPECT_EQ(run_op([] { real_degree_mark(); real_sin(); }, "30"), expected_text("0.5"));
 }
 
 TEST_F(TrigTest, FunctionSelectorIsKeptInRam) {
