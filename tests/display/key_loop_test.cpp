@@ -176,3 +176,20 @@ TEST_F(KeyLoop, AKeyThatLeavesTheErrorMenuForTheHomeScreenKeepsTheEntry) {
   EXPECT_EQ(entry_length(), 2);
   EXPECT_EQ(std::string(char_utf8(lcd_shadow(0, 0))) + char_utf8(lcd_shadow(0, 1)), "4=");
 }
+
+TEST_F(KeyLoop, AMenuItemResumesTheHomeScreenAndIsTypedThere) {
+  bool suspended_under_menu = false;
+  uint8_t context_in_menu = 0;
+  run({{tok::kDigit4},
+       {key::kMath},
+       {tok::kDigit5, [&] {
+          suspended_under_menu = flag(flags::kSuspended);
+          context_in_menu = ram_byte(ram::kContext);
+        }}});
+  EXPECT_TRUE(suspended_under_menu);
+  EXPECT_EQ(context_in_menu, ctx::kMenu);
+  EXPECT_EQ(context(), ctx::kHome);
+  EXPECT_FALSE(flag(flags::kSuspended));
+  EXPECT_EQ(entry_length(), 2);
+  EXPECT_EQ(ram_byte(ram::kEntryLine + 1), tok::kFactorial);
+}
