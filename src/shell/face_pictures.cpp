@@ -19,7 +19,7 @@ constexpr int kLegendSx = 2;        // key legends: columns doubled for bold str
 constexpr int kLegendGap = 1;
 constexpr int kSmallLegendGap = 1;
 constexpr int kLegendTopInset = 1;  // a blank line between outline and legend
-constexpr int kSmallLegendRise = 8; // small legends: top line this far above the inside
+constexpr int kSmallLegendRise = 7; // small legends: top line this far above the inside
 constexpr int kSmallLegendOverhang = 6;  // small legends may reach into the gap beside a key
 
 Rect grown(const Rect& r, int d) { return {r.x0 - d, r.y0 - d, r.x1 + d, r.y1 + d}; }
@@ -35,6 +35,15 @@ void checkerboard(uint8_t* pic) {
 void outlined_box(uint8_t* pic, const Rect& inside) {
   fill_rect(pic, grown(inside, 1), false);
   fill_rect(pic, inside, true);
+}
+
+// A key: an outlined box with a shadow line along its right and bottom edges, so that it
+// stands up from the panel.
+void raised_key(uint8_t* pic, const Rect& in) {
+  outlined_box(pic, in);
+  constexpr int kShadow = 2;  // the shadow's distance from the inside
+  fill_rect(pic, {in.x1 + kShadow, in.y0, in.x1 + kShadow, in.y1 + kShadow}, false);
+  fill_rect(pic, {in.x0, in.y1 + kShadow, in.x1 + kShadow, in.y1 + kShadow}, false);
 }
 
 void centred_text(uint8_t* pic, const Rect& inside, const char* text, int sx, int gap) {
@@ -71,6 +80,8 @@ void arrow_vertical(uint8_t* pic, const Rect& in, bool up) {
   }
 }
 
+// The arrows stay flat: shadows would close the gap in the middle of the cluster into what
+// looks like a fifth key.
 void arrow_key(uint8_t* pic, const Rect& in, int pos) {
   outlined_box(pic, in);
   if (pos == kKeyPosLeft || pos == kKeyPosRight)
@@ -84,7 +95,7 @@ void buttons(uint8_t* pic, const char* first_label) {
     const int pos = kKeyPosDisplay + i;
     Rect in{};
     key_rectangle(View::kCalculator, pos, &in.x0, &in.y0, &in.x1, &in.y1);
-    outlined_box(pic, in);
+    raised_key(pic, in);
     centred_text(pic, in, i == 0 ? first_label : kKeyTable[pos].legend, kLegendSx, kLegendGap);
   }
 }
@@ -98,7 +109,7 @@ void lcd_window(uint8_t* pic, const Rect& frame, const Rect& window) {
 void grid_key(uint8_t* pic, int pos) {
   Rect in{};
   key_rectangle(View::kCalculator, pos, &in.x0, &in.y0, &in.x1, &in.y1);
-  outlined_box(pic, in);
+  raised_key(pic, in);
   const KeyInfo& k = kKeyTable[pos];
   const int text_y = in.y0 + kLegendTopInset;
   const int w = face_text_width(k.legend, kLegendSx, kLegendGap);
@@ -188,7 +199,7 @@ Picture make_display_face() {
     key_rectangle(View::kDisplay, pos, &in.x0, &in.y0, &in.x1, &in.y1);
     arrow_key(pic.data(), in, pos);
   }
-  outlined_box(pic.data(), layout::kDispEnter);
+  raised_key(pic.data(), layout::kDispEnter);
   centred_text(pic.data(), layout::kDispEnter, kKeyTable[kKeyPosEnter].legend, kLegendSx,
                kLegendGap);
   buttons(pic.data(), "CALC");
