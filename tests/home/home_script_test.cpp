@@ -137,6 +137,12 @@ const std::vector<Case> kCases = {
      {{0, "round(π,2)"}, {1, "            3.14"}}, {}},
     {"StoreMustEndTheStatement", "2{key STO}a+1=", {{0, "ERR:06 SYNTAX"}},
      {{ram::kContext, 9}, {ram::kLastError, 0x86}}},
+    {"EscDuringAComputationBreaksIt", [] {
+       std::string k;
+       for (int i = 0; i < 60; ++i) k += "1+";
+       return k + "1{break}=";
+     }(), {{0, "ERR:13 BREAK"}, {1, "1:Goto"}},
+     {{ram::kContext, 9}, {ram::kLastError, 0x93}, {ram::kFlags + 5, 0x02}}},
     {"DivisionByZeroOpensTheErrorMenu", "1/0=",
      {{0, "ERR:02 MATH"}, {1, "1:Goto"}, {2, "2:Quit"}},
      {{ram::kContext, 9}, {ram::kPrevContext, 0}, {ram::kLastError, 0x82}},
