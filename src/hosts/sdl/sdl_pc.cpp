@@ -195,6 +195,8 @@ void SdlPc::handle(const SDL_Event& e) {
       quit_ = true;
       break;
     case SDL_WINDOWEVENT:
+      // A button let go while another window had the focus never arrives as a release.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) buttons_ = 0;
       // Exposed, resized or restored: the whole window is drawn again.
       window_->invalidate();
       dirty_ = true;
