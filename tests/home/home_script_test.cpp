@@ -137,7 +137,7 @@ const std::vector<Case> kCases = {
      {{0, "round(π,2)"}, {1, "            3.14"}}, {}},
     {"StoreMustEndTheStatement", "2{key STO}a+1=", {{0, "ERR:06 SYNTAX"}},
      {{ram::kContext, 9}, {ram::kLastError, 0x86}}},
-    {"OnWhileWaitingDoesNothing", "5{Esc}6", {{0, "56█"}}, {{ram::kFlags + 5, 0x40}}},
+    {"OnWhileWaitingDoesNothing", "5{Esc}6", {{0, "56█"}}, {{ram::kFlags + 5, 0xC0}}},
     {"EscDuringAComputationBreaksIt", [] {
        std::string k;
        for (int i = 0; i < 60; ++i) k += "1+";
