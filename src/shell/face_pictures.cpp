@@ -20,7 +20,6 @@ constexpr int kLegendGap = 1;
 constexpr int kSmallLegendGap = 1;
 constexpr int kLegendTopInset = 1;  // a blank line between outline and legend
 constexpr int kSmallLegendRise = 7; // small legends: top line this far above the inside
-constexpr int kSmallLegendOverhang = 6;  // small legends may reach into the gap beside a key
 
 Rect grown(const Rect& r, int d) { return {r.x0 - d, r.y0 - d, r.x1 + d, r.y1 + d}; }
 
@@ -115,21 +114,15 @@ void grid_key(uint8_t* pic, int pos) {
   const int w = face_text_width(k.legend, kLegendSx, kLegendGap);
   draw_face_text(pic, in.x0 + (layout::kKeyInsideWidth - w) / 2, text_y, k.legend, kLegendSx, 1,
                  kLegendGap);
+  // 2nd legends stand at the left of the key, ALPHA legends at the right, so the side tells
+  // which shift key gives them.
   const int small_y = in.y0 - kSmallLegendRise;
-  const bool both = k.second_legend[0] && k.alpha_legend[0];
-  if (k.second_legend[0]) {
-    const int sw = face_text_width(k.second_legend, 1, kSmallLegendGap);
-    // Alone, a 2nd legend is centred over the key; with an ALPHA legend it takes the left.
-    const int x = both ? in.x0 - 1 : in.x0 + (layout::kKeyInsideWidth - sw) / 2;
-    draw_face_text(pic, x, small_y, k.second_legend, 1, 1, kSmallLegendGap);
-  }
+  if (k.second_legend[0])
+    draw_face_text(pic, in.x0 - 1, small_y, k.second_legend, 1, 1, kSmallLegendGap);
   if (k.alpha_legend[0]) {
     const int aw = face_text_width(k.alpha_legend, 1, kSmallLegendGap);
-    const int right = both ? in.x1 + 1 : in.x1;
-    const int x = both ? right - aw + 1 : in.x1 - aw + 1;
-    draw_face_text(pic, x, small_y, k.alpha_legend, 1, 1, kSmallLegendGap);
+    draw_face_text(pic, in.x1 + 1 - aw + 1, small_y, k.alpha_legend, 1, 1, kSmallLegendGap);
   }
-  (void)kSmallLegendOverhang;
 }
 
 // The logo: the name in wide letters of its own over a rule and a subtitle, on a framed plate.
