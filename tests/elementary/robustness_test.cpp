@@ -11,6 +11,7 @@
 #include "core/real/combinatorics.h"
 #include "core/real/coordinates.h"
 #include "core/real/hyperbolic.h"
+#include "core/real/log_trig_digits.h"
 #include "core/real/logarithm.h"
 #include "core/real/trig.h"
 #include "function_case.h"
@@ -41,6 +42,19 @@ TEST_F(RobustnessTest, TinyDegreeAngleIsRounded) {
   // 3E-7 degrees is 5.2359877559829E-9 radians: below the kernel, rounded, not cut.
   use_degrees(true);
   EXPECT_EQ(test::run_op(real_sin, "3E-7"), "5.235987755983E-9");
+}
+
+TEST_F(RobustnessTest, EveryNibbleAboveNineIsSeenAtEveryPosition) {
+  for (int digit = 0; digit < 16; ++digit) {
+    for (int nibble = 0; nibble < 16; ++nibble) {
+      std::memset(ram_ptr(W1), 0x99, ram::kWorkRegSize);
+      uint8_t& byte = g_ram[W1 + real::kMantissa + digit / 2];
+      byte = static_cast<uint8_t>(digit % 2 == 0 ? (byte & 0x0F) | nibble << 4 : (byte & 0xF0) | nibble);
+      EXPECT_EQ(reg_is_bcd(W1), nibble <= 9) << "digit " << digit << " nibble " << nibble;
+      accept_operand(W1);
+      EXPECT_TRUE(reg_is_bcd(W1)) << "digit " << digit << " nibble " << nibble;
+    }
+  }
 }
 
 TEST_F(RobustnessTest, NonBcdDigitsStayInsideTheWorkRegisters) {

@@ -74,6 +74,7 @@ uint64_t reduce_angle(const Digits& x, const AngleScale& s) {
 }  // namespace
 
 void angle_sin_cos() {
+  accept_operand(W1);
   if (ram_byte(W1 + real::kExponent) >= kReducibleLimit) raise_error(err::kDomain);
   const bool in_degrees = flag(flags::kDegree);
   const AngleScale& s = in_degrees ? degrees() : radians();
@@ -118,6 +119,8 @@ void angle_sin_cos() {
 }
 
 void angle_of_pair() {
+  accept_operand(W1);
+  accept_operand(W2);
   const bool y_negative = real_is_negative(W1) && !real_is_zero(W1);
   const bool x_negative = real_is_negative(W2) && !real_is_zero(W2);
   const bool y_zero = real_is_zero(W1);
@@ -155,12 +158,14 @@ void angle_of_pair() {
 }
 
 void real_degree_mark() {
+  accept_operand(W1);
   if (flag(flags::kDegree)) return;
   real_const(real::kRadPerDeg, W2);
   real_mul();
 }
 
 void real_radian_mark() {
+  accept_operand(W1);
   if (!flag(flags::kDegree)) return;
   real_const(real::kDegPerRad, W2);
   real_mul();

@@ -3,6 +3,7 @@
 
 #include "core/eval/error.h"
 #include "core/memory/ram.h"
+#include "core/real/log_trig_digits.h"
 #include "core/real/real.h"
 
 namespace vexa {
@@ -48,6 +49,8 @@ bool trivial_case() {
 }  // namespace
 
 void real_ncr() {
+  accept_operand(W1);
+  accept_operand(W2);
   check_arguments();
   if (trivial_case()) return;
   // k = min(r, n - r); r = n gives 1.
@@ -82,6 +85,8 @@ void real_ncr() {
 }
 
 void real_npr() {
+  accept_operand(W1);
+  accept_operand(W2);
   check_arguments();
   if (trivial_case()) return;
   // n (n - 1) ... (n - r + 1): r - 1 more factors, counted down in the divisor register.

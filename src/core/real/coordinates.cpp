@@ -10,6 +10,8 @@
 namespace vexa {
 
 void real_rect_to_polar() {
+  accept_operand(W1);
+  accept_operand(W2);
   const SavedReg x = save_reg(W1);
   const SavedReg y = save_reg(W2);
   real_square();
@@ -28,6 +30,8 @@ void real_rect_to_polar() {
 }
 
 void real_polar_to_rect() {
+  accept_operand(W1);
+  accept_operand(W2);
   const SavedReg r = save_reg(W1);
   reg_copy(W1, W2);
   angle_sin_cos();  // one kernel run gives both

@@ -24,6 +24,7 @@ inline constexpr int kTinyExponent = -16;        // |x| < 10^-15: 10^x is exactl
 }  // namespace
 
 void real_pow10() {
+  accept_operand(W1);
   const Digits x = reg_digits(W1);
   if (x.man == 0 || x.exp <= kTinyExponent) {
     reg_set_small(W1, 1);
@@ -82,6 +83,7 @@ void real_pow10() {
 }
 
 void real_exp() {
+  accept_operand(W1);
   real_const(real::kLog10E, W2);
   real_mul();
   real_pow10();

@@ -80,6 +80,7 @@ void hyperbolic_of_magnitude(uint8_t selector) {
 }
 
 void hyperbolic(uint8_t selector) {
+  accept_operand(W1);
   set_ram_byte(ram::kTrigSelector, selector);
   const bool negative = real_is_negative(W1);
   real_abs();
@@ -107,6 +108,7 @@ void real_cosh() { hyperbolic(trig::kSelectCosine); }
 void real_tanh() { hyperbolic(trig::kSelectTangent); }
 
 void real_atanh() {
+  accept_operand(W1);
   if (real_is_zero(W1)) return;
   const Digits x = reg_digits(W1);
   if (x.exp >= 0) raise_error(err::kDomain);  // |x| >= 1
@@ -133,6 +135,7 @@ void real_atanh() {
 }
 
 void real_asinh() {
+  accept_operand(W1);
   const bool negative = real_is_negative(W1);
   real_abs();
   const Digits x = reg_digits(W1);
@@ -156,6 +159,7 @@ void real_asinh() {
 }
 
 void real_acosh() {
+  accept_operand(W1);
   reg_set_small(W2, 1);
   const SavedReg x = save_reg(W1);
   if (real_compare() == real::kLess) raise_error(err::kDomain);

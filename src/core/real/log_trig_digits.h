@@ -173,6 +173,20 @@ inline void for_each_position(F&& f) {
   }
 }
 
+// True when every mantissa digit of register `reg` is a decimal digit (no nibble above 9).
+inline bool reg_is_bcd(int reg) {
+  constexpr uint64_t kDigitTopBits = 0x8888888888888888ULL;
+  const uint64_t v = reg_mantissa_bcd(ram_ptr(reg));
+  // A nibble above 9 has bit 3 set together with bit 2 or bit 1.
+  return (v & ((v << 1) | (v << 2)) & kDigitTopBits) == 0;
+}
+
+// An operand whose digits are not all BCD (only a damaged memory file holds such) is rewritten
+// with the nearest digits this form reads from it, so that no routine meets them.
+inline void accept_operand(int reg) {
+  if (!reg_is_bcd(reg)) set_reg_digits(reg, reg_digits(reg));
+}
+
 // A register's 10 bytes, held aside for the length of one operation when the five work
 // registers are not enough (control does not leave the core meanwhile).
 struct SavedReg {

@@ -117,6 +117,7 @@ void log10_general(bool extended) {
 // log10 of W1: domain check, the near-one path (its own rounding in both modes), else the
 // general method.
 void log10_of_w1(bool extended) {
+  accept_operand(W1);
   if (real_is_zero(W1) || real_is_negative(W1)) raise_error(err::kDomain);
   if (ram_byte(W1 + real::kExponent) > real::kMaxExponent) raise_error(err::kOverflow);
   if (ln_near_one()) {
@@ -134,6 +135,7 @@ void real_log10() { log10_of_w1(false); }
 void real_log10_extended() { log10_of_w1(true); }
 
 void real_ln() {
+  accept_operand(W1);
   if (real_is_zero(W1) || real_is_negative(W1)) raise_error(err::kDomain);
   if (ram_byte(W1 + real::kExponent) > real::kMaxExponent) raise_error(err::kOverflow);
   if (ln_near_one()) return;

@@ -66,6 +66,8 @@ bool exponent_is_integer() {
 }  // namespace
 
 void real_pow() {
+  accept_operand(W1);
+  accept_operand(W2);
   if (real_is_zero(W1)) {
     if (real_is_zero(W2) || real_is_negative(W2)) raise_error(err::kDomain);
     reg_set_small(W1, 0);
@@ -106,11 +108,13 @@ void real_cbrt() {
 }
 
 void real_square() {
+  accept_operand(W1);
   reg_copy(W2, W1);
   real_mul();
 }
 
 void real_cube() {
+  accept_operand(W1);
   reg_copy(W4, W1);
   real_square();
   reg_copy(W2, W4);
@@ -118,6 +122,7 @@ void real_cube() {
 }
 
 void real_reciprocal() {
+  accept_operand(W1);
   reg_copy(W2, W1);
   reg_set_small(W1, 1);
   real_div();

@@ -56,6 +56,7 @@ void real_cos() { circular(trig::kSelectCosine); }
 void real_tan() { circular(trig::kSelectTangent); }
 
 void real_asin() {
+  accept_operand(W1);
   check_unit_range();
   complement_root();
   reg_exchange_w1_w2();  // y = x, x-part = s
@@ -63,12 +64,14 @@ void real_asin() {
 }
 
 void real_acos() {
+  accept_operand(W1);
   check_unit_range();
   complement_root();  // y = s, x-part = x
   angle_of_pair();
 }
 
 void real_atan() {
+  accept_operand(W1);
   reg_set_small(W2, 1);
   angle_of_pair();
 }

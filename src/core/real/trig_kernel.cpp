@@ -183,7 +183,10 @@ KernelPair trig_rotate_digits(const Digits& theta, bool hyperbolic) {
   return out;
 }
 
-void trig_rotate() { trig_rotate_angle(reg_digits(W1)); }
+void trig_rotate() {
+  accept_operand(W1);
+  trig_rotate_angle(reg_digits(W1));
+}
 
 void trig_rotate_angle(const Digits& theta) {
   const bool hyperbolic = (ram_byte(ram::kTrigFlags) & trig::kHyperbolic) != 0;
@@ -202,6 +205,8 @@ void trig_rotate_angle(const Digits& theta) {
 }
 
 void trig_vector() {
+  accept_operand(W1);
+  accept_operand(W2);
   const uint8_t flags = ram_byte(ram::kTrigFlags);
   const bool hyperbolic = (flags & trig::kHyperbolic) != 0;
   Digits y0 = reg_digits(W1);
