@@ -56,64 +56,71 @@ inline int64_t shift_right(int64_t v) {
 inline int magnitude_class(int exp) { return exp >= 0 ? 0 : -exp - 1; }
 
 // The decomposition for magnitude class B in table column Col.
+template <int B, int Col, int K>
+inline void decompose_position(int64_t& r, KernelDecomposition& d) {
+  constexpr int64_t a = kAngles[B][K][Col];
+  const int s = r >= 0 ? 1 : -1;
+  // Steps until the residual changes sign: below 0 going down, at or above 0 going up.
+  const int n = s > 0 ? int(r / a) + 1 : int((-r + a - 1) / a);
+  r -= s * n * a;
+  d.digit[K] = n;
+  d.dir[K] = s;
+  if constexpr (K < kPositions) {
+    if (n % 2 != 0) {
+      r += s * a;  // one step back: all positions but the last rotate an even number of times
+      d.count[K] = n - 1;
+    } else {
+      d.count[K] = n;
+    }
+  } else {
+    if (r < 0) {
+      r += a;
+      d.count[K] = s > 0 ? n - 1 : n;
+    } else {
+      d.count[K] = n;
+    }
+  }
+}
+
 template <int B, int Col>
 void decompose(int64_t r, KernelDecomposition& d) {
-  for_each_position<B + 1, kPositions + 1>([&](auto kc) {
-    constexpr int k = kc;
-    constexpr int64_t a = kAngles[B][k][Col];
-    const int s = r >= 0 ? 1 : -1;
-    // Steps until the residual changes sign: below 0 going down, at or above 0 going up.
-    const int n = s > 0 ? int(r / a) + 1 : int((-r + a - 1) / a);
-    r -= s * n * a;
-    d.digit[k] = n;
-    d.dir[k] = s;
-    if constexpr (k < kPositions) {
-      if (n % 2 != 0) {
-        r += s * a;  // one step back: all positions but the last rotate an even number of times
-        d.count[k] = n - 1;
-      } else {
-        d.count[k] = n;
-      }
-    } else {
-      if (r < 0) {
-        r += a;
-        d.count[k] = s > 0 ? n - 1 : n;
-      } else {
-        d.count[k] = n;
-      }
-    }
-  });
+  for_each_position<B + 1, kPositions + 1>([&](auto kc) { decompose_position<B, Col, kc>(r, d); });
   d.residual = r;
 }
 
 // Gain and rotations for magnitude class B.
 template <int B, bool Hyperbolic>
-void rotate(const KernelDecomposition& d, int64_t& x_out, int64_t& y_out) {
+void rotate(int64_t r, KernelDecomposition& d, int64_t& x_out, int64_t& y_out) {
   constexpr int col = Hyperbolic ? trig::kHyperbolicColumn : trig::kCircular;
-  // Gain: the inverse of the gain of the rotations below.
-  int64_t g = int64_t(Hyperbolic ? kTrigTableB[B][col] * 10 : kTrigTableB[B][col]);
+  // Decomposition and gain, position by position: the gain is the inverse of the gain of the
+  // rotations below. g and x stay positive (a cosine or cosh, scaled): shifted as unsigned.
+  uint64_t g = Hyperbolic ? kTrigTableB[B][col] * 10 : kTrigTableB[B][col];
   for_each_position<B + 1, kPositions + 1>([&](auto kc) {
     constexpr int k = kc;
+    decompose_position<B, col, k>(r, d);
     const int times = d.digit[k] <= kGainDigits ? (kGainDigits - d.digit[k]) / 2 : 0;
     for (int i = 0; i < times; ++i) {
-      const int64_t step = shift_right<2 * k>(g);
+      const uint64_t step = g / kPow10[2 * k];
       g = Hyperbolic ? g - step : g + step;
     }
   });
+  d.residual = r;
   // The residual angle is applied to first order, then the rotations.
-  int64_t x = g;
-  int64_t y = int64_t((unsigned __int128)(uint64_t)g * (uint64_t)d.residual / kPow10[trig::kDecimals]);
+  uint64_t x = g;
+  int64_t y = int64_t((unsigned __int128)g * (uint64_t)d.residual / kPow10[trig::kDecimals]);
   for_each_position<B + 1, kPositions + 1>([&](auto kc) {
     constexpr int k = kc;
-    const int64_t s = d.dir[k];
-    for (int i = 0; i < d.count[k]; ++i) {
+    const int n = d.count[k];
+    const bool forward = d.dir[k] > 0;
+    for (int i = 0; i < n; ++i) {
       const int64_t dx = shift_right<k + B>(y);
-      const int64_t dy = shift_right<k - B>(x);
-      x = Hyperbolic ? x + s * dx : x - s * dx;
-      y += s * dy;
+      const int64_t dy = int64_t(x / kPow10[k - B]);
+      // circular: (x - s dx, y + s dy); hyperbolic: (x + s dx, y + s dy)
+      x = (forward != Hyperbolic) ? x - uint64_t(dx) : x + uint64_t(dx);
+      y = forward ? y + dy : y - dy;
     }
   });
-  x_out = x;
+  x_out = int64_t(x);
   y_out = y;
 }
 
@@ -122,29 +129,30 @@ void rotate(const KernelDecomposition& d, int64_t& x_out, int64_t& y_out) {
 template <int B, bool Hyperbolic>
 int64_t vector(int64_t& x_io, int64_t& y_io) {
   constexpr int col = Hyperbolic ? trig::kHyperbolicColumn : trig::kCircular;
-  int64_t x = x_io, y = y_io;
+  // Both stay non-negative: x is a scaled cosine (cosh), y is never left below zero.
+  uint64_t x = uint64_t(x_io), y = uint64_t(y_io);
   int64_t sum = 0;
   for_each_position<B + 1, kPositions + 1>([&](auto kc) {
     constexpr int k = kc;
     int64_t n = 0;
     for (;;) {
-      const int64_t dy = shift_right<k - B>(x);
-      if (y - dy < 0) break;
-      const int64_t dx = shift_right<k + B>(y);
+      const uint64_t dy = x / kPow10[k - B];
+      if (y < dy) break;
+      const uint64_t dx = y / kPow10[k + B];
       x = Hyperbolic ? x - dx : x + dx;
       y -= dy;
       ++n;
     }
     sum += n * kAngles[B][k][col];
   });
-  x_io = x;
-  y_io = y;
+  x_io = int64_t(x);
+  y_io = int64_t(y);
   return sum;
 }
 
 // Per magnitude class: {decompose circular, decompose hyperbolic}, {rotate circular, ...}.
 using DecomposeFn = void (*)(int64_t, KernelDecomposition&);
-using RotateFn = void (*)(const KernelDecomposition&, int64_t&, int64_t&);
+using RotateFn = void (*)(int64_t, KernelDecomposition&, int64_t&, int64_t&);
 template <int... B>
 constexpr std::array<std::array<DecomposeFn, 2>, kPositions> decompose_table(std::integer_sequence<int, B...>) {
   return {{{decompose<B, trig::kCircular>, decompose<B, trig::kHyperbolicColumn>}...}};
@@ -172,11 +180,11 @@ KernelDecomposition trig_decompose(const Digits& theta, bool hyperbolic) {
 }
 
 KernelPair trig_rotate_digits(const Digits& theta, bool hyperbolic) {
-  const KernelDecomposition d = trig_decompose(theta, hyperbolic);
-  const int b = d.b;
+  KernelDecomposition d;
+  const int b = d.b = magnitude_class(theta.exp);
   set_ram_byte(ram::kTrigMagnitude, static_cast<uint8_t>(b));
   int64_t x = 0, y = 0;
-  kRotate[b][hyperbolic ? 1 : 0](d, x, y);
+  kRotate[b][hyperbolic ? 1 : 0](int64_t(theta.man), d, x, y);
   KernelPair out;
   out.sine = digits_from_fixed(uint64_t(y < 0 ? -y : y), trig::kDecimals + b, y < 0);
   out.cosine = digits_from_fixed(uint64_t(x < 0 ? -x : x), trig::kDecimals, x < 0);
