@@ -63,15 +63,22 @@ class SdlSmoke : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
-    for (int n = 90; n < 200; ++n) {
-      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-          fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-        continue;
-      display_ = ":" + std::to_string(n);
-      break;
-    }
-    ASSERT_FALSE(display_.empty());
-    xvfb_ = spawn({"Xvfb", display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, "", "");
+    // Xvfb picks a free display itself and reports it on a pipe, so parallel runs never race
+    // for the same display number.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp"},
+                  "", "");
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb reported no display";
+    display_ = ":" + number;
+    // A window that goes away between two requests is not a failure of the program under test.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     ASSERT_TRUE(wait_until([&] { return (x_ = XOpenDisplay(display_.c_str())) != nullptr; }));
     dir_ = fs::temp_directory_path() / ("vexa_smoke_" + std::to_string(getpid()));
     work_ = dir_ / "run";
