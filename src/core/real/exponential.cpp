@@ -74,7 +74,8 @@ void real_pow10() {
   // Reconstruction: 1 + sum n_k 10^-k for the linear positions, then the factors (1 + 10^-k).
   uint64_t m = kMantOne;
   for (int k = kFirstLinearPosition; k <= kLastPosition; ++k) m += uint64_t(count[k]) * kPow10[kMantDigits - 1 - k];
-  for_each_position<0, kFirstLinearPosition>([&](auto kc) {
+  m <<= count[0];  // (1 + 10^0) is a doubling, exact
+  for_each_position<1, kFirstLinearPosition>([&](auto kc) {
     constexpr int k = kc;
     for (int i = 0; i < count[k]; ++i) m += m / kPow10[k];
   });

@@ -10,6 +10,7 @@
 #include "core/memory/ram.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
+#include "core/real/register_access.h"
 
 namespace vexa {
 
@@ -56,44 +57,36 @@ inline uint64_t bcd_to_binary(const uint8_t* bytes, int count) {
   return v;
 }
 
-// The 8 mantissa bytes of a register (16 BCD digits, digit 1 in the top nibble) as one word.
-inline uint64_t reg_mantissa_bcd(const uint8_t* r) {
-  uint64_t v;
-  std::memcpy(&v, r + real::kMantissa, sizeof v);
-  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
-  return v;
-}
+// The 16 mantissa digits of a register as one BCD word (digit 1 in the top nibble).
+inline uint64_t reg_mantissa_bcd(int reg) { return reg::read(reg::at(reg)).m; }
 
-// Reads the exponent, the 16 mantissa digits and the sign of register `reg`.
+// Reads the exponent, the 16 mantissa digits and the sign of register `reg`. Digits that are
+// not BCD read as at most 9.99...
 inline Digits reg_digits(int reg) {
-  const uint8_t* r = ram_ptr(reg);
+  const reg::Value v = reg::read(reg::at(reg));
   Digits d;
-  d.exp = int(r[real::kExponent]) - real::kBias;
-  d.man = bcd::to_bin(reg_mantissa_bcd(r));
-  if (d.man >= kMantLimit) d.man = kMantLimit - 1;  // digits that are not BCD: at most 9.99...
-  d.neg = (r[real::kTag] & real::kSign) != 0;
+  d.exp = v.exp - real::kBias;
+  d.man = bcd::to_bin(v.m);
+  if (d.man >= kMantLimit) d.man = kMantLimit - 1;
+  d.neg = (v.tag & real::kSign) != 0;
   return d;
 }
 
-// Writes d into register `reg` (exponent byte, 16 digits, tag byte holding only the sign).
-// The exponent must fit the byte; callers normalise or round afterwards as the routine needs.
-// A mantissa of 10^16 or more (only from digits that were not BCD) loses its last digits.
+// Writes d into register `reg` (exponent byte, 16 digits, tag byte holding only the sign), in
+// the register's two fixed-shape accesses. The exponent must fit the byte; callers normalise
+// or round afterwards as the routine needs. A mantissa of 10^16 or more (only from digits that
+// were not BCD) loses its last digits.
 inline void set_reg_digits(int reg, const Digits& d) {
-  uint8_t* r = ram_ptr(reg);
   uint64_t man = d.man;
   int exp = d.exp;
   while (man >= kMantLimit) {
     man /= 10;
     ++exp;
   }
-  r[real::kExponent] = static_cast<uint8_t>(exp + real::kBias);
-  uint64_t v = bcd::from_bin(man);
-  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
-  std::memcpy(r + real::kMantissa, &v, sizeof v);
-  r[real::kTag] = d.neg ? real::kSign : 0;
+  reg::write(reg::at(reg), reg::Value{bcd::from_bin(man), exp + real::kBias, d.neg ? real::kSign : uint8_t{0}});
 }
 
-// v / 10^n for n = 0 to 19, each case a division by a constant.
+// v / 10^n for n = 0 to 19, each case a division by a constant; 0 beyond.
 inline uint64_t div_pow10(uint64_t v, int n) {
   switch (n) {
     case 0: return v;
@@ -176,7 +169,7 @@ inline void for_each_position(F&& f) {
 // True when every mantissa digit of register `reg` is a decimal digit (no nibble above 9).
 inline bool reg_is_bcd(int reg) {
   constexpr uint64_t kDigitTopBits = 0x8888888888888888ULL;
-  const uint64_t v = reg_mantissa_bcd(ram_ptr(reg));
+  const uint64_t v = reg_mantissa_bcd(reg);
   // A nibble above 9 has bit 3 set together with bit 2 or bit 1.
   return (v & ((v << 1) | (v << 2)) & kDigitTopBits) == 0;
 }
