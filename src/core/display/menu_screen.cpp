@@ -3,18 +3,13 @@
 
 #include "core/display/charset.h"
 #include "core/display/contexts.h"
-#include "core/display/cursor.h"
 #include "core/display/error_menu.h"
 #include "core/display/key_codes.h"
-#include "core/display/lcd_text.h"
-#include "core/display/line_editor.h"
 #include "core/display/menu_data.h"
-#include "core/display/messages.h"
+#include "core/display/start_screen.h"
 #include "core/eval/error.h"
 #include "core/eval/tokens.h"
-#include "core/hook.h"
 #include "core/memory/ram.h"
-#include "core/memory/reset.h"
 
 namespace vexa {
 namespace {
@@ -64,29 +59,6 @@ void resume_below() {
   set_ram_byte(ram::kContext, below);
   kEnterHandlers[below]();
   clear_flag(flags::kSuspended);
-}
-
-constexpr int kStartMessageRow = 3;
-constexpr int kStartMessageCol = 2;
-
-// RESET's memory reset: the cold start's reset and start message, after which the key loop
-// that is running carries on with the fresh memory (no new loop is started inside this one).
-void reset_memory_from_menu() {
-  reset_memory();
-  set_flag(flags::kShadowOn);
-  lcd_clear();
-  lcd_set_cursor(kStartMessageRow, kStartMessageCol);
-  lcd_put_message(msg::kStart);
-  lcd_home();
-  set_flag(flags::kCursorEnabled);
-  set_flag(flags::kScrollAllowed);
-  start_entry_line();
-  enable_lcd_refresh();
-  cursor_on();
-  core_wait_key();  // the first key only takes the start message away
-  cursor_disable();
-  lcd_clear();
-  cursor_enable();
 }
 
 void move_highlight(int step) {
@@ -209,7 +181,8 @@ void menu_key(uint8_t key) {
       change_submenu(-1);
       return;
     case key::kResetMemory:
-      reset_memory_from_menu();
+      // The key loop that is running carries on with the fresh memory.
+      reset_memory_with_start_message();
       return;
     case key::kEraseProgram:
       menu_erase_key();
