@@ -8,11 +8,10 @@
 #include "core/display/charset.h"
 #include "core/display/contexts.h"
 #include "core/display/cursor.h"
-#include "core/display/key_codes.h"
 #include "core/display/lcd_text.h"
 #include "core/display/token_text.h"
 #include "core/display/value_field.h"
-#include "core/eval/error.h"
+#include "core/display/value_screen.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/tokens.h"
 #include "core/memory/ram.h"
@@ -107,58 +106,24 @@ void move(int step) {
 }
 
 void draw_screen() {
-  lcd_home();
-  lcd_clear();
   lcd_put_string(kTitle.bytes.data());
   RowList list = rows();
   for (int i = 0; i < list.count && i < kVisibleRows; ++i) draw_row(kFirstRow + i, i);
+  open_row(kFirstRow, 0);
 }
+
+void reopen_row() { open_row(lcd_row(), current_index()); }
+
+constexpr ValueScreen kScreen{draw_screen, store_row, move, reopen_row};
 
 }  // namespace
 
-void range_editor_enter() {
-  if (flag(flags::kSuspended)) {
-    text_screen_resume();
-  } else {
-    cursor_disable();
-    set_flag(flags::kShadowOn);
-    clear_flag(flags::kScrollAllowed);
-    clear_flag(flags::kInsertMode);
-    clear_flag(flags::kInverseVideo);
-    draw_screen();
-    open_row(kFirstRow, 0);
-  }
-  cursor_enable();
-}
+void range_editor_enter() { value_screen_enter(kScreen); }
 
 void range_editor_suspend() { text_screen_suspend(); }
 
-void range_editor_leave() {
-  cursor_disable();
-  with_error_trap([] { store_row(); }, [](uint8_t) {});
-  value_field_done();
-}
+void range_editor_leave() { value_screen_leave(kScreen); }
 
-void range_editor_key(uint8_t key) {
-  switch (key) {
-    case key::kEnter:
-    case key::kDown:
-      move(1);
-      return;
-    case key::kUp:
-      move(-1);
-      return;
-    case key::kGotoError: {
-      // Back from the error menu: the row is opened again with the cursor on its value.
-      cursor_off();
-      open_row(lcd_row(), current_index());
-      value_field_done();
-      return;
-    }
-    default:
-      value_field_key(key);
-      return;
-  }
-}
+void range_editor_key(uint8_t key) { value_screen_key(kScreen, key); }
 
 }  // namespace vexa

@@ -8,10 +8,10 @@
 #include "core/display/charset.h"
 #include "core/display/contexts.h"
 #include "core/display/cursor.h"
-#include "core/display/key_codes.h"
 #include "core/display/lcd_text.h"
 #include "core/display/messages.h"
 #include "core/display/value_field.h"
+#include "core/display/value_screen.h"
 #include "core/eval/error.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
@@ -59,6 +59,16 @@ void move(int step) {
   open_row(next >= 0 && next < kFactorCount ? next : index);
 }
 
+void draw_screen() {
+  lcd_put_message(msg::kZoomFactors);
+  for (int i = 0; i < kFactorCount; ++i) draw_row(i);
+  open_row(0);
+}
+
+void reopen_row() { open_row(current_factor()); }
+
+constexpr ValueScreen kScreen{draw_screen, store_row, move, reopen_row};
+
 }  // namespace
 
 void store_zoom_factor(int index) {
@@ -73,50 +83,12 @@ void store_zoom_factor(int index) {
   ram_copy_in(W1, value, ram::kRealSize);
 }
 
-void zoom_factor_enter() {
-  if (flag(flags::kSuspended)) {
-    text_screen_resume();
-  } else {
-    cursor_disable();
-    set_flag(flags::kShadowOn);
-    clear_flag(flags::kScrollAllowed);
-    clear_flag(flags::kInsertMode);
-    clear_flag(flags::kInverseVideo);
-    lcd_home();
-    lcd_clear();
-    lcd_put_message(msg::kZoomFactors);
-    for (int i = 0; i < kFactorCount; ++i) draw_row(i);
-    open_row(0);
-  }
-  cursor_enable();
-}
+void zoom_factor_enter() { value_screen_enter(kScreen); }
 
 void zoom_factor_suspend() { text_screen_suspend(); }
 
-void zoom_factor_leave() {
-  cursor_disable();
-  with_error_trap([] { store_row(); }, [](uint8_t) {});
-  value_field_done();
-}
+void zoom_factor_leave() { value_screen_leave(kScreen); }
 
-void zoom_factor_key(uint8_t key) {
-  switch (key) {
-    case key::kEnter:
-    case key::kDown:
-      move(1);
-      return;
-    case key::kUp:
-      move(-1);
-      return;
-    case key::kGotoError:
-      cursor_off();
-      open_row(current_factor());
-      value_field_done();
-      return;
-    default:
-      value_field_key(key);
-      return;
-  }
-}
+void zoom_factor_key(uint8_t key) { value_screen_key(kScreen, key); }
 
 }  // namespace vexa
