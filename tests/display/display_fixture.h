@@ -8,6 +8,7 @@
 #include "core/display/charset.h"
 #include "core/display/lcd_text.h"
 #include "core/memory/ram.h"
+#include "../support/lcd_cells.h"
 
 namespace vexa::test {
 
@@ -28,15 +29,7 @@ class DisplayTest : public ::testing::Test {
   }
 
   // The 6 pixels of a cell's pixel row y (0-7), bit 5 the leftmost.
-  static int cell_pixels(int row, int col, int y) {
-    int v = 0;
-    for (int x = 0; x < 6; ++x) {
-      int px = 6 * col + x, py = 8 * row + y;
-      bool dark = ram_byte(ram::kLcd + 12 * py + px / 8) & (0x80 >> (px % 8));
-      v = (v << 1) | (dark ? 1 : 0);
-    }
-    return v;
-  }
+  static int cell_pixels(int row, int col, int y) { return lcd_cell_pixels(g_ram + ram::kLcd, row, col, y); }
 };
 
 }  // namespace vexa::test

@@ -9,20 +9,11 @@
 
 using namespace vexa;
 using vexa::test::DisplayTest;
+using vexa::test::glyph_row;
 
 namespace {
 constexpr uint8_t kFull = ch::kCursorPlain;  // 5 dark columns in rows 0-6
 constexpr uint8_t kA = ch::kLetterA;
-
-// Row y of a glyph as it sits in its cell (spacing column light).
-int glyph_row(uint8_t code, int y) {
-  int v = 0;
-  for (int x = 0; x < kGlyphWidth; ++x) {
-    int bit = kGlyphWidth * y + x;
-    v = (v << 1) | ((glyph(code)[bit / 8] >> (7 - bit % 8)) & 1);
-  }
-  return v;
-}
 }  // namespace
 
 using LcdCells = DisplayTest;

@@ -12,6 +12,7 @@
 #include "core/display/charset.h"
 #include "core/display/font.h"
 #include "core/memory/ram_map.h"
+#include "../support/lcd_cells.h"
 
 namespace fs = std::filesystem;
 
@@ -19,28 +20,6 @@ namespace vexa::test {
 namespace {
 
 const std::string kStartKeys = "{Enter}{Space}";  // new-file prompt, start message
-
-int glyph_row(uint8_t code, int y) {
-  int v = 0;
-  for (int x = 0; x < kGlyphWidth; ++x) {
-    int bit = kGlyphWidth * y + x;
-    v = (v << 1) | ((glyph(code)[bit / 8] >> (7 - bit % 8)) & 1);
-  }
-  return v;
-}
-
-int cell_row(const std::vector<uint8_t>& ram, int row, int col, int y) {
-  int v = 0;
-  for (int x = 0; x < 6; ++x) {
-    int px = 6 * col + x, py = 8 * row + y;
-    v = (v << 1) | ((ram[12 * py + px / 8] >> (7 - px % 8)) & 1);
-  }
-  return v;
-}
-
-}  // namespace
-
-namespace {
 
 fs::path make_dir() {
   std::string templ = (fs::temp_directory_path() / "vexa-home-XXXXXX").string();
@@ -89,7 +68,7 @@ std::string lcd_row_text(const std::vector<uint8_t>& ram, int row) {
     for (int code = ch::kBlank; code < ch::kCount && found == "?"; ++code) {
       bool plain = true, inverse = true;
       for (int y = 0; y < 8; ++y) {
-        int cell = cell_row(ram, row, col, y), g = glyph_row(static_cast<uint8_t>(code), y);
+        int cell = lcd_cell_pixels(ram.data() + ram::kLcd, row, col, y), g = glyph_row(static_cast<uint8_t>(code), y);
         plain &= cell == g;
         inverse &= cell == (~g & 0x3F);
       }

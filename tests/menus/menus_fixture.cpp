@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/memory/stored_real.h"
+#include "../support/lcd_cells.h"
 
 namespace vexa::test {
 namespace {
@@ -18,31 +19,15 @@ int scripted_wait() {
   return s.code;
 }
 
-constexpr int kCellWidth = 6;
-constexpr int kCellHeight = 8;
 constexpr int kSpacingBit = 0x20;
 constexpr int kCellMask = 0x3F;
 
-int cell_row_pixels(int row, int col, int y) {
-  int v = 0;
-  for (int x = 0; x < kCellWidth; ++x) {
-    int px = kCellWidth * col + x, py = kCellHeight * row + y;
-    bool dark = ram_byte(ram::kLcd + ram::kLcdRowBytes * py + px / 8) & (0x80 >> (px % 8));
-    v = (v << 1) | (dark ? 1 : 0);
-  }
-  return v;
-}
+int cell_row_pixels(int row, int col, int y) { return lcd_cell_pixels(g_ram + ram::kLcd, row, col, y); }
 
 // The 8 pixel rows of a glyph as drawn in a normal cell (spacing column light).
 uint64_t glyph_pattern(uint8_t code) {
-  const uint8_t* g = glyph(code);
-  uint64_t bits = 0;
-  for (int i = 0; i < kGlyphBytes; ++i) bits = (bits << 8) | g[i];
   uint64_t pattern = 0;
-  for (int y = 0; y < kGlyphHeight; ++y) {
-    uint64_t row = (bits >> (kGlyphBytes * 8 - kGlyphWidth * (y + 1))) & 0x1F;
-    pattern = (pattern << kCellWidth) | row;
-  }
+  for (int y = 0; y < kGlyphHeight; ++y) pattern = (pattern << kCellWidth) | glyph_row(code, y);
   return pattern;
 }
 
