@@ -21,12 +21,16 @@ inline constexpr int kFractionDigits = 16;
 inline constexpr uint64_t kFractionOne = kPow10[kFractionDigits];
 inline constexpr int kTwoDigitIntegers = 10;
 inline constexpr int kThreeDigitIntegers = 100;
+inline constexpr uint64_t kNearOneAbove = 2 * kMantOne;  // mantissa of 2 (exponent 0)
+inline constexpr uint64_t kNearOneBelow = 9 * kMantOne;  // mantissa of 0.9 (exponent -1)
 
 // ln W1 for 0.9 < W1 < 2, W1 != 1, as 2 atanh((W1 - 1) / (W1 + 1)). Returns false (W1 intact)
 // when W1 is outside that range.
 bool ln_near_one() {
+  // Only 0.9 <= W1 < 2 can qualify; the exact test is made on t below.
   const Digits x = reg_digits(W1);
-  if (x.exp > 0) return false;  // W1 >= 10
+  const bool candidate = (x.exp == 0 && x.man < kNearOneAbove) || (x.exp == -1 && x.man >= kNearOneBelow);
+  if (!candidate) return false;
   reg_copy(W4, W1);
   reg_set_small(W2, 1);
   real_sub();  // t = W1 - 1
@@ -54,7 +58,7 @@ bool ln_near_one() {
 }
 
 // Pseudo-multiplication: the fraction A (16 decimals) with m x prod (1 + 10^-k)^n_k = 10 and
-// A = sum n_k log10(1 + 10^-k), so that log10 m = 1 - A. mant must not be a power of ten.
+// A = sum n_k log10(1 + 10^-k), so that log10 m = 1 - A. m must not be 1.
 uint64_t log_fraction(uint64_t m) {
   uint64_t a = 0;
   bool exact = false;  // m reached 10 exactly

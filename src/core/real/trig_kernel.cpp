@@ -55,7 +55,7 @@ inline int64_t shift_right(int64_t v) {
 // Magnitude class of a value below 1: zeros between the point and the first digit.
 inline int magnitude_class(int exp) { return exp >= 0 ? 0 : -exp - 1; }
 
-// The decomposition for magnitude class B in table column Col.
+// Position K of the decomposition for magnitude class B in table column Col.
 template <int B, int Col, int K>
 inline void decompose_position(int64_t& r, KernelDecomposition& d) {
   constexpr int64_t a = kAngles[B][K][Col];
@@ -251,7 +251,7 @@ void trig_vector() {
       real_normalize();
     }
   }
-  if (flags & trig::kNegate) real_negate();
+  if (flags & trig::kNegate) negate_reg(W1);
 }
 
 }  // namespace vexa
