@@ -11,39 +11,21 @@
 #include "core/eval/tokens.h"
 #include "core/hook.h"
 #include "display_fixture.h"
+#include "../support/scripted_keys.h"
 
 using namespace vexa;
 
 namespace {
 
-// One scripted key: what the key wait does to the RAM image, then the code it returns.
-struct Step {
-  int code;
-  std::function<void()> before = nullptr;
-};
-
-std::vector<Step> g_script;
-std::size_t g_next;
-
-int scripted_wait() {
-  if (g_next >= g_script.size()) throw ShutdownRequest{0};
-  const Step& s = g_script[g_next++];
-  if (s.before) s.before();
-  return s.code;
-}
+using test::Step;
 
 class KeyLoop : public ::testing::Test {
  protected:
   // Cold start (its first key takes the start message away), then the keys.
   void run(std::vector<Step> keys) {
-    g_script = {{key::kClear}};
-    g_script.insert(g_script.end(), keys.begin(), keys.end());
-    g_next = 0;
-    CoreHooks hooks;
-    hooks.wait_key = scripted_wait;
-    set_core_hooks(hooks);
-    EXPECT_THROW(core_cold_start(), ShutdownRequest);
-    set_core_hooks(CoreHooks{});
+    std::vector<Step> script = {{key::kClear}};
+    script.insert(script.end(), keys.begin(), keys.end());
+    test::run_cold_start(std::move(script));
   }
   static int entry_length() { return ram_word(ram::kEditCursor) - ram::kEntryLine; }
   static uint8_t context() { return ram_byte(ram::kContext); }

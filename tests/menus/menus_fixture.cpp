@@ -9,16 +9,6 @@
 namespace vexa::test {
 namespace {
 
-std::vector<Step> g_script;
-std::size_t g_next;
-
-int scripted_wait() {
-  if (g_next >= g_script.size()) throw ShutdownRequest{0};
-  const Step& s = g_script[g_next++];
-  if (s.before) s.before();
-  return s.code;
-}
-
 constexpr int kSpacingBit = 0x20;
 constexpr int kCellMask = 0x3F;
 
@@ -96,15 +86,10 @@ double stored_value(int off) {
 void store_value(int off, const char* text) { store_decimal_real(off, text); }
 
 void CoreRun::run(const std::vector<Step>& keys, std::function<void()> prepare) {
-  g_script = {{key::kClear, prepare}};
-  g_script.insert(g_script.end(), keys.begin(), keys.end());
-  g_next = 0;
-  CoreHooks hooks;
-  hooks.wait_key = scripted_wait;
-  set_core_hooks(hooks);
-  EXPECT_THROW(core_cold_start(), ShutdownRequest);
-  set_core_hooks(CoreHooks{});
-  EXPECT_EQ(g_next, g_script.size()) << "the run ended early";
+  std::vector<Step> script = {{key::kClear, prepare}};
+  script.insert(script.end(), keys.begin(), keys.end());
+  std::size_t length = script.size();
+  EXPECT_EQ(run_cold_start(std::move(script)), length) << "the run ended early";
 }
 
 void CoreRun::run_keys(const std::vector<int>& keys, std::function<void()> prepare) {

@@ -17,15 +17,9 @@
 #include "core/hook.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
+#include "../support/scripted_keys.h"
 
 namespace vexa::test {
-
-// One scripted key: an optional change to the RAM image made during the key wait, then the
-// code the wait returns.
-struct Step {
-  int code;
-  std::function<void()> before = nullptr;
-};
 
 // The character a cell of the LCD shows, found by its pixels; `inverse` tells whether it is
 // drawn in inverse video. Returns -1 when no glyph matches.
