@@ -60,9 +60,12 @@ bool ln_near_one() {
 // Pseudo-multiplication: the fraction A (16 decimals) with m x prod (1 + 10^-k)^n_k = 10 and
 // A = sum n_k log10(1 + 10^-k), so that log10 m = 1 - A. m must not be 1.
 uint64_t log_fraction(uint64_t m) {
-  uint64_t a = 0;
-  bool exact = false;  // m reached 10 exactly
-  for_each_position<0, kFactorPositions>([&](auto kc) {
+  // Position 0, the factor 2, is a doubling: count the doublings that stay within 10 at once.
+  const int doublings = int(2 * m <= kMantLimit) + int(4 * m <= kMantLimit) + int(8 * m <= kMantLimit);
+  m <<= doublings;
+  uint64_t a = uint64_t(doublings) * kLogTable[0];
+  bool exact = m == kMantLimit;  // m reached 10 exactly
+  for_each_position<1, kFactorPositions>([&](auto kc) {
     constexpr int k = kc;
     while (!exact) {
       const uint64_t next = m + m / kPow10[k];
