@@ -4,6 +4,7 @@
 // every operation, as they must be whenever control leaves the core.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -195,27 +196,33 @@ void BM_double_parse(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_vexa<real_add>)->Name("add/vexa");
-BENCHMARK(BM_decimal64_add)->Name("add/decimal64");
-BENCHMARK(BM_double_add)->Name("add/double");
-BENCHMARK(BM_vexa<real_sub>)->Name("sub/vexa");
-BENCHMARK(BM_decimal64_sub)->Name("sub/decimal64");
-BENCHMARK(BM_double_sub)->Name("sub/double");
-BENCHMARK(BM_vexa<real_mul>)->Name("mul/vexa");
-BENCHMARK(BM_decimal64_mul)->Name("mul/decimal64");
-BENCHMARK(BM_double_mul)->Name("mul/double");
-BENCHMARK(BM_vexa<real_div>)->Name("div/vexa");
-BENCHMARK(BM_decimal64_div)->Name("div/decimal64");
-BENCHMARK(BM_double_div)->Name("div/double");
-BENCHMARK(BM_vexa_sqrt)->Name("sqrt/vexa");
-BENCHMARK(BM_decimal64_sqrt)->Name("sqrt/decimal64");
-BENCHMARK(BM_double_sqrt)->Name("sqrt/double");
-BENCHMARK(BM_vexa_compare)->Name("compare/vexa");
-BENCHMARK(BM_decimal64_compare)->Name("compare/decimal64");
-BENCHMARK(BM_double_compare)->Name("compare/double");
-BENCHMARK(BM_vexa_format)->Name("format/vexa");
-BENCHMARK(BM_double_format)->Name("format/double");
-BENCHMARK(BM_vexa_parse)->Name("parse/vexa");
-BENCHMARK(BM_double_parse)->Name("parse/double");
+// The least time over repetitions is the figure least disturbed by other load on the machine:
+// run with --benchmark_repetitions=N to get it beside the mean and median.
+void with_min(benchmark::internal::Benchmark* b) {
+  b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+BENCHMARK(BM_vexa<real_add>)->Name("add/vexa")->Apply(with_min);
+BENCHMARK(BM_decimal64_add)->Name("add/decimal64")->Apply(with_min);
+BENCHMARK(BM_double_add)->Name("add/double")->Apply(with_min);
+BENCHMARK(BM_vexa<real_sub>)->Name("sub/vexa")->Apply(with_min);
+BENCHMARK(BM_decimal64_sub)->Name("sub/decimal64")->Apply(with_min);
+BENCHMARK(BM_double_sub)->Name("sub/double")->Apply(with_min);
+BENCHMARK(BM_vexa<real_mul>)->Name("mul/vexa")->Apply(with_min);
+BENCHMARK(BM_decimal64_mul)->Name("mul/decimal64")->Apply(with_min);
+BENCHMARK(BM_double_mul)->Name("mul/double")->Apply(with_min);
+BENCHMARK(BM_vexa<real_div>)->Name("div/vexa")->Apply(with_min);
+BENCHMARK(BM_decimal64_div)->Name("div/decimal64")->Apply(with_min);
+BENCHMARK(BM_double_div)->Name("div/double")->Apply(with_min);
+BENCHMARK(BM_vexa_sqrt)->Name("sqrt/vexa")->Apply(with_min);
+BENCHMARK(BM_decimal64_sqrt)->Name("sqrt/decimal64")->Apply(with_min);
+BENCHMARK(BM_double_sqrt)->Name("sqrt/double")->Apply(with_min);
+BENCHMARK(BM_vexa_compare)->Name("compare/vexa")->Apply(with_min);
+BENCHMARK(BM_decimal64_compare)->Name("compare/decimal64")->Apply(with_min);
+BENCHMARK(BM_double_compare)->Name("compare/double")->Apply(with_min);
+BENCHMARK(BM_vexa_format)->Name("format/vexa")->Apply(with_min);
+BENCHMARK(BM_double_format)->Name("format/double")->Apply(with_min);
+BENCHMARK(BM_vexa_parse)->Name("parse/vexa")->Apply(with_min);
+BENCHMARK(BM_double_parse)->Name("parse/double")->Apply(with_min);
 
 }  // namespace

@@ -35,19 +35,23 @@ inline uint64_t sub14(uint64_t a, uint64_t b, bool* borrow) {
   return s & ((uint64_t{1} << kCarryOut) - 1);
 }
 
-// Binary value of a BCD number of up to 16 digits, as its two 8-digit halves.
+// Binary value of a BCD number of up to 16 digits, as its two 8-digit halves. Each step merges
+// neighbouring groups in place: a group pair h x 2^k + l becomes h x 10^n + l by subtracting
+// h x (2^k - 10^n), which never borrows across groups.
 inline void to_bin_halves(uint64_t x, uint64_t* high8, uint64_t* low8) {
-  x = (x & kLow4) + ((x >> 4) & kLow4) * 10;
-  x = (x & kLow8) + ((x >> 8) & kLow8) * 100;
-  x = (x & kLow16) + ((x >> 16) & kLow16) * kTen4;
+  constexpr uint64_t kMerge2 = 16 - 10, kMerge4 = 256 - 100, kMerge8 = 65536 - kTen4;
+  x -= ((x >> 4) & kLow4) * kMerge2;
+  x -= ((x >> 8) & kLow8) * kMerge4;
+  x -= ((x >> 16) & kLow16) * kMerge8;
   *high8 = x >> 32;
   *low8 = x & kLow32;
 }
 
 inline uint64_t to_bin(uint64_t x) {
+  constexpr uint64_t kMerge16 = (uint64_t{1} << 32) - kTen8;
   uint64_t h, l;
   to_bin_halves(x, &h, &l);
-  return h * kTen8 + l;
+  return (h << 32 | l) - h * kMerge16;
 }
 
 // BCD of every 4-digit number, the quick way from binary back to digits.
@@ -73,13 +77,10 @@ inline uint64_t from_bin8(uint64_t v) {
   return static_cast<uint64_t>(kBcd4.of[high]) << 16 | kBcd4.of[v - high * kTen4];
 }
 
-// BCD of v < 10^16 (16 digits): its four 4-digit groups are cut out independently of each
-// other (quotients by 10^4, 10^8 and 10^12), then looked up.
+// BCD of v < 10^16 (16 digits).
 inline uint64_t from_bin(uint64_t v) {
-  constexpr uint64_t kTen12 = kTen4 * kTen8;
-  uint64_t q4 = v / kTen4, q8 = v / kTen8, q12 = v / kTen12;
-  return static_cast<uint64_t>(kBcd4.of[q12]) << 48 | static_cast<uint64_t>(kBcd4.of[q8 - q12 * kTen4]) << 32 |
-         static_cast<uint64_t>(kBcd4.of[q4 - q8 * kTen4]) << 16 | kBcd4.of[v - q4 * kTen4];
+  uint64_t high = v / kTen8;
+  return (from_bin8(high) << 32) | from_bin8(v - high * kTen8);
 }
 
 // Number of leading zero digits of a 16-digit BCD word (16 for zero).

@@ -14,16 +14,14 @@ namespace {
 
 constexpr int kExponentLimit = 0x100;
 constexpr uint64_t kTen7 = 10000000;
-constexpr uint64_t kTen15 = 1000000000000000;
 constexpr uint64_t kTen16 = 10000000000000000;
 constexpr int kByte1Shift = 56;
 
-// floor(A x B / 10^15) for 16-digit mantissas given as 8-digit halves.
+// floor(A x B / 10^15) for 16-digit mantissas given as 8-digit halves: with
+// A x B = H 10^16 + M 10^8 + L it is 10 H + floor((M + floor(L / 10^8)) / 10^7).
 inline uint64_t product_digits(uint64_t ah, uint64_t al, uint64_t bh, uint64_t bl) {
-  uint64_t mid = ah * bl + al * bh;  // < 2 x 10^16
-  uint64_t mid_high = mid / kTen7;
-  uint64_t mid_low = mid - mid_high * kTen7;
-  return ah * bh * 10 + mid_high + (mid_low * bcd::kTen8 + al * bl) / kTen15;
+  uint64_t s = ah * bl + al * bh + al * bl / bcd::kTen8;  // < 2 x 10^16 + 10^8
+  return ah * bh * 10 + s / kTen7;
 }
 
 inline void multiply(bool round) {

@@ -37,8 +37,14 @@ void real_sqrt() {
   uint64_t scale = (a.exp & 1) ? kTen12 : kTen11;
   uint64_t m = bcd::to_bin(a.m);
   uint64_t root = isqrt(static_cast<unsigned __int128>(m) * scale, static_cast<double>(m) * static_cast<double>(scale));
-  reg::Value r{bcd::from_bin(root) << reg::kGuardBits, (a.exp >> 1) + kHalfBias, 0};
-  rounding::normalize_into(pa, r);
+  reg::Value r{0, (a.exp >> 1) + kHalfBias, 0};
+  constexpr uint64_t kTen13 = 10000000000000;
+  if (root < kTen13) [[unlikely]] {  // from a radicand whose digit 1 is 0
+    r.m = bcd::from_bin(root) << reg::kGuardBits;
+    rounding::normalize_into(pa, r);
+    return;
+  }
+  rounding::round_binary_into(pa, r, root * 100);  // the 14 root digits as digits 1-14
 }
 
 }  // namespace vexa

@@ -49,6 +49,23 @@ inline void round_into(uint8_t* r, reg::Value v) {
   reg::write(r, v);
 }
 
+// Round for a mantissa at hand in binary (digits 1-16 as an integer below 10^16): adding 5 at
+// digit 14 and dropping digits 14-16 is round half up, without a decimal carry chain.
+inline void round_binary_into(uint8_t* r, reg::Value v, uint64_t digits16) {
+  constexpr uint64_t kHalfAtDigit14 = 500;
+  constexpr uint64_t kTen16 = 10000000000000000;
+  constexpr uint64_t kDigits14To16 = 0xFFF;
+  v.tag &= real::kSign;
+  uint64_t x = digits16 + kHalfAtDigit14;
+  if (x >= kTen16) [[unlikely]] {
+    v.m = reg::kDigit1One;  // 9.999999999999|5 and up become 1.000
+    raise_exponent(v);
+  } else {
+    v.m = bcd::from_bin(x) & ~kDigits14To16;
+  }
+  reg::write(r, v);
+}
+
 // Normalise (shift left, lower the exponent; zero when nothing is left or the exponent would go
 // below 0x00), then round_into.
 inline void normalize_into(uint8_t* r, reg::Value v) {
