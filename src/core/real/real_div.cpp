@@ -31,6 +31,11 @@ inline uint64_t scaled_quotient(uint64_t n, uint64_t scale, uint64_t d) {
 #endif
 }
 
+// The rare ends: a dividend whose digit 1 is 0, or an exponent at the bottom of the range.
+[[gnu::noinline]] void normalize_quotient(reg::Value quotient) {
+  rounding::normalize_into(reg::at(W1), quotient);
+}
+
 }  // namespace
 
 void real_div() {
@@ -68,7 +73,7 @@ void real_div() {
   result.m = rounding::select(first_nonzero, m, m << reg::kDigitBits);
   result.exp -= static_cast<int>(1 - first_nonzero);
   if ((result.m >> 60) == 0 || result.exp < 0) [[unlikely]] {
-    rounding::normalize_into(pa, quotient);
+    normalize_quotient(quotient);
     return;
   }
   rounding::round_into(pa, result);
