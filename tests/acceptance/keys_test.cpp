@@ -18,7 +18,7 @@ constexpr int kEntry = 0x0F20;
 constexpr int kEditCursor = 0x0F15;
 constexpr int kAns = 0x0D61;
 constexpr uint8_t kMenuContext = 11;
-constexpr uint8_t kTokA = 0x59, kTokB = 0x5A, kTokC = 0x5B, kTokO = 0x67, kTokX = 0x70;
+constexpr uint8_t kTokA = 0x59, kTokB = 0x5A, kTokC = 0x5B, kTokO = 0x67, kTokT = 0x6C, kTokX = 0x70;
 constexpr uint8_t kTok4 = 0x14, kTok7 = 0x17, kTok8 = 0x18, kTokPoint = 0x1A;
 
 class Keys : public ::testing::TestWithParam<Case> {};
@@ -48,6 +48,9 @@ const Case kShiftCases[] = {
     // F6 puts the highlight on 2nd: Enter presses 2nd again, which cancels it.
     {"EnterOnTheSecondKeyCancelsIt", "{F6}{Enter}{key MATH}", {}, {{kMenuId, {3}}, {kShiftFlags, {0}}}},
     {"XTKeyIsXInFunctionMode", "{key X|T}", {}, {{kEntry, {kTokX}}}},
+    // MODE: Function, then down to Param and ENTER.
+    {"XTKeyIsTInParametricMode", "{key MODE}{S-Down}{S-Down}{S-Down}{S-Right}={key CLEAR}{key X|T}x",
+     {}, {{kEntry, {kTokT, kTokX, 0}}, {0x0303, {0x01}}}},
 };
 INSTANTIATE_TEST_SUITE_P(Shift, Keys, ::testing::ValuesIn(kShiftCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -94,6 +97,17 @@ const Case kClusterCases[] = {
     {"ClickJustBelowUpGivesNothing", "123{click 220 26}4=", {{0, "1234"}}, {}},
     {"ClickBetweenTwoKeysGivesNothing", "1{click 50 80}2=", {{0, "12"}}, {}},
 };
+// The pointer stays inside the view's limits (calculator view x 10-595, y 3-179; display view
+// x 90-595, y 3-28): a click beyond them lands on the limit.
+const Case kPointerLimitCases[] = {
+    {"DisplayViewClickOnTheLcdIsDown", "123{S-Left}{S-Left}{F8}{click 140 100}{F8}4=", {{0, "1234"}}, {}},
+    {"DisplayViewClickBetweenUpAndDown", "123{S-Left}{S-Left}{F8}{click 140 18}{F8}4=", {{0, "143"}}, {}},
+    {"DisplayViewClickLeftOfTheScreenIsLeft", "123{F8}{click 2 16}{F8}4=", {{0, "124"}}, {}},
+    {"CalculatorViewClickLeftOfTheFace", "2{click 2 80}=", {{0, "2⁻¹"}, {1, right(".5")}}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(PointerLimits, Keys, ::testing::ValuesIn(kPointerLimitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(ArrowCluster, Keys, ::testing::ValuesIn(kClusterCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -108,6 +122,11 @@ TEST(AutoRepeat, HeldLeftArrowStepsOnceThenAfterSixteenTicksThenEveryTwo) {
       {"{wait 18}", 3}, {"{wait 20}", 4}, {"{wait 30}", 9},
       {"{move 100 100}{wait 20}", 4},  // wherever the pointer goes
       {"{wait 20}{release}{wait 20}", 4},
+      // Any PC key, a click on another place and ON stop the repeat though the button stays down.
+      {"{wait 5}{Right}{wait 30}", 1},
+      {"{wait 5}{click 50 80}{wait 30}", 1},
+      {"{wait 20}{Esc}{wait 30}", 4},
+      {"{wait 5}7{wait 30}", 0},  // one step back, then 7 typed over the last digit
   };
   const std::string digits(30, '5');
   for (const auto& c : cases) {
@@ -134,6 +153,8 @@ TEST(Off, EndsTheRunFromEitherView) {
       {"{F8}{F6}", false},                 // nor is F6 2nd
       {"{F6}{F9}{Esc}{Esc}", true},        // 2nd stays pending across the utility screen
       {"{F6}{key 7}{Esc}", false},         // 2nd was used by 7
+      {"{F6}{click 20 195}", true},        // below the face: the pointer stops at y 179, on ON
+      {"{click 630 8}", true},             // right of EXIT: the pointer stops at x 595, on EXIT
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
