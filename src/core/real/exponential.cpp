@@ -79,8 +79,7 @@ void real_pow10() {
     constexpr int k = kc;
     for (int i = 0; i < count[k]; ++i) m += m / kPow10[k];
   });
-  set_reg_digits(W1, Digits{false, exponent, m});
-  real_normalize();
+  set_reg_normalized(W1, Digits{false, exponent, m});
 }
 
 void real_exp() {

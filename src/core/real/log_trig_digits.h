@@ -11,6 +11,7 @@
 #include "core/real/bcd.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"
+#include "core/real/rounding.h"
 
 namespace vexa {
 
@@ -122,6 +123,31 @@ inline int decimal_length(uint64_t v) {
   const int t = (bits * kLog2Of10Num) >> kLog2Of10Shift;  // the length or one more, 0-19
   const int n = v < kPow10[t] ? t : t + 1;
   return n == 0 ? 1 : n;
+}
+
+// Writes d into W1 or another register normalised and rounded to 13 digits: what
+// set_reg_digits followed by real_normalize leaves in W1 (zero when nothing is left or the
+// exponent byte would drop below 0x00), done in binary with a single conversion to BCD.
+inline void set_reg_normalized(int reg, const Digits& d) {
+  const uint8_t sign = d.neg ? real::kSign : uint8_t{0};
+  if (d.man >= kMantOne && d.man < kMantLimit) [[likely]] {  // already normalised
+    rounding::round_binary_into(reg::at(reg), reg::Value{0, (d.exp + real::kBias) & 0xFF, sign}, d.man);
+    return;
+  }
+  uint64_t man = d.man;
+  int exp = d.exp;
+  while (man >= kMantLimit) {
+    man /= 10;
+    ++exp;
+  }
+  const int shifts = kMantDigits - decimal_length(man);
+  const int biased = (exp + real::kBias) & 0xFF;
+  if (man == 0 || biased < shifts) {
+    reg::write(reg::at(reg), reg::kZero);
+    return;
+  }
+  const reg::Value v{0, biased - shifts, sign};
+  rounding::round_binary_into(reg::at(reg), v, man * kPow10[shifts]);
 }
 
 // The value v x 10^-decimals as Digits, cut (not rounded) to 16 digits; zero for v = 0.

@@ -117,8 +117,11 @@ void log10_general(bool extended) {
     r.exp = -1;
     r.man = fraction;
   }
-  set_reg_digits(W1, r);
-  if (!extended) real_normalize();
+  if (extended) {
+    set_reg_digits(W1, r);
+  } else {
+    set_reg_normalized(W1, r);
+  }
 }
 
 // log10 of W1: domain check, the near-one path (its own rounding in both modes), else the

@@ -55,9 +55,18 @@ inline int64_t shift_right(int64_t v) {
 // Magnitude class of a value below 1: zeros between the point and the first digit.
 inline int magnitude_class(int exp) { return exp >= 0 ? 0 : -exp - 1; }
 
+// The steps of one rotation, as KernelDecomposition without its initialisation: only the
+// positions of the magnitude class are written, and only those are read.
+struct RotationSteps {
+  int digit[kPositions + 1];
+  int dir[kPositions + 1];
+  int count[kPositions + 1];
+  int64_t residual;
+};
+
 // Position K of the decomposition for magnitude class B in table column Col.
-template <int B, int Col, int K>
-inline void decompose_position(int64_t& r, KernelDecomposition& d) {
+template <int B, int Col, int K, class Steps>
+inline void decompose_position(int64_t& r, Steps& d) {
   constexpr int64_t a = kAngles[B][K][Col];
   const int s = r >= 0 ? 1 : -1;
   // Steps until the residual changes sign: below 0 going down, at or above 0 going up.
@@ -90,7 +99,8 @@ void decompose(int64_t r, KernelDecomposition& d) {
 
 // Gain and rotations for magnitude class B.
 template <int B, bool Hyperbolic>
-void rotate(int64_t r, KernelDecomposition& d, int64_t& x_out, int64_t& y_out) {
+void rotate(int64_t r, int64_t& x_out, int64_t& y_out) {
+  RotationSteps d;
   constexpr int col = Hyperbolic ? trig::kHyperbolicColumn : trig::kCircular;
   // Decomposition and gain, position by position: the gain is the inverse of the gain of the
   // rotations below. g and x stay positive (a cosine or cosh, scaled): shifted as unsigned.
@@ -152,7 +162,7 @@ int64_t vector(int64_t& x_io, int64_t& y_io) {
 
 // Per magnitude class: {decompose circular, decompose hyperbolic}, {rotate circular, ...}.
 using DecomposeFn = void (*)(int64_t, KernelDecomposition&);
-using RotateFn = void (*)(int64_t, KernelDecomposition&, int64_t&, int64_t&);
+using RotateFn = void (*)(int64_t, int64_t&, int64_t&);
 template <int... B>
 constexpr std::array<std::array<DecomposeFn, 2>, kPositions> decompose_table(std::integer_sequence<int, B...>) {
   return {{{decompose<B, trig::kCircular>, decompose<B, trig::kHyperbolicColumn>}...}};
@@ -180,11 +190,10 @@ KernelDecomposition trig_decompose(const Digits& theta, bool hyperbolic) {
 }
 
 KernelPair trig_rotate_digits(const Digits& theta, bool hyperbolic) {
-  KernelDecomposition d;
-  const int b = d.b = magnitude_class(theta.exp);
+  const int b = magnitude_class(theta.exp);
   set_ram_byte(ram::kTrigMagnitude, static_cast<uint8_t>(b));
   int64_t x = 0, y = 0;
-  kRotate[b][hyperbolic ? 1 : 0](int64_t(theta.man), d, x, y);
+  kRotate[b][hyperbolic ? 1 : 0](int64_t(theta.man), x, y);
   KernelPair out;
   out.sine = digits_from_fixed(uint64_t(y < 0 ? -y : y), trig::kDecimals + b, y < 0);
   out.cosine = digits_from_fixed(uint64_t(x < 0 ? -x : x), trig::kDecimals, x < 0);
@@ -199,17 +208,13 @@ void trig_rotate() {
 void trig_rotate_angle(const Digits& theta) {
   const bool hyperbolic = (ram_byte(ram::kTrigFlags) & trig::kHyperbolic) != 0;
   if (theta.man == 0 || theta.exp < trig::kSmallestExponent) {
-    set_reg_digits(W1, theta);  // sine = theta
-    real_normalize();
+    set_reg_normalized(W1, theta);  // sine = theta
     reg_set_small(W2, 1);
     return;
   }
   const KernelPair p = trig_rotate_digits(theta, hyperbolic);
-  set_reg_digits(W1, p.cosine);
-  real_normalize();
-  reg_copy(W2, W1);
-  set_reg_digits(W1, p.sine);
-  real_normalize();
+  set_reg_normalized(W2, p.cosine);
+  set_reg_normalized(W1, p.sine);
 }
 
 void trig_vector() {
@@ -247,8 +252,7 @@ void trig_vector() {
         real_div();
         sum += int64_t(fixed_from_digits(reg_digits(W1), trig::kDecimals + b));
       }
-      set_reg_digits(W1, digits_from_fixed(uint64_t(sum), trig::kDecimals + b));
-      real_normalize();
+      set_reg_normalized(W1, digits_from_fixed(uint64_t(sum), trig::kDecimals + b));
     }
   }
   if (flags & trig::kNegate) negate_reg(W1);
