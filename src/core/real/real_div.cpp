@@ -67,16 +67,17 @@ void real_div() {
   uint64_t m = bcd::from_bin(scaled_quotient(dividend, kTen15, divisor));
   m &= ~(first_nonzero * 0xF);  // digit 16 is not produced then
   reg::Value quotient{m, exponent, static_cast<uint8_t>((a.tag ^ b.tag) & real::kSign)};
-  reg::write(reg::at(W3), quotient);
   // Normalise: with both mantissas normalised, a leading 0 is a single one.
   reg::Value result = quotient;
   result.m = rounding::select(first_nonzero, m, m << reg::kDigitBits);
   result.exp -= static_cast<int>(1 - first_nonzero);
   if ((result.m >> 60) == 0 || result.exp < 0) [[unlikely]] {
+    reg::write(reg::at(W3), quotient);
     normalize_quotient(quotient);
     return;
   }
   rounding::round_into(pa, result);
+  reg::write(reg::at(W3), quotient);  // last: the result does not wait for it
 }
 
 }  // namespace vexa

@@ -51,12 +51,13 @@ inline void multiply(bool round) {
   acc = rounding::select(over, acc / 10, acc);
   rounding::raise_exponent_by(a, static_cast<int>(over));
   a.m = bcd::from_bin(acc);
-  reg::write(reg::at(W3), reg::Value{a.m, 0, 0});  // the accumulator, as digit-serially left
-
+  const uint64_t accumulator = a.m;
   if (round)
     rounding::round_into(pa, a);
   else
     reg::write(pa, a);
+  // W3 as the digit-serial method leaves it, written last: the result does not wait for it.
+  reg::write(reg::at(W3), reg::Value{accumulator, 0, 0});
 }
 
 }  // namespace
