@@ -104,8 +104,8 @@ void reg_get8(int dst, int reg);
 void reg_set_small(int reg, int n);
 // Bytes 0-7 of reg := constant table entry `index` (0-6); bytes 8-9 := 0. W: reg.
 void real_const(int index, int reg);
-// reg := integer v exactly when |v| has at most 14 digits (beyond that digit 14 is cut and
-// digits 15-16 are held in the guard byte, as a register allows). W: reg.
+// reg := the integer v, as a register holds it: digits beyond the 14th go to the guard byte
+// (digits 15-16), digits beyond the 16th are dropped. W: reg.
 void real_from_int(int reg, long long v);
 
 // ---- Arithmetic ---------------------------------------------------------------------------
@@ -153,7 +153,8 @@ bool real_ipart_is_odd();
 
 // W1 := fractional part of W1, sign kept. R/W: W1.
 void real_fpart();
-// W1 := integer part of W1 (W1 - fpart(W1) through real_add). R/W: W1. X: W2.
+// W1 := integer part of W1 (W1 - fpart(W1) through real_add; zero stays as it is). R/W: W1.
+// X: W2.
 void real_ipart();
 // W1 := largest integer <= W1. R/W: W1. X: W2.
 void real_floor();
