@@ -155,6 +155,8 @@ TEST(Off, EndsTheRunFromEitherView) {
       {"{F6}{key 7}{Esc}", false},         // 2nd was used by 7
       {"{F6}{click 20 195}", true},        // below the face: the pointer stops at y 179, on ON
       {"{click 630 8}", true},             // right of EXIT: the pointer stops at x 595, on EXIT
+      {"{Down}{Left}{Enter}", true},       // Enter with the highlight on EXIT
+      {"{F8}{Right}{Right}{Enter}", true}, // the same in the display view
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -2,6 +2,8 @@
 // reverse video, the inverted rectangle of the key highlight and where it goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "vexa_run.h"
 
 using namespace acceptance;
@@ -213,13 +215,15 @@ TEST(Highlight, DisplayViewCyclesThroughItsKeys) {
   }
 }
 
-TEST(Highlight, UtilsButtonPressedAgainAfterTheUtilityScreen) {
-  Dir dir;
-  Outcome r = dir.run(std::string(kStart) + "{F9}{Esc}{Enter}{textscreen}{Esc}{F10}");
-  ASSERT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("VEXA PC EMULATION         V1.1\n"), r.out.rfind("VEXA PC EMULATION         V1.1\n"))
-      << "the utility screen shows the title";
-  EXPECT_GE(std::count(r.out.begin(), r.out.end(), '\n'), 9 + 25);
+TEST(Highlight, EnterOnUtilsOpensTheUtilityScreen) {
+  // {textscreen} prints 25 lines only while the text-mode utility screen is shown.
+  for (const char* keys : {"{F9}{Esc}{Enter}", "{Down}{Left}{Left}{Enter}", "{F8}{Down}{Enter}", "{F8}{F9}{Esc}{Enter}"}) {
+    SCOPED_TRACE(keys);
+    Dir dir;
+    Outcome r = dir.run(std::string(kStart) + keys + "{textscreen}{Esc}{textscreen}{F10}");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 9 + 25);
+  }
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ const Case kNumberCases[] = {
 INSTANTIATE_TEST_SUITE_P(Mode, Settings, ::testing::ValuesIn(kNumberCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+const std::string kParam = "{key MODE}{S-Down}{S-Down}{S-Down}{S-Right}={key CLEAR}";
+
 // RANGE rows in function mode: Xmin, Xmax, Xscl, Ymin, Ymax, Yscl, Xres; the cursor starts on Xmin.
 std::string range_row(int row) {
   std::string s = "{F2}";
@@ -137,6 +139,11 @@ const Case kEditorCases[] = {
     {"YFactTwoStored", "{key ZOOM}4{S-Down}2=", {}, {{0x06C7, {0x80, 0x20}}, {0x06BF, {0x80, 0x40}}}},
     {"ValueStoredOnLeaving", range_row(3) + "7{key 2nd}{key CLEAR}",
      {}, {{0x068F, {0x80, 0x70, 0, 0, 0, 0, 0, 0}}, {kContext, {0}}}},
+    // Parametric mode: Tmin, Tmax, Tstep, Xmin, Xmax, Xscl, Ymin, Ymax, Yscl; 7 rows show, the list scrolls.
+    {"ParametricTstep", kParam + range_row(2) + "2=", {}, {{0x066F, {0x80, 0x20}}, {0x065F, {0x80, 0x00}}}},
+    {"ParametricYsclAfterScrolling", kParam + range_row(8) + "3=", {}, {{0x069F, {0x80, 0x30}}, {0x0697, {0x81, 0x10}}}},
+    {"ParametricDownOnTheLastRowStays", kParam + range_row(10) + "4=", {}, {{0x069F, {0x80, 0x40}}}},
+    {"UpOnTheFirstRowStays", kParam + "{F2}{S-Up}5=", {}, {{0x065F, {0x80, 0x50}}}},
     {"MenuItemGoesIntoTheFunction", "{F1}2{key MATH}5{key 2nd}{key CLEAR}",
      {}, {{0x1CC7, {0x12, 0x4B}}, {0x1CB1, {0xC7, 0x1C, 0xC9, 0x1C}}, {0x1CA7, {1, 0}}}},
     {"EnterOnTheEqualsSignDeselects", "{F1}2{S-Left}{S-Left}={key 2nd}{key CLEAR}",
