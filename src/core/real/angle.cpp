@@ -7,6 +7,8 @@
 // gives them.
 #include "core/real/angle.h"
 
+#include <utility>
+
 #include "core/eval/error.h"
 #include "core/memory/ram.h"
 #include "core/real/log_trig_digits.h"
@@ -22,6 +24,7 @@ inline constexpr int kRadianDecimals = 16;
 inline constexpr int kDegreeDecimals = 15;
 inline constexpr int kConstantDigits = 14;
 inline constexpr int kTwoPiExponent = 0;  // the bare 2 pi mantissa is 6.28...
+inline constexpr int kWordShift = 3;      // a mantissa times 10^3 is below 2^64
 
 // A bare constant mantissa as a fixed-point number with `decimals` decimals.
 uint64_t bare_constant(int index, int decimals) {
@@ -67,6 +70,7 @@ const AngleScale& degrees() {
 uint64_t reduce_angle(const Digits& x, const AngleScale& s) {
   const int shift = s.decimals + x.exp - (kMantDigits - 1);
   if (shift < 0) return div_pow10(x.man, -shift);
+  if (shift <= kWordShift) return x.man * kPow10[shift] % s.full;  // the angle fits one word
   const unsigned __int128 whole = (unsigned __int128)x.man * kPow10[shift];
   return uint64_t(whole % s.full);
 }
@@ -110,6 +114,16 @@ void angle_sin_cos() {
     real_const(real::kRadPerDeg, W2);
     real_mul_unrounded();
     theta = reg_digits(W1);
+  }
+  if (theta.man != 0 && theta.exp >= trig::kSmallestExponent) {
+    // The kernel's pair, exchanged and signed before it is written: each register once.
+    KernelPair p = trig_rotate_digits(theta, false);
+    if (state & trig::kExchange) std::swap(p.sine, p.cosine);
+    if (state & trig::kCosineNegative) p.cosine.neg = p.cosine.man != 0 && !p.cosine.neg;
+    if (state & trig::kSineNegative) p.sine.neg = p.sine.man != 0 && !p.sine.neg;
+    set_reg_normalized(W2, p.cosine);
+    set_reg_normalized(W1, p.sine);
+    return;
   }
   trig_rotate_angle(theta);
   state = ram_byte(ram::kTrigFlags);
