@@ -141,6 +141,25 @@ TEST(AutoRepeat, HeldLeftArrowStepsOnceThenAfterSixteenTicksThenEveryTwo) {
   }
 }
 
+// The same with ▼ held in the MATH menu: the highlighted item (RAM 0x0B25) moves down.
+TEST(AutoRepeat, HeldDownArrowWalksTheMenu) {
+  const struct {
+    int ticks;
+    int item;
+  } cases[] = {{1, 1}, {15, 1}, {16, 2}, {18, 3}, {20, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ticks);
+    Dir dir;
+    Outcome r = dir.run(std::string(kStart) + "{key MATH}{press 220 48}{wait " + std::to_string(c.ticks) +
+                        "}{release}{ram end.ram}");
+    ASSERT_EQ(r.status, 0);
+    Bytes ram = dir.read("end.ram");
+    ASSERT_EQ(ram.size(), 7728u);
+    EXPECT_EQ(ram[0x0B25], c.item);
+    EXPECT_EQ(ram[kContext], kMenuContext);
+  }
+}
+
 // OFF (2nd then ON) ends the run with the memory saved; the {text} after it is never reached.
 TEST(Off, EndsTheRunFromEitherView) {
   const struct {

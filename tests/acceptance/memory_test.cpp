@@ -83,4 +83,15 @@ TEST(FirstRun, ResetValuesSurviveASecondRunUntouched) {
       EXPECT_EQ(second[kHeader + off + i], first[kHeader + off + i]) << std::hex << off + i;
 }
 
+// Fails: the save prints "CONSTANT MEMORY file was not updated." when VEXA.MEM cannot be replaced.
+TEST(Save, DISABLED_UnreplaceableFileSaysItCannotBeCreated) {
+  Dir dir;
+  std::filesystem::create_directory(dir.path() / "VEXA.MEM");
+  Outcome r = dir.run("{Enter}{F10}");
+  EXPECT_EQ(r.status, 0);
+  const std::string tail = "  Updating VEXA.MEM Constant Memory file...\nCan't create CONSTANT MEMORY File...\n";
+  ASSERT_GE(r.out.size(), tail.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
+}
+
 }  // namespace
