@@ -97,6 +97,19 @@ void decompose(int64_t r, KernelDecomposition& d) {
   d.residual = r;
 }
 
+// floor(g x u / 10^16). For factors of at most 17 digits from 8-digit halves,
+// g x u = H 10^16 + M 10^8 + L, so that the quotient is H + floor((M + floor(L / 10^8)) / 10^8)
+// with every partial sum in one word; larger factors take the double-word product.
+inline uint64_t scaled_product(uint64_t g, uint64_t u) {
+  constexpr uint64_t kHalf = kPow10[trig::kDecimals / 2];
+  constexpr uint64_t kFactorLimit = kPow10[kMantDigits + 1];
+  if (g >= kFactorLimit || u >= kMantLimit) [[unlikely]]
+    return uint64_t((unsigned __int128)g * u / kPow10[trig::kDecimals]);
+  const uint64_t gh = g / kHalf, gl = g % kHalf, uh = u / kHalf, ul = u % kHalf;
+  const uint64_t middle = gh * ul + gl * uh + gl * ul / kHalf;  // below 1.2 x 10^17
+  return gh * uh + middle / kHalf;
+}
+
 // Gain and rotations for magnitude class B.
 template <int B, bool Hyperbolic>
 void rotate(int64_t r, int64_t& x_out, int64_t& y_out) {
@@ -117,7 +130,7 @@ void rotate(int64_t r, int64_t& x_out, int64_t& y_out) {
   d.residual = r;
   // The residual angle is applied to first order, then the rotations.
   uint64_t x = g;
-  int64_t y = int64_t((unsigned __int128)g * (uint64_t)d.residual / kPow10[trig::kDecimals]);
+  int64_t y = int64_t(scaled_product(g, uint64_t(d.residual)));
   for_each_position<B + 1, kPositions + 1>([&](auto kc) {
     constexpr int k = kc;
     const int n = d.count[k];
