@@ -169,6 +169,7 @@ TEST(Highlight, InvertsTheRectangleOfTheKeyItIsOn) {
   } cases[] = {
       {"", 45},
       {"{Right}", 46},
+      {"{Down}{Up}", 45},                                     // to Y= and back: nothing left inverted
       {"{Up}", 40},
       {"{Down}{Right}{Right}{Up}", 47},                       // up from 2 wraps to 47
       {"{Down}{Right}{Right}{Right}{Right}{Right}", 50},       // right from 4: DISPLAY
