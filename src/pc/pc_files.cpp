@@ -126,7 +126,8 @@ int Pc::file_rename(const char* from, const char* to) {
   return std::rename(from, to) == 0 ? 0 : -1;
 }
 
-int Pc::file_remove(const char* name) { return std::remove(name) == 0 ? 0 : -1; }
+// Removes files only: a folder that happens to bear the name is left alone.
+int Pc::file_remove(const char* name) { return ::unlink(name) == 0 ? 0 : -1; }
 
 bool Pc::file_exists(const char* name) {
   struct stat st;

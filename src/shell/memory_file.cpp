@@ -18,6 +18,7 @@ constexpr char kSignature[] = "**VEXA**";  // with its terminating 0 byte
 static_assert(sizeof kSignature == kSignatureLength + 1);
 
 constexpr const char* kNotUpdated = "CONSTANT MEMORY file was not updated.";
+constexpr const char* kCannotCreate = "Can't create CONSTANT MEMORY File...";
 
 template <typename Call>
 auto console_guarded(Call call, bool* cancelled) {
@@ -52,7 +53,7 @@ bool write_memory_file(const char* name) {
     return false;
   }
   if (handle < 0) {
-    console_line("Can't create CONSTANT MEMORY File...");
+    console_line(kCannotCreate);
     return false;
   }
   bool complete = true;
@@ -129,8 +130,10 @@ void save_memory_file(bool keep_rejected) {
     pc.file_remove(kMemoryTempName);
     return;
   }
+  // The complete new file cannot take the place of VEXA.MEM (a folder of that name, say):
+  // to the user that is a file that cannot be created.
   if (pc.file_rename(kMemoryTempName, kMemoryFileName) != 0) {
-    console_line(kNotUpdated);
+    console_line(kCannotCreate);
     pc.file_remove(kMemoryTempName);
   }
 }

@@ -83,8 +83,8 @@ TEST(FirstRun, ResetValuesSurviveASecondRunUntouched) {
       EXPECT_EQ(second[kHeader + off + i], first[kHeader + off + i]) << std::hex << off + i;
 }
 
-// Fails: the save prints "CONSTANT MEMORY file was not updated." when VEXA.MEM cannot be replaced.
-TEST(Save, DISABLED_UnreplaceableFileSaysItCannotBeCreated) {
+// A VEXA.MEM that cannot be replaced is a file that cannot be created, and the user's folder stays.
+TEST(Save, UnreplaceableFileSaysItCannotBeCreated) {
   Dir dir;
   std::filesystem::create_directory(dir.path() / "VEXA.MEM");
   Outcome r = dir.run("{Enter}{F10}");
@@ -92,6 +92,20 @@ TEST(Save, DISABLED_UnreplaceableFileSaysItCannotBeCreated) {
   const std::string tail = "  Updating VEXA.MEM Constant Memory file...\nCan't create CONSTANT MEMORY File...\n";
   ASSERT_GE(r.out.size(), tail.size());
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "VEXA.MEM"));
+}
+
+// A folder in the way of the temporary file: nothing is written, and the folder is not removed.
+TEST(Save, FolderInPlaceOfTheTemporaryFileIsLeftAlone) {
+  Dir dir;
+  std::filesystem::create_directory(dir.path() / "VEXA.$$$");
+  Outcome r = dir.run("{Enter}{F10}");
+  EXPECT_EQ(r.status, 0);
+  const std::string tail = "  Updating VEXA.MEM Constant Memory file...\nCan't create CONSTANT MEMORY File...\n";
+  ASSERT_GE(r.out.size(), tail.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "VEXA.$$$"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "VEXA.MEM"));
 }
 
 }  // namespace
