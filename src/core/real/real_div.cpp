@@ -13,7 +13,7 @@ namespace {
 constexpr int kExponentLimit = 0x100;
 constexpr uint64_t kTen13 = 10000000000000;
 constexpr uint64_t kTen15 = 1000000000000000;
-constexpr int kByte1Shift = 56;
+constexpr int kByte1Shift = 48;  // mantissa byte 1 in bytes 0-7
 
 // floor(n x scale / d) for n < 10^14, scale <= 10^15 and 10^13 <= d < 10^14, so that the
 // quotient is below 10^16 and fits the one 128-by-64-bit division.
@@ -41,13 +41,14 @@ inline uint64_t scaled_quotient(uint64_t n, uint64_t scale, uint64_t d) {
 void real_div() {
   uint8_t* pa = reg::at(W1);
   const uint8_t* pb = reg::at(W2);
-  reg::Value b = reg::read(pb);
-  if ((b.m >> kByte1Shift) == 0) raise_error(err::kDivideByZero);
-  reg::Value a = reg::read(pa);
-  if ((a.m >> kByte1Shift) == 0) return;
-  int exponent = a.exp - b.exp + real::kBias;
-  uint64_t dividend = bcd::to_bin(a.m >> reg::kGuardBits);
-  uint64_t divisor = bcd::to_bin(b.m >> reg::kGuardBits);
+  // Only the exponents, digits 1-14 and the signs take part: bytes 0-7 and the tag bytes.
+  const uint64_t hb = reg::head(pb);
+  if (((hb >> kByte1Shift) & 0xFF) == 0) raise_error(err::kDivideByZero);
+  const uint64_t ha = reg::head(pa);
+  if (((ha >> kByte1Shift) & 0xFF) == 0) return;
+  int exponent = static_cast<int>(ha >> reg::kExponentShift) - static_cast<int>(hb >> reg::kExponentShift) + real::kBias;
+  uint64_t dividend = bcd::to_bin(ha & reg::kDigits14Mask);
+  uint64_t divisor = bcd::to_bin(hb & reg::kDigits14Mask);
   // A divisor whose digit 1 is 0 is brought to full length first (one quotient digit can then
   // never exceed 9); the quotient's exponent goes up by the shift.
   if (divisor < kTen13) {
@@ -66,7 +67,7 @@ void real_div() {
   uint64_t first_nonzero = dividend >= divisor;
   uint64_t m = bcd::from_bin(scaled_quotient(dividend, kTen15, divisor));
   m &= ~(first_nonzero * 0xF);  // digit 16 is not produced then
-  reg::Value quotient{m, exponent, static_cast<uint8_t>((a.tag ^ b.tag) & real::kSign)};
+  reg::Value quotient{m, exponent, static_cast<uint8_t>((pa[real::kTag] ^ pb[real::kTag]) & real::kSign)};
   // Normalise: with both mantissas normalised, a leading 0 is a single one.
   reg::Value result = quotient;
   result.m = rounding::select(first_nonzero, m, m << reg::kDigitBits);
