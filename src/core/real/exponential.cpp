@@ -77,7 +77,7 @@ void real_pow10() {
   m <<= count[0];  // (1 + 10^0) is a doubling, exact
   for_each_position<1, kFirstLinearPosition>([&](auto kc) {
     constexpr int k = kc;
-    for (int i = 0; i < count[k]; ++i) m += m / kPow10[k];
+    for (int i = 0; i < count[k]; ++i) m += div_pow10_fast<k>(m);
   });
   set_reg_normalized(W1, Digits{false, exponent, m});
 }

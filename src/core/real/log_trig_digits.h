@@ -87,6 +87,31 @@ inline void set_reg_digits(int reg, const Digits& d) {
   reg::write(reg::at(reg), reg::Value{bcd::from_bin(man), exp + real::kBias, d.neg ? real::kSign : uint8_t{0}});
 }
 
+// floor(v / 10^K) for v below 2^63, as one multiplication by a 64-bit reciprocal and a
+// shift: with 2^N <= 10^K x M <= 2^N + 2^(N - 63) the quotient is exact for every such v.
+// (The general division by a constant needs a correction step for the whole 64-bit range.)
+template <int K>
+struct Pow10Reciprocal {
+  static constexpr int kValueBits = 63;
+  static constexpr int ceil_log2(uint64_t d) {
+    int n = 0;
+    while ((uint64_t{1} << n) < d) ++n;
+    return n;
+  }
+  static constexpr int kShift = kValueBits + ceil_log2(kPow10[K]) < 64 ? 64 : kValueBits + ceil_log2(kPow10[K]);
+  static constexpr unsigned __int128 kTwoN = (unsigned __int128)1 << kShift;
+  static constexpr unsigned __int128 kWide = (kTwoN + kPow10[K] - 1) / kPow10[K];
+  static constexpr uint64_t kMultiplier = uint64_t(kWide);
+  static_assert(kWide >> 64 == 0, "the reciprocal fits one word");
+  static_assert(kWide * kPow10[K] - kTwoN <= ((unsigned __int128)1 << (kShift - kValueBits)), "exact below 2^63");
+};
+
+template <int K>
+inline uint64_t div_pow10_fast(uint64_t v) {
+  using R = Pow10Reciprocal<K>;
+  return uint64_t(((unsigned __int128)v * R::kMultiplier) >> R::kShift);
+}
+
 // v / 10^n for n = 0 to 19, each case a division by a constant; 0 beyond.
 inline uint64_t div_pow10(uint64_t v, int n) {
   switch (n) {

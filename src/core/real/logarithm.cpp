@@ -68,7 +68,7 @@ uint64_t log_fraction(uint64_t m) {
   for_each_position<1, kFactorPositions>([&](auto kc) {
     constexpr int k = kc;
     while (!exact) {
-      const uint64_t next = m + m / kPow10[k];
+      const uint64_t next = m + div_pow10_fast<k>(m);
       if (next > kMantLimit) break;
       a += kLogTable[k];
       exact = next == kMantLimit;

@@ -123,7 +123,7 @@ void rotate(int64_t r, int64_t& x_out, int64_t& y_out) {
     decompose_position<B, col, k>(r, d);
     const int times = d.digit[k] <= kGainDigits ? (kGainDigits - d.digit[k]) / 2 : 0;
     for (int i = 0; i < times; ++i) {
-      const uint64_t step = g / kPow10[2 * k];
+      const uint64_t step = div_pow10_fast<2 * k>(g);
       g = Hyperbolic ? g - step : g + step;
     }
   });
@@ -137,7 +137,7 @@ void rotate(int64_t r, int64_t& x_out, int64_t& y_out) {
     const bool forward = d.dir[k] > 0;
     for (int i = 0; i < n; ++i) {
       const int64_t dx = shift_right<k + B>(y);
-      const int64_t dy = int64_t(x / kPow10[k - B]);
+      const int64_t dy = int64_t(div_pow10_fast<k - B>(x));
       // circular: (x - s dx, y + s dy); hyperbolic: (x + s dx, y + s dy)
       x = (forward != Hyperbolic) ? x - uint64_t(dx) : x + uint64_t(dx);
       y = forward ? y + dy : y - dy;
@@ -159,9 +159,9 @@ int64_t vector(int64_t& x_io, int64_t& y_io) {
     constexpr int k = kc;
     int64_t n = 0;
     for (;;) {
-      const uint64_t dy = x / kPow10[k - B];
+      const uint64_t dy = div_pow10_fast<k - B>(x);
       if (y < dy) break;
-      const uint64_t dx = y / kPow10[k + B];
+      const uint64_t dx = div_pow10_fast<k + B>(y);
       x = Hyperbolic ? x - dx : x + dx;
       y -= dy;
       ++n;
