@@ -83,15 +83,20 @@ TEST(FirstRun, ResetValuesSurviveASecondRunUntouched) {
       EXPECT_EQ(second[kHeader + off + i], first[kHeader + off + i]) << std::hex << off + i;
 }
 
-// A VEXA.MEM that cannot be replaced is a file that cannot be created, and the user's folder stays.
-TEST(Save, UnreplaceableFileSaysItCannotBeCreated) {
-  Dir dir;
-  std::filesystem::create_directory(dir.path() / "VEXA.MEM");
+// A run that exits at once, whose save ends with the message for a file that cannot be created.
+void expect_save_cannot_create(Dir& dir) {
   Outcome r = dir.run("{Enter}{F10}");
   EXPECT_EQ(r.status, 0);
   const std::string tail = "  Updating VEXA.MEM Constant Memory file...\nCan't create CONSTANT MEMORY File...\n";
   ASSERT_GE(r.out.size(), tail.size());
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
+}
+
+// A VEXA.MEM that cannot be replaced is a file that cannot be created, and the user's folder stays.
+TEST(Save, UnreplaceableFileSaysItCannotBeCreated) {
+  Dir dir;
+  std::filesystem::create_directory(dir.path() / "VEXA.MEM");
+  expect_save_cannot_create(dir);
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "VEXA.MEM"));
 }
 
@@ -99,11 +104,7 @@ TEST(Save, UnreplaceableFileSaysItCannotBeCreated) {
 TEST(Save, FolderInPlaceOfTheTemporaryFileIsLeftAlone) {
   Dir dir;
   std::filesystem::create_directory(dir.path() / "VEXA.$$$");
-  Outcome r = dir.run("{Enter}{F10}");
-  EXPECT_EQ(r.status, 0);
-  const std::string tail = "  Updating VEXA.MEM Constant Memory file...\nCan't create CONSTANT MEMORY File...\n";
-  ASSERT_GE(r.out.size(), tail.size());
-  EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
+  expect_save_cannot_create(dir);
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "VEXA.$$$"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "VEXA.MEM"));
 }
