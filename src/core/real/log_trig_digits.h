@@ -150,14 +150,25 @@ inline int decimal_length(uint64_t v) {
   return n == 0 ? 1 : n;
 }
 
+// The rounded 16-digit mantissa of round_binary_into, with the exponent it leaves.
+inline Digits rounded_digits(uint64_t man, int exp_byte, bool neg) {
+  constexpr uint64_t kHalfAtDigit14 = 500;
+  constexpr uint64_t kDigits14To16 = 1000;
+  const uint64_t up = man + kHalfAtDigit14;
+  if (up >= kMantLimit) return Digits{neg, exp_byte + 1 - real::kBias, kMantOne};
+  return Digits{neg, exp_byte - real::kBias, up - up % kDigits14To16};
+}
+
 // Writes d into W1 or another register normalised and rounded to 13 digits: what
 // set_reg_digits followed by real_normalize leaves in W1 (zero when nothing is left or the
 // exponent byte would drop below 0x00), done in binary with a single conversion to BCD.
-inline void set_reg_normalized(int reg, const Digits& d) {
+// Returns the value written, in digit form.
+inline Digits set_reg_normalized(int reg, const Digits& d) {
   const uint8_t sign = d.neg ? real::kSign : uint8_t{0};
   if (d.man >= kMantOne && d.man < kMantLimit) [[likely]] {  // already normalised
-    rounding::round_binary_into(reg::at(reg), reg::Value{0, (d.exp + real::kBias) & 0xFF, sign}, d.man);
-    return;
+    const int exp_byte = (d.exp + real::kBias) & 0xFF;
+    rounding::round_binary_into(reg::at(reg), reg::Value{0, exp_byte, sign}, d.man);
+    return rounded_digits(d.man, exp_byte, d.neg);
   }
   uint64_t man = d.man;
   int exp = d.exp;
@@ -169,10 +180,10 @@ inline void set_reg_normalized(int reg, const Digits& d) {
   const int biased = (exp + real::kBias) & 0xFF;
   if (man == 0 || biased < shifts) {
     reg::write(reg::at(reg), reg::kZero);
-    return;
+    return Digits{};
   }
-  const reg::Value v{0, biased - shifts, sign};
-  rounding::round_binary_into(reg::at(reg), v, man * kPow10[shifts]);
+  rounding::round_binary_into(reg::at(reg), reg::Value{0, biased - shifts, sign}, man * kPow10[shifts]);
+  return rounded_digits(man * kPow10[shifts], biased - shifts, d.neg);
 }
 
 // The value v x 10^-decimals as Digits, cut (not rounded) to 16 digits; zero for v = 0.

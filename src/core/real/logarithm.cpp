@@ -4,6 +4,7 @@
 
 #include "core/eval/error.h"
 #include "core/memory/ram.h"
+#include "core/real/constant_product.h"
 #include "core/real/log_table.h"
 #include "core/real/log_trig_digits.h"
 #include "core/real/real.h"
@@ -84,8 +85,9 @@ uint64_t log_fraction(uint64_t m) {
   return a;
 }
 
-// log10 of a positive W1 into W1, normalised and rounded unless `extended`.
-void log10_general(bool extended) {
+// log10 of a positive W1 into W1, normalised and rounded unless `extended`; returns the
+// rounded value in digit form (not meaningful when extended).
+Digits log10_general(bool extended) {
   Digits x = reg_digits(W1);
   normalize_digits(x);
   int integer;
@@ -119,9 +121,9 @@ void log10_general(bool extended) {
   }
   if (extended) {
     set_reg_digits(W1, r);
-  } else {
-    set_reg_normalized(W1, r);
+    return r;
   }
+  return set_reg_normalized(W1, r);
 }
 
 // log10 of W1: domain check, the near-one path (its own rounding in both modes), else the
@@ -149,9 +151,10 @@ void real_ln() {
   if (real_is_zero(W1) || real_is_negative(W1)) raise_error(err::kDomain);
   if (ram_byte(W1 + real::kExponent) > real::kMaxExponent) raise_error(err::kOverflow);
   if (ln_near_one()) return;
-  log10_general(false);
+  const Digits log10 = log10_general(false);
   real_const(real::kLn10, W2);
-  real_mul();
+  Digits product;
+  if (!multiply_digits_by_constant(log10, product)) real_mul();
 }
 
 void real_load_ln(int src, bool take_log) {
