@@ -22,8 +22,9 @@ inline constexpr int kMaxCount = 9;             // each count is one BCD digit
 inline constexpr int kIntegerExponentLimit = 2;  // |x| >= 100: E >= 2
 inline constexpr int kTinyExponent = -16;        // |x| < 10^-15: 10^x is exactly 1
 
-// 10^x for x as read from W1; the result into W1.
-void pow10_of(const Digits& x) {
+}  // namespace
+
+void real_pow10_of(const Digits& x) {
   if (x.man == 0 || x.exp <= kTinyExponent) {
     reg_set_small(W1, 1);
     return;
@@ -80,11 +81,9 @@ void pow10_of(const Digits& x) {
   set_reg_normalized(W1, Digits{false, exponent, m});
 }
 
-}  // namespace
-
 void real_pow10() {
   accept_operand(W1);
-  pow10_of(reg_digits(W1));
+  real_pow10_of(reg_digits(W1));
 }
 
 void real_exp() {
@@ -92,7 +91,7 @@ void real_exp() {
   real_const(real::kLog10E, W2);
   Digits product;
   if (multiply_by_constant(product)) {
-    pow10_of(product);  // the product W1 now holds, without reading it back
+    real_pow10_of(product);  // the product W1 now holds, without reading it back
     return;
   }
   real_mul();

@@ -17,6 +17,9 @@ void real_load_ln(int src, bool take_log);
 
 // W1 := 10^W1; error 0x81 from W1 >= 100; 0 for W1 <= -100. Reads all 16 digits of W1.
 void real_pow10();
+// real_pow10 for W1 given also in digit form, as reg_digits reads it (x must be what W1 holds).
+struct Digits;
+void real_pow10_of(const Digits& x);
 // W1 := e^W1 = 10^(W1 x log10 e), the product rounded first.
 void real_exp();
 

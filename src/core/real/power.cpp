@@ -96,7 +96,7 @@ void real_pow() {
       normalize_digits(p);
       if (p.exp < -real::kBias) p = Digits{};  // below the exponent byte's range: 10^x is 1
       set_reg_digits(W1, p);
-      real_pow10();
+      real_pow10_of(p);  // p is what W1 now reads
     }
   }
   if (negative && !real_is_zero(W1)) real_negate();
