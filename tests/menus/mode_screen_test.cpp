@@ -5,6 +5,7 @@
 
 #include "core/display/mode_screen.h"
 #include "core/display/mode_screen_choices.h"
+#include "../support/format_table.h"
 #include "menus_fixture.h"
 
 using namespace vexa;
@@ -197,33 +198,8 @@ TEST_F(ModeScreen, HomeResultsFollowTheNotationAndDecimals) {
   };
   const Setting settings[] = {{kNorm, -1}, {kSci, -1}, {kEng, -1}, {kNorm, 2},
                               {kSci, 3},   {kEng, 2},  {kNorm, 0}, {kNorm, 9}};
-  struct Row {
-    const char* typed;  // ~ is the (-) key, p is pi
-    const char* shown[8];
-  };
-  const Row rows[] = {
-      {"0", {"0", "0E0", "0E0", "0.00", "0.000E0", "0.00E0", "0", "0.000000000"}},
-      {"~1", {"-1", "-1E0", "-1E0", "-1.00", "-1.000E0", "-1.00E0", "-1", "-1.000000000"}},
-      {"p", {"3.141592654", "3.141592654E0", "3.141592654E0", "3.14", "3.142E0", "3.14E0", "3", "3.141592654"}},
-      {".001", {".001", "1E-3", "1E-3", ".00", "1.000E-3", "1.00E-3", "0", ".001000000"}},
-      {".00099", {"9.9E-4", "9.9E-4", "990E-6", "9.90E-4", "9.900E-4", "990.00E-6", "0", "9.900000000E-4"}},
-      {"123456789012",
-       {"1.23456789E11", "1.23456789E11", "123.456789E9", "1.23E11", "1.235E11", "123.46E9", "1E11",
-        "1.234567890E11"}},
-      {"9999999999",
-       {"9999999999", "9.999999999E9", "9.999999999E9", "9999999999", "1.000E10", "10.00E9", "9999999999",
-        "9999999999"}},
-      {"9999999999.5", {"1E10", "1E10", "10E9", "1.00E10", "1.000E10", "10.00E9", "1E10", "1.000000000E10"}},
-      {"12345.678",
-       {"12345.678", "1.2345678E4", "12.345678E3", "12345.68", "1.235E4", "12.35E3", "12346", "12345.67800"}},
-      {".1", {".1", "1E-1", "100E-3", ".10", "1.000E-1", "100.00E-3", "0", ".100000000"}},
-      {"~1E~99",
-       {"-1E-99", "-1E-99", "-1E-99", "-1.00E-99", "-1.000E-99", "-1.00E-99", "-1E-99", "-1.000000000E-99"}},
-      {"2.5E~5", {"2.5E-5", "2.5E-5", "25E-6", "2.50E-5", "2.500E-5", "25.00E-6", "3E-5", "2.500000000E-5"}},
-      {"~.5", {"-.5", "-5E-1", "-500E-3", "-.50", "-5.000E-1", "-500.00E-3", "-1", "-.500000000"}},
-      {"2/3",
-       {".6666666667", "6.666666667E-1", "666.6666667E-3", ".67", "6.667E-1", "666.67E-3", "1", ".666666667"}},
-  };
+  const auto& rows = formattable::kTable;
+
   for (int s = 0; s < 8; ++s) {
     std::vector<int> keys = {key::kMode};
     std::vector<int> p = path_to(settings[s].notation);
@@ -243,7 +219,7 @@ TEST_F(ModeScreen, HomeResultsFollowTheNotationAndDecimals) {
       row.erase(0, row.find_first_not_of(' '));
       shown.push_back(row);
     };
-    for (const Row& r : rows) {
+    for (const formattable::Row& r : rows) {
       for (int k : number_keys(r.typed)) steps.push_back({k});
       steps.push_back({key::kEnter});
       steps.push_back({key::kClear, read_result});
