@@ -46,6 +46,27 @@ bool trivial_case() {
   return larger;
 }
 
+// Multiplies the running value in W1 by kFactor - 1, kFactor - 2, ... while kDivisor counts
+// down to zero; with `divide`, each product is divided by the counted-down divisor too.
+void falling_product(bool divide) {
+  for (;;) {
+    reg_copy(W3, W1);  // running value; real_sub leaves W3 alone
+    decrement(kDivisor);
+    if (real_is_zero(kDivisor)) {
+      reg_copy(W1, W3);
+      return;
+    }
+    decrement(kFactor);
+    reg_copy(W1, W3);
+    reg_copy(W2, kFactor);
+    real_mul();
+    if (divide) {
+      reg_copy(W2, kDivisor);
+      real_div();
+    }
+  }
+}
+
 }  // namespace
 
 void real_ncr() {
@@ -67,20 +88,7 @@ void real_ncr() {
   reg_copy(W1, kFactor);
   reg_copy(W2, kDivisor);
   real_div();
-  for (;;) {
-    reg_copy(W3, W1);  // running value; real_sub leaves W3 alone
-    decrement(kDivisor);
-    if (real_is_zero(kDivisor)) {
-      reg_copy(W1, W3);
-      break;
-    }
-    decrement(kFactor);
-    reg_copy(W1, W3);
-    reg_copy(W2, kFactor);
-    real_mul();
-    reg_copy(W2, kDivisor);
-    real_div();
-  }
+  falling_product(true);
   real_round_places(0);
 }
 
@@ -92,18 +100,7 @@ void real_npr() {
   // n (n - 1) ... (n - r + 1): r - 1 more factors, counted down in the divisor register.
   reg_copy(kFactor, W1);
   reg_copy(kDivisor, W2);
-  for (;;) {
-    reg_copy(W3, W1);
-    decrement(kDivisor);
-    if (real_is_zero(kDivisor)) {
-      reg_copy(W1, W3);
-      break;
-    }
-    decrement(kFactor);
-    reg_copy(W1, W3);
-    reg_copy(W2, kFactor);
-    real_mul();
-  }
+  falling_product(false);
   real_round_places(0);
 }
 
