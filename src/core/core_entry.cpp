@@ -4,9 +4,9 @@
 
 #include "core/display/contexts.h"
 #include "core/display/home_screen.h"
-#include "core/display/key_codes.h"
+#include "core/base/key_codes.h"
 #include "core/display/start_screen.h"
-#include "core/hook.h"
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

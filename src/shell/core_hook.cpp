@@ -1,6 +1,6 @@
 // The key-wait hook: the core calls it as an ordinary function, so the shell's context is
 // simply the call itself and the core's state is untouched across it.
-#include "core/hook.h"
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 #include "pc/pc.h"
 #include "shell/key_service.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/core_entry.h"
-#include "core/hook.h"
+#include "core/base/hook.h"
 #include "pc/pc.h"
 #include "shell/console.h"
 #include "shell/disk_error.h"

@@ -6,9 +6,9 @@
 
 #include "core/display/contexts.h"
 #include "core/display/error_menu.h"
-#include "core/display/key_codes.h"
+#include "core/base/key_codes.h"
 #include "core/display/messages.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "display_fixture.h"
 
 using namespace vexa;

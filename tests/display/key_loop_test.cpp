@@ -7,9 +7,9 @@
 
 #include "core/core_entry.h"
 #include "core/display/contexts.h"
-#include "core/display/key_codes.h"
-#include "core/eval/tokens.h"
-#include "core/hook.h"
+#include "core/base/key_codes.h"
+#include "core/base/tokens.h"
+#include "core/base/hook.h"
 #include "display_fixture.h"
 #include "../support/scripted_keys.h"
 

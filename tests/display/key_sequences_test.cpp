@@ -9,7 +9,7 @@
 #include "core/core_entry.h"
 #include "core/display/contexts.h"
 #include "core/display/line_editor.h"
-#include "core/hook.h"
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 
 using namespace vexa;

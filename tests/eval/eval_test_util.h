@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/eval/error.h"
+#include "core/base/chars.h"
+#include "core/base/error.h"
 #include "core/eval/evaluator.h"
-#include "core/eval/tokens.h"
+#include "core/eval/math_errors.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"
@@ -133,12 +135,12 @@ inline std::string text_of(int off) {
   format_real(numfmt::kMaxWidth, false);
   std::string s;
   for (int i = 0; i < numfmt::kMaxWidth; ++i) {
-    uint8_t c = g_ram[ram::kDisplayText + i] & static_cast<uint8_t>(~numchar::kEndMark);
-    if (c == numchar::kBlank) continue;
-    if (c == numchar::kMinus) s += '-';
-    else if (c == numchar::kPoint) s += '.';
-    else if (c == numchar::kExponentMark) s += 'E';
-    else s += static_cast<char>('0' + c - numchar::kDigit0);
+    uint8_t c = g_ram[ram::kDisplayText + i] & static_cast<uint8_t>(~ch::kStringEnd);
+    if (c == ch::kBlank) continue;
+    if (c == ch::kNegative) s += '-';
+    else if (c == ch::kPoint) s += '.';
+    else if (c == ch::kExponentMark) s += 'E';
+    else s += static_cast<char>('0' + c - ch::kDigit0);
   }
   std::memcpy(g_ram + W1, saved, sizeof saved);
   return s;

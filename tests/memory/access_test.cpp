@@ -108,7 +108,7 @@ TEST_F(ProgramMemory, StatisticsPointsAreNotTouchedByAnInsert) {
 TEST_F(ProgramMemory, FullProgramAreaFromStatisticsLeavesNoFreeMemory) {
   set_points(150);
   EXPECT_EQ(free_program_memory(), 0);
-  EXPECT_EQ(variable_as_integer(ram::kVarDimX), 150);
+  EXPECT_EQ(variable_as_integer(tok::kDimX), 150);
 }
 
 TEST_F(ProgramMemory, ArgumentsThatDoNotDescribeMemoryChangeNothing) {
@@ -166,9 +166,9 @@ TEST(MemoryAccess, DimensionVariablesReadTheMatrixRecords) {
   set_ram_byte(ram::kMatrixB + ram::kMatrixRows, 2);
   set_ram_byte(ram::kMatrixC + ram::kMatrixCols, 4);
   const int expected[] = {6, 6, 2, 6, 6, 4};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(variable_as_integer(ram::kVarArow + i), expected[i]) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(variable_as_integer(tok::kArow + i), expected[i]) << i;
   store_decimal_real(ram::kDimX, "37");
-  EXPECT_EQ(variable_as_integer(ram::kVarDimX), 37);
+  EXPECT_EQ(variable_as_integer(tok::kDimX), 37);
 }
 
 TEST(MemoryAccess, StatFlagsAndEditingContext) {

@@ -37,10 +37,10 @@ class ValueText : public ::testing::Test {
 }  // namespace
 
 TEST_F(ValueText, VariablesInSixteenCharacters) {
-  store_decimal_real(ram::letter_var(ram::kVarA + 2), "12345");  // C
-  format_variable(ram::kVarA + 2);
+  store_decimal_real(ram::letter_var(tok::kA + 2), "12345");  // C
+  format_variable(tok::kA + 2);
   EXPECT_EQ(display_text(kVariableTextWidth), "___________12345");
-  format_variable(ram::kVarTmin + 3);  // Xmin of the reset range
+  format_variable(tok::kTmin + 3);  // Xmin of the reset range
   EXPECT_EQ(display_text(kVariableTextWidth), "_____________-10");
 }
 

@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "core/hook.h"
+#include "core/base/hook.h"
 #include "shell/console.h"
 #include "shell/disk_error.h"
 #include "shell/exit_request.h"

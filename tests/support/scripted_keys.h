@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/core_entry.h"
-#include "core/hook.h"
+#include "core/base/hook.h"
 
 namespace vexa::test {
 

@@ -18,26 +18,10 @@
 #include <array>
 #include <cstdint>
 
+#include "core/base/contexts.h"
+
 namespace vexa {
 
-namespace ctx {
-inline constexpr uint8_t kHome = 0;
-inline constexpr uint8_t kGraph = 1;
-inline constexpr uint8_t kProgramEditor = 2;
-inline constexpr uint8_t kFunctionEditor = 3;  // Y=
-inline constexpr uint8_t kRangeEditor = 4;
-inline constexpr uint8_t kZoomFactors = 5;
-inline constexpr uint8_t kStatEditor = 6;
-inline constexpr uint8_t kMatrixEditor = 7;
-inline constexpr uint8_t kModeScreen = 8;
-inline constexpr uint8_t kErrorMenu = 9;     // overlay
-inline constexpr uint8_t kProgramInput = 10;
-inline constexpr uint8_t kMenu = 11;         // overlay
-inline constexpr int kCount = 12;
-inline constexpr uint8_t kConsumed = 0x80;  // target bit: the switch consumes the key
-inline constexpr uint8_t kNumberMask = 0x7F;
-constexpr bool is_overlay(uint8_t n) { return n == kErrorMenu || n == kMenu; }
-}  // namespace ctx
 
 using ContextHandler = void (*)();
 using KeyHandler = void (*)(uint8_t key);
@@ -46,6 +30,34 @@ extern const ContextHandler kSuspendHandlers[ctx::kCount];
 extern const ContextHandler kLeaveHandlers[ctx::kCount];
 extern const ContextHandler kEnterHandlers[ctx::kCount];
 extern const KeyHandler kKeyHandlers[ctx::kCount];
+
+namespace keyclass {
+inline constexpr uint8_t kNone = 0;  // QUIT and the code no key produces
+inline constexpr uint8_t kCommand = 1;  // commands that stand alone in a statement
+inline constexpr uint8_t kFunction = 2;  // functions, relations, variables and function references
+inline constexpr uint8_t kDigit = 3;  // digits, and go to the error
+inline constexpr uint8_t kNumberMark = 4;  // decimal point, EE and negation
+inline constexpr uint8_t kLetter = 5;  // letters and theta
+inline constexpr uint8_t kOperator = 6;  // parentheses, comma, arithmetic and the functions of a number
+inline constexpr uint8_t kEntry = 7;  // ENTRY
+inline constexpr uint8_t kHomeToken = 8;  // STO, quote, ? and space
+inline constexpr uint8_t kClear = 9;  // CLEAR
+inline constexpr uint8_t kPointCommand = 10;  // Line( and the point commands
+inline constexpr uint8_t kCursorKey = 11;  // arrows and ENTER
+inline constexpr uint8_t kDel = 12;  // DEL
+inline constexpr uint8_t kIns = 13;  // INS
+inline constexpr uint8_t kGraphKey = 14;  // zoom items, TRACE and GRAPH
+inline constexpr uint8_t kEditProgram = 15;  // edit a program
+inline constexpr uint8_t kYEquals = 16;  // Y=
+inline constexpr uint8_t kRange = 17;  // RANGE
+inline constexpr uint8_t kSetFactors = 18;  // Set Factors
+inline constexpr uint8_t kEditStat = 19;  // edit statistics data
+inline constexpr uint8_t kEditMatrix = 20;  // edit a matrix
+inline constexpr uint8_t kMode = 21;  // MODE
+inline constexpr uint8_t kErrorOccurred = 22;  // an error occurred
+inline constexpr uint8_t kMenuNotInInput = 23;  // the menus a program input does not open: ZOOM, DRAW, STAT, PRGM, erase a program
+inline constexpr uint8_t kMenu = 24;  // MATH, TEST, Y-VARS, VARS, MATRX and RESET
+}  // namespace keyclass
 
 // Key class table: 256 bytes, class 0-24 in the low 7 bits; bit 7 marks the keys that take a
 // left operand (the home screen puts Ans before them on a new entry line).

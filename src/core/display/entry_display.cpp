@@ -5,7 +5,7 @@
 #include "core/display/lcd_text.h"
 #include "core/display/line_editor.h"
 #include "core/display/token_text.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

@@ -5,11 +5,11 @@
 #include "core/display/charset.h"
 #include "core/display/contexts.h"
 #include "core/display/cursor.h"
-#include "core/display/key_codes.h"
+#include "core/base/key_codes.h"
 #include "core/display/lcd_text.h"
 #include "core/display/messages.h"
-#include "core/eval/error.h"
-#include "core/eval/tokens.h"
+#include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

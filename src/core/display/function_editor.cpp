@@ -3,11 +3,11 @@
 
 #include "core/display/contexts.h"
 #include "core/display/cursor.h"
-#include "core/display/key_codes.h"
+#include "core/base/key_codes.h"
 #include "core/display/lcd_text.h"
 #include "core/display/line_editor.h"
 #include "core/display/token_text.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/variables.h"
 #include "core/memory/ram.h"
 

@@ -6,7 +6,7 @@
 #include "core/display/function_editor.h"
 #include "core/display/lcd_text.h"
 #include "core/display/token_text.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

@@ -7,7 +7,7 @@
 #include "core/display/lcd_text.h"
 #include "core/display/messages.h"
 #include "core/display/token_text.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "core/real/format.h"
 #include "core/real/real.h"

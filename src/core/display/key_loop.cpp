@@ -1,9 +1,9 @@
 // The key loop: one key at a time, routed to the context that owns it.
 #include "core/display/contexts.h"
 #include "core/display/cursor.h"
-#include "core/display/key_codes.h"
-#include "core/eval/error.h"
-#include "core/hook.h"
+#include "core/base/key_codes.h"
+#include "core/base/error.h"
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

@@ -7,7 +7,7 @@
 #include "core/display/menu_screen.h"
 #include "core/display/messages.h"
 #include "core/display/token_text.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/access.h"
 #include "core/memory/ram.h"
 

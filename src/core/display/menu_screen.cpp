@@ -4,11 +4,11 @@
 #include "core/display/charset.h"
 #include "core/display/contexts.h"
 #include "core/display/error_menu.h"
-#include "core/display/key_codes.h"
+#include "core/base/key_codes.h"
 #include "core/display/menu_data.h"
 #include "core/display/start_screen.h"
-#include "core/eval/error.h"
-#include "core/eval/tokens.h"
+#include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

@@ -3,7 +3,7 @@
 
 #include "core/display/charset.h"
 #include "core/display/cursor.h"
-#include "core/display/key_codes.h"
+#include "core/base/key_codes.h"
 #include "core/display/lcd_text.h"
 #include "core/display/mode_screen_choices.h"
 #include "core/display/token_text.h"

@@ -3,7 +3,7 @@
 
 #include "core/display/contexts.h"
 #include "core/display/cursor.h"
-#include "core/display/key_codes.h"
+#include "core/base/key_codes.h"
 #include "core/display/lcd_text.h"
 #include "core/memory/ram.h"
 

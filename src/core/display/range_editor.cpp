@@ -13,7 +13,7 @@
 #include "core/display/value_field.h"
 #include "core/display/value_screen.h"
 #include "core/eval/evaluator.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

@@ -3,10 +3,10 @@
 
 #include "core/display/contexts.h"
 #include "core/display/cursor.h"
-#include "core/display/key_codes.h"
+#include "core/base/key_codes.h"
 #include "core/display/lcd_text.h"
 #include "core/display/value_field.h"
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

@@ -12,7 +12,7 @@
 #include "core/display/messages.h"
 #include "core/display/value_field.h"
 #include "core/display/value_screen.h"
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

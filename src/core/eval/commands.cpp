@@ -2,10 +2,10 @@
 // selection. They leave no value.
 #include <cstring>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/pending.h"
 #include "core/eval/token_handlers.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
 #include "core/eval/evaluator.h"

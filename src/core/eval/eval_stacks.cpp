@@ -1,6 +1,6 @@
 #include "core/eval/eval_stacks.h"
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/value.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"

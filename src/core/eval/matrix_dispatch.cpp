@@ -3,10 +3,10 @@
 #include "core/eval/matrix_dispatch.h"
 
 #include "core/eval/eval_stacks.h"
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/operators.h"
 #include "core/eval/pending.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/real/real.h"
 

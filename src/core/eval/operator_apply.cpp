@@ -3,12 +3,12 @@
 #include <array>
 
 #include "core/eval/eval_stacks.h"
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/matrix_dispatch.h"
 #include "core/eval/operators.h"
 #include "core/eval/pending.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/memory/ram.h"
 #include "core/real/combinatorics.h"

@@ -1,6 +1,6 @@
 #include "core/eval/pending.h"
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 
 namespace vexa::eval {
 

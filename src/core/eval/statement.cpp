@@ -3,9 +3,9 @@
 #include "core/eval/evaluator.h"
 #include "core/eval/token_dispatch.h"
 #include "core/eval/token_handlers.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

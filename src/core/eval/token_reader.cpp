@@ -1,8 +1,8 @@
 // Reading the token text between the parse pointers.
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/evaluator.h"
-#include "core/eval/tokens.h"
-#include "core/hook.h"
+#include "core/base/tokens.h"
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

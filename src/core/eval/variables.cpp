@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/evaluator.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
@@ -13,11 +13,6 @@
 namespace vexa {
 namespace eval {
 namespace {
-
-// The variable codes of the memory map are the token codes.
-static_assert(tok::kA == ram::kVarA && tok::kTheta == ram::kVarTheta && tok::kArow == ram::kVarArow);
-static_assert(tok::kTmin == ram::kVarTmin && tok::kXres == ram::kVarXres && tok::kDimX == ram::kVarDimX);
-static_assert(tok::kSumX == ram::kVarStatFirst && tok::kRegR == ram::kVarStatLast && tok::kY1 == ram::kTokenY1);
 
 constexpr uint8_t kValueTagBits = ram::kTagMatrixRef | ram::kTagGraphRead | ram::kTagUndefined;
 constexpr uint8_t kUnitsExponent = real::kBias;  // exponent byte of 1-9

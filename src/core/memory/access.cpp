@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/base/contexts.h"
 #include "core/memory/ram.h"
 
 namespace vexa {
@@ -28,9 +29,9 @@ int real_as_integer(int off) {
 }  // namespace
 
 int variable_as_integer(uint8_t code) {
-  if (code == ram::kVarDimX) return real_as_integer(ram::kDimX);
-  if (code >= ram::kVarArow && code < ram::kVarArow + kDimVarCount) {
-    int index = code - ram::kVarArow;
+  if (code == tok::kDimX) return real_as_integer(ram::kDimX);
+  if (code >= tok::kArow && code < tok::kArow + kDimVarCount) {
+    int index = code - tok::kArow;
     int record = ram::matrix_record(index / 2);
     return ram_byte(record + (index % 2 == 0 ? ram::kMatrixRows : ram::kMatrixCols));
   }
@@ -58,8 +59,8 @@ void copy_program_area(uint8_t* area_copy) {
 
 int editing_context() {
   int context = ram_byte(ram::kContext);
-  if (context == ram::kContextMenu) context = ram_byte(ram::kPrevContext);
-  return (context == ram::kContextProgramEditor || context == ram::kContextYEditor) ? context : 0;
+  if (context == ctx::kMenu) context = ram_byte(ram::kPrevContext);
+  return (context == ctx::kProgramEditor || context == ctx::kFunctionEditor) ? context : 0;
 }
 
 int copy_program_name(int slot, uint8_t* transfer, int pos) {
@@ -69,7 +70,7 @@ int copy_program_name(int slot, uint8_t* transfer, int pos) {
 
 int free_program_memory() {
   int used = ram_word(ram::kProgramEndWord) - ram::kProgramArea;
-  return ram::kProgramAreaSize - used - ram::kStatPointSize * variable_as_integer(ram::kVarDimX);
+  return ram::kProgramAreaSize - used - ram::kStatPointSize * variable_as_integer(tok::kDimX);
 }
 
 int program_tail_size(int slot) {

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/base/tokens.h"
+
 namespace vexa::ram {
 
 inline constexpr int kImageSize = 7728;  // 0x0000-0x1E2F
@@ -190,7 +192,6 @@ inline constexpr int kProgramArea = 0x1347;
 inline constexpr int kProgramAreaSize = 2400;
 inline constexpr int kProgramAreaEnd = 0x1CA7;  // exclusive; stat points grow down from here
 inline constexpr int kStatPointSize = 16;
-inline constexpr int kNameBlank = 0x56;  // token whose name is one space
 
 // Functions (Y= list).
 inline constexpr int kFunctionSelected = 0x1CA7;  // 10 bytes
@@ -202,18 +203,6 @@ inline constexpr int kFunctionAreaSize = 360;
 inline constexpr int kFunctionAreaEnd = 0x1E2F;  // exclusive
 inline constexpr int kLastByte = 0x1E2F;
 
-// Variable codes.
-inline constexpr uint8_t kVarA = 0x59;
-inline constexpr uint8_t kVarTheta = 0x73;
-inline constexpr uint8_t kVarArow = 0x74;  // Arow Acol Brow Bcol Crow Ccol
-inline constexpr uint8_t kVarTmin = 0x7A;
-inline constexpr uint8_t kVarXres = 0x83;
-inline constexpr uint8_t kVarStatFirst = 0x89;
-inline constexpr uint8_t kVarStatLast = 0x97;
-inline constexpr uint8_t kVarDimX = 0x98;
-inline constexpr uint8_t kTokenY1 = 0xC1;  // Y1..Y4, X1t, Y1t, X2t, Y2t, X3t, Y3t
-inline constexpr uint8_t kTokenLineBreak = 0xEC;
-
 // Tag bits in the low nibble of a stored real's last byte.
 inline constexpr uint8_t kTagSign = 0x08;
 inline constexpr uint8_t kTagMatrixRef = 0x04;
@@ -221,15 +210,9 @@ inline constexpr uint8_t kTagGraphRead = 0x02;
 inline constexpr uint8_t kTagUndefined = 0x01;
 inline constexpr int kRealSize = 8;
 
-// Context numbers the PC side looks at.
-inline constexpr uint8_t kContextHome = 0;
-inline constexpr uint8_t kContextProgramEditor = 2;
-inline constexpr uint8_t kContextYEditor = 3;
-inline constexpr uint8_t kContextMenu = 11;
-
-constexpr int letter_var(int code) { return kLetterVars + 8 * (code - kVarA); }
-constexpr int range_var(int code) { return kRangeVars + 8 * (code - kVarTmin); }
-constexpr int stat_result(int code) { return kStatResults + 8 * (code - kVarStatFirst); }
+constexpr int letter_var(int code) { return kLetterVars + 8 * (code - tok::kA); }
+constexpr int range_var(int code) { return kRangeVars + 8 * (code - tok::kTmin); }
+constexpr int stat_result(int code) { return kStatResults + 8 * (code - tok::kSumX); }
 constexpr int matrix_record(int m) { return kMatrixA + kMatrixRecordSize * m; }
 constexpr int matrix_element(int record, int r, int c) {
   return record + kMatrixElements + kMatrixRowStride * (r - 1) + 8 * (c - 1);

@@ -3,7 +3,8 @@
 
 #include <cstring>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"
@@ -27,7 +28,7 @@ struct EntryFlags {
   int budget = kExponentDigitBudget;
 };
 
-bool is_digit(uint8_t t) { return t >= numtok::kDigit0 && t <= numtok::kDigit9; }
+bool is_digit(uint8_t t) { return t >= tok::kDigit0 && t <= tok::kDigit9; }
 
 void append_mantissa_digit(uint8_t* w, EntryFlags& f, unsigned d) {
   f.digit = true;
@@ -49,7 +50,7 @@ void append_mantissa_digit(uint8_t* w, EntryFlags& f, unsigned d) {
 // Handles one token; false when the token is not part of the number.
 bool take_token(uint8_t* w, uint8_t* exponent_digits, EntryFlags& f, uint8_t t) {
   if (is_digit(t)) {
-    unsigned d = t - numtok::kDigit0;
+    unsigned d = t - tok::kDigit0;
     if (f.exponent_entry) {
       if (--f.budget == 0) raise_error(err::kSyntax);
       *exponent_digits = static_cast<uint8_t>((*exponent_digits << reg::kDigitBits) | d);
@@ -65,16 +66,16 @@ bool take_token(uint8_t* w, uint8_t* exponent_digits, EntryFlags& f, uint8_t t) 
     return true;
   }
   switch (t) {
-    case numtok::kPoint:
+    case tok::kPoint:
       if (f.point || f.exponent_entry) raise_error(err::kSyntax);
       f.point = true;
       return true;
-    case numtok::kExponentEntry:
+    case tok::kEE:
       if (f.exponent_entry || !f.digit) raise_error(err::kSyntax);
       f.exponent_entry = true;
       *exponent_digits = 0;
       return true;
-    case numtok::kNegation:
+    case tok::kNegate:
       if (!f.exponent_entry || f.budget != kExponentDigitBudget) raise_error(err::kSyntax);
       f.exponent_negative = !f.exponent_negative;
       return true;
@@ -90,7 +91,7 @@ uint8_t parse_number(uint8_t first, TokenSource next, void* context) {
   reg::write(w, reg::Value{0, kStartExponent, 0});
   uint8_t* exponent_digits = reg::at(W2) + real::kMantissa;
   EntryFlags f;
-  if (first == numtok::kExponentEntry) append_mantissa_digit(w, f, 1);
+  if (first == tok::kEE) append_mantissa_digit(w, f, 1);
 
   uint8_t t = first;
   while (take_token(w, exponent_digits, f, t)) t = next(context);
@@ -120,10 +121,10 @@ void real_from_text(int r, const char* text) {
   int n = 0;
   for (const char* c = text; *c && n < ram::kEntryLineSize - 1; ++c) {
     uint8_t t = 0;
-    if (*c >= '0' && *c <= '9') t = static_cast<uint8_t>(numtok::kDigit0 + (*c - '0'));
-    else if (*c == '.') t = numtok::kPoint;
-    else if (*c == 'E' || *c == 'e') t = numtok::kExponentEntry;
-    else if (*c == '-') t = numtok::kNegation;
+    if (*c >= '0' && *c <= '9') t = static_cast<uint8_t>(tok::kDigit0 + (*c - '0'));
+    else if (*c == '.') t = tok::kPoint;
+    else if (*c == 'E' || *c == 'e') t = tok::kEE;
+    else if (*c == '-') t = tok::kNegate;
     else break;
     tokens[n++] = t;
   }

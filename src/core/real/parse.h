@@ -5,15 +5,6 @@
 
 namespace vexa {
 
-// Tokens that make up a number literal; any other token ends it.
-namespace numtok {
-inline constexpr uint8_t kDigit0 = 0x10;  // digit d is kDigit0 + d
-inline constexpr uint8_t kDigit9 = 0x19;
-inline constexpr uint8_t kPoint = 0x1A;
-inline constexpr uint8_t kExponentEntry = 0x1B;  // EE
-inline constexpr uint8_t kNegation = 0x30;
-}  // namespace numtok
-
 // Supplies the next token of the text being read.
 using TokenSource = uint8_t (*)(void* context);
 

@@ -1,7 +1,7 @@
 // Loading, packing and storing reals; whole-register copies and small constants.
 #include <cstring>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"

@@ -1,7 +1,7 @@
 // Round and Normalise on W1; rounding to decimal places and to 10 significant digits.
 #include "core/real/rounding.h"
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/real/real.h"
 
 namespace vexa {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/hook.h"
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 #include "hosts/headless/png_writer.h"
 #include "hosts/headless/text_output.h"

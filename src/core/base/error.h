@@ -1,4 +1,6 @@
-// Calculator errors: the one-byte codes, the raise routine and the error traps.
+// Calculator errors: the one-byte codes, the raise routine and the error traps. The routines
+// write the error code byte and the trap word of the RAM image, so they are defined with it
+// (core/memory/error_state.cpp).
 //
 // An error is raised, never returned. raise_error stores the code at the error code byte and
 // throws CalcError. An armed trap is a try/catch whose ErrorTrap guard keeps the trap word in
@@ -83,32 +85,6 @@ auto with_error_trap(Body&& body, Handler&& handler) -> decltype(body()) {
     if (!e.trapped) throw;
     return handler(e.code);
   }
-}
-
-// True for the codes eval_ignoring_math_errors swallows: 0x81-0x85, their forms without bit 7
-// (0x01-0x05), and break 0x93.
-constexpr bool is_ignorable_math_error(uint8_t code) {
-  return code == err::kBreak || static_cast<uint8_t>(code | err::kProgramPositionBit) < err::kSyntax;
-}
-
-// What the ignoring handler does after a swallowed error: clears the program pointer (word
-// 0x11CE) and flag 0.5 (no operand value present).
-void forget_value_after_math_error();
-
-// Evaluates with a trap armed: eval() runs; a swallowed math error (see above) makes the
-// result absent; every other error is raised again. Returns true when eval() completed.
-template <class Eval>
-bool eval_ignoring_math_errors(Eval&& eval) {
-  return with_error_trap(
-      [&]() -> bool {
-        eval();
-        return true;
-      },
-      [](uint8_t code) -> bool {
-        if (!is_ignorable_math_error(code)) raise_error(code);
-        forget_value_after_math_error();
-        return false;
-      });
 }
 
 }  // namespace vexa

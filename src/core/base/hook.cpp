@@ -1,4 +1,4 @@
-#include "core/hook.h"
+#include "core/base/hook.h"
 
 namespace vexa {
 namespace {

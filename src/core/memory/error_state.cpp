@@ -1,4 +1,5 @@
-#include "core/eval/error.h"
+// Raising errors and arming traps: the error code byte and the trap word of the RAM image.
+#include "core/base/error.h"
 
 #include "core/memory/ram.h"
 
@@ -41,10 +42,5 @@ uint16_t arm_error_trap() {
 }
 
 void disarm_error_trap(uint16_t previous) { set_ram_word(ram::kErrorTrapPos, previous); }
-
-void forget_value_after_math_error() {
-  set_ram_word(ram::kParsePtr, 0);
-  clear_flag(flags::kValuePending);
-}
 
 }  // namespace vexa
