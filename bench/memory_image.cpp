@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/memory/access.h"
+#include "core/access/access.h"
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"

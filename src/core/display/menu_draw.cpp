@@ -8,7 +8,7 @@
 #include "core/display/messages.h"
 #include "core/display/token_text.h"
 #include "core/base/tokens.h"
-#include "core/memory/access.h"
+#include "core/memory/areas.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

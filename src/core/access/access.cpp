@@ -1,4 +1,5 @@
-#include "core/memory/access.h"
+// The operations the shell and the utilities use on calculator data.
+#include "core/access/access.h"
 
 #include <cstring>
 
@@ -10,47 +11,13 @@ namespace {
 
 constexpr uint8_t kStatFlagsMask = 0xC0;
 constexpr int kShiftFlagByte = 1;
-constexpr int kRealExponentBias = 0x80;
-constexpr int kRealDigits = 13;
-constexpr int kDimVarCount = 6;  // Arow, Acol, Brow, Bcol, Crow, Ccol
-
-// Truncated integer value of a stored real (non-negative values below 10^13).
-int real_as_integer(int off) {
-  int exponent = ram_byte(off) - kRealExponentBias;
-  if (exponent < 0) return 0;
-  int value = 0;
-  for (int i = 0; i <= exponent && i < kRealDigits; ++i) {
-    int b = ram_byte(off + 1 + i / 2);
-    value = value * 10 + ((i % 2 == 0) ? b >> 4 : b & 0x0F);
-  }
-  return value;
-}
 
 }  // namespace
 
-int variable_as_integer(uint8_t code) {
-  if (code == tok::kDimX) return real_as_integer(ram::kDimX);
-  if (code >= tok::kArow && code < tok::kArow + kDimVarCount) {
-    int index = code - tok::kArow;
-    int record = ram::matrix_record(index / 2);
-    return ram_byte(record + (index % 2 == 0 ? ram::kMatrixRows : ram::kMatrixCols));
-  }
-  return 0;
-}
-
 uint8_t stat_result_flags() { return flag_byte(kShiftFlagByte) & kStatFlagsMask; }
-
-int function_size(int function) {
-  return ram_word(ram::function_offset_word(function + 1)) -
-         ram_word(ram::function_offset_word(function));
-}
 
 void copy_function_area(uint8_t* area_copy) {
   ram_copy_out(area_copy, ram::kFunctionArea, ram::kFunctionAreaSize);
-}
-
-int program_size(int slot) {
-  return ram_word(ram::program_offset_word(slot + 1)) - ram_word(ram::program_offset_word(slot));
 }
 
 void copy_program_area(uint8_t* area_copy) {
@@ -66,11 +33,6 @@ int editing_context() {
 int copy_program_name(int slot, uint8_t* transfer, int pos) {
   ram_copy_out(transfer + pos, ram::program_name(slot), ram::kProgramNameSize);
   return ram::kProgramNameSize;
-}
-
-int free_program_memory() {
-  int used = ram_word(ram::kProgramEndWord) - ram::kProgramArea;
-  return ram::kProgramAreaSize - used - ram::kStatPointSize * variable_as_integer(tok::kDimX);
 }
 
 int program_tail_size(int slot) {

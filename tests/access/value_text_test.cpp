@@ -5,7 +5,7 @@
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"
-#include "core/memory/value_text.h"
+#include "core/access/value_text.h"
 
 using namespace vexa;
 

@@ -1,4 +1,4 @@
-#include "core/memory/value_text.h"
+#include "core/access/value_text.h"
 
 #include "core/eval/evaluator.h"
 #include "core/memory/ram.h"

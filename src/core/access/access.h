@@ -1,7 +1,10 @@
-// The operations through which the PC utilities read and change calculator memory during a
-// key wait.
+// The one interface through which the shell and the PC utilities read and change calculator
+// data during a key wait: sizes and copies of the stored areas, program names and bodies, and
+// (value_text.h) stored values as display text.
 #pragma once
 #include <cstdint>
+
+#include "core/memory/areas.h"
 
 namespace vexa {
 
@@ -9,15 +12,10 @@ inline constexpr int kTransferNamePos = 12;  // program name in the transfer buf
 inline constexpr int kTransferBodyPos = 20;  // program body in the transfer buffer
 inline constexpr int kAreaCopySize = 2400;   // the PC side's area copy
 
-// The integer value of Dim{x} (code 0x98) or of a matrix dimension (codes 0x74-0x79); 0 for
-// other codes. Values are always small counts.
-int variable_as_integer(uint8_t code);
 // Flag byte 1 masked with 0xC0: bit 7 results valid, bit 6 one-variable results.
 uint8_t stat_result_flags();
-int function_size(int function);
 // Copies the 360 bytes of the function area into `area_copy` (2400 bytes).
 void copy_function_area(uint8_t* area_copy);
-int program_size(int slot);
 // Copies the 2400 bytes of the program area into `area_copy`.
 void copy_program_area(uint8_t* area_copy);
 // 2 while the program editor is active, 3 while the Y= editor is (directly or under a menu),
@@ -25,8 +23,6 @@ void copy_program_area(uint8_t* area_copy);
 int editing_context();
 // Copies the slot's 8 name bytes to transfer[pos]; the result is 8.
 int copy_program_name(int slot, uint8_t* transfer, int pos);
-// Free program memory: 2400 - programs - 16 x Dim{x}.
-int free_program_memory();
 // Sum of the sizes of the programs after `slot`.
 int program_tail_size(int slot);
 // Puts the program held in `transfer` (name at 12, body at 20) into `slot` in place of its

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/memory/access.h"
+#include "core/access/access.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"
