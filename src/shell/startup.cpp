@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/core_entry.h"
+#include "core/screens/core_entry.h"
 #include "core/base/hook.h"
 #include "pc/pc.h"
 #include "shell/console.h"

@@ -1,6 +1,6 @@
 // The timer tick: blinks the cursor while the core waits, and while it computes keeps the
 // LCD on the screen current, the busy mark drawn and ESC turned into the break request.
-#include "core/core_services.h"
+#include "core/screens/core_services.h"
 #include "core/memory/ram.h"
 #include "pc/pc.h"
 #include "shell/console.h"

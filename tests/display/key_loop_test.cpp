@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/core_entry.h"
-#include "core/display/contexts.h"
+#include "core/screens/core_entry.h"
+#include "core/screens/key_loop.h"
 #include "core/base/key_codes.h"
 #include "core/base/tokens.h"
 #include "core/base/hook.h"

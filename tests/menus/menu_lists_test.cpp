@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/display/menu_data.h"
-#include "core/display/menu_screen.h"
+#include "core/display/menu.h"
 #include "core/display/messages.h"
 #include "core/access/access.h"
 #include "menus_fixture.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/core_entry.h"
+#include "core/screens/core_entry.h"
 #include "core/display/charset.h"
-#include "core/display/contexts.h"
+#include "core/screens/key_loop.h"
 #include "core/display/font.h"
 #include "core/base/key_codes.h"
 #include "core/display/lcd_text.h"

@@ -25,13 +25,13 @@ void busy_off();
 // Only the drawing of the mark (the tick service redraws it while the core computes).
 void draw_busy_mark();
 
-// Cursor drawing of the screens that own a cursor of their own, supplied by those screens
-// (the entries are in context_table.cpp).
+// Cursor drawing of the screens that own a cursor of their own, installed by the top of the
+// core at start-up (screens/core_entry.cpp); until then they draw nothing.
 struct ScreenCursorHooks {
   void (*graph_blink)();          // invert the blinking graph mark, if any (toggles 5.7)
   void (*graph_steady)();         // draw the steady graph marks on cursor_enable
   void (*mode_choice)(bool on);   // draw the MODE screen's current choice, on or off phase
 };
-extern const ScreenCursorHooks kScreenCursorHooks;
+void set_screen_cursor_hooks(const ScreenCursorHooks& hooks);
 
 }  // namespace vexa

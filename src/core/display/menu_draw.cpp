@@ -1,10 +1,10 @@
 // Drawing a menu: the title bar, the numbered items with their scroll marks and extras, and
 // the RESET memory line.
 #include "core/display/charset.h"
-#include "core/display/contexts.h"
+#include "core/screens/key_loop.h"
 #include "core/display/lcd_text.h"
 #include "core/display/menu_data.h"
-#include "core/display/menu_screen.h"
+#include "core/display/menu.h"
 #include "core/display/messages.h"
 #include "core/display/token_text.h"
 #include "core/base/tokens.h"

@@ -2,11 +2,11 @@
 #include <cstring>
 
 #include "core/display/charset.h"
-#include "core/display/contexts.h"
+#include "core/screens/key_loop.h"
 #include "core/base/key_codes.h"
 #include "core/display/lcd_text.h"
 #include "core/display/menu_data.h"
-#include "core/display/menu_screen.h"
+#include "core/display/menu.h"
 #include "core/display/messages.h"
 #include "core/display/token_text.h"
 #include "core/base/tokens.h"

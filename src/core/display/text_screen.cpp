@@ -1,5 +1,6 @@
 // Suspending a text screen under an overlay and resuming it from the text shadow.
-#include "core/display/contexts.h"
+#include "core/display/text_screen.h"
+
 #include "core/display/cursor.h"
 #include "core/display/lcd_text.h"
 #include "core/memory/ram.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/base/error.h"
-#include "core/eval/pending.h"
+#include "core/eval/command_table.h"
 #include "core/eval/token_handlers.h"
 #include "core/base/tokens.h"
 #include "core/eval/value.h"
@@ -115,16 +115,11 @@ constexpr StatComputation kComputations[] = {
     {tok::kLnReg, 2, false}, {tok::kPwrReg, 3, false},
 };
 
-// Computes into the statistics working copy at 0x0C3F; none until the statistics module
-// provides it.
-constexpr void (*kComputeStatistics)() = nullptr;
-
 void run_statistics(const StatComputation& c) {
-  if (kComputeStatistics == nullptr) operation_unavailable();
   invalidate_results();
   set_ram_byte(ram::kStatModel, c.model);
   put_flag(flags::kStatOneVar, c.one_variable);
-  kComputeStatistics();
+  commands().compute_statistics();
   std::memmove(ram_ptr(ram::kStatResults), ram_ptr(ram::kStatWorkCopy), ram::kStatResultCount * ram::kRealSize);
   set_flag(flags::kStatValid);
 }
@@ -141,10 +136,13 @@ bool apply_statistics_command(uint8_t t) {
       return true;
     case tok::kXSort:
     case tok::kYSort:
+      commands().sort_statistics(t == tok::kYSort);
+      return true;
     case tok::kHist:
     case tok::kXyLine:
     case tok::kScatter:
-      operation_unavailable();  // sorting and statistics plots
+      commands().statistics_plot(t);
+      return true;
     default:
       return false;
   }

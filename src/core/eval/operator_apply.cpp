@@ -7,7 +7,7 @@
 #include "core/eval/evaluator.h"
 #include "core/eval/matrix_dispatch.h"
 #include "core/eval/operators.h"
-#include "core/eval/pending.h"
+#include "core/eval/command_table.h"
 #include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/memory/ram.h"
@@ -96,14 +96,12 @@ void apply_binary(uint8_t code) {
   finish_number();
 }
 
-void apply_disp() { operation_unavailable(); }
-
 }  // namespace
 
 void apply_operator(uint8_t code) {
   if (!value_pending()) raise_error(err::kSyntax);
   if (code == op::kDisp) {
-    apply_disp();
+    commands().display_value();
   } else if (is_prefix_code(code)) {
     apply_prefix(code);
   } else {
