@@ -1,6 +1,6 @@
 // The display side of the line editor: the text cursor kept in step with the buffer cursor.
 #include "core/display/charset.h"
-#include "core/screens/key_loop.h"
+#include "core/base/contexts.h"
 #include "core/display/cursor.h"
 #include "core/display/lcd_text.h"
 #include "core/display/line_editor.h"

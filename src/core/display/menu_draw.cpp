@@ -1,7 +1,7 @@
 // Drawing a menu: the title bar, the numbered items with their scroll marks and extras, and
 // the RESET memory line.
 #include "core/display/charset.h"
-#include "core/screens/key_loop.h"
+#include "core/base/contexts.h"
 #include "core/display/lcd_text.h"
 #include "core/display/menu_data.h"
 #include "core/display/menu.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "core/display/charset.h"
-#include "core/screens/key_loop.h"
+#include "core/display/key_queue.h"
 #include "core/base/key_codes.h"
 #include "core/display/lcd_text.h"
 #include "core/display/menu_data.h"
