@@ -5,7 +5,7 @@
 // 8 bytes with the sign-and-tag nibble in the low nibble of byte 7, and flag 0.5 is set; when a
 // statement produces no value (a command, Disp) flag 0.5 is clear. A matrix value is a matrix
 // reference (tag bit 2 set; byte 2 columns, byte 3 rows, bytes 4-5 address of element (1, 1)).
-// All errors are raised (core/eval/error.h), never returned.
+// All errors are raised (core/base/error.h), never returned.
 #pragma once
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 // digit); byte 8 the guard byte, digits 15-16; byte 9 the tag byte (bit 3 the sign).
 //
 // Operations take no arguments beyond the registers and the small inputs named, and raise
-// errors (core/eval/error.h) instead of returning a status. Each comment says which registers
+// errors (core/base/error.h) instead of returning a status. Each comment says which registers
 // an operation reads (R), writes (W) and destroys (X); registers not named are left intact.
 #pragma once
 #include <bit>
