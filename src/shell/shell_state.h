@@ -44,8 +44,17 @@ struct ShellState {
   uint16_t repeat_last_tick = 0;
   int repeat_delay = 0;
   int mouse_region = 2;  // remembered region of the mouse event handler
+
+  // Whether the file found at start-up had a valid header but an image that failed the
+  // warm-start check; it is then kept as VEXA.BAK at shutdown.
+  bool memory_file_rejected = false;
 };
 
 extern ShellState g_shell;
+
+// Puts every program-lifetime object of the shell back to its start: g_shell, the memory
+// file buffer and the recorded critical error. Start-up does it first, so that a run can also
+// be made inside a test.
+void reset_shell_state();
 
 }  // namespace vexa
