@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/memory/ram.h"
-#include "fake_pc.h"
+#include "../support/fake_pc.h"
 #include "shell/key_map.h"
 #include "shell/mouse_input.h"
 #include "shell/pointer_shape.h"

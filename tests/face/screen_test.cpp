@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/memory/ram.h"
-#include "fake_pc.h"
+#include "../support/fake_pc.h"
 #include "shell/face_font.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"

@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "core/memory/ram_map.h"
-#include "run_vexa.h"
+#include "../support/run_vexa.h"
+
+using namespace vexa::test;
 
 namespace {
 
@@ -40,7 +42,7 @@ class MemoryFileRun : public ::testing::Test {
     EXPECT_EQ(dir.run("{F10}").status, 0);
     return dir.read("VEXA.MEM");
   }
-  VexaDir dir;
+  RunDir dir;
 };
 
 }  // namespace
@@ -119,7 +121,7 @@ TEST_F(MemoryFileRun, CancelledLoadBehavesLikeAMissingFile) {
   f[kHeader + vexa::ram::kLetterVars] = 0x81;  // the saved A differs from a fresh memory
   f[kHeader + vexa::ram::kLetterVars + 1] = 0x20;
   dir.write("VEXA.MEM", f);
-  RunResult r = dir.run("{Esc}{Enter}{F10}", "--disk-fault open:1:2");
+  RunResult r = dir.run("{Esc}{Enter}{F10}", shell_words("--disk-fault open:1:2"));
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("Constant Memory file not found or is invalid."), std::string::npos);
   std::vector<uint8_t> written = dir.read("VEXA.MEM");
@@ -137,7 +139,7 @@ TEST(MemoryFileStates, MemorySavedOnAnyScreenLoadsAsValid) {
       "{key PRGM}{Right}{Enter}{Enter}12{Enter}3", "{F1}1{Down}2{key MATH}",
   };
   for (const char* keys : scenarios) {
-    VexaDir dir;
+    RunDir dir;
     // The prompt's key, then the key that clears the start message.
     RunResult first = dir.run(std::string("{Enter}{Enter}") + keys + "{F10}");
     ASSERT_EQ(first.status, 0) << keys;

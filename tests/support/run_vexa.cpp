@@ -1,4 +1,4 @@
-#include "vexa_run.h"
+#include "run_vexa.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -8,30 +8,46 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "../support/lcd_cells.h"
-#include "core/display/charset.h"
-
 namespace fs = std::filesystem;
 
-namespace acceptance {
+namespace vexa::test {
 
-Dir::Dir() {
-  std::string templ = (fs::temp_directory_path() / "vexa-accept-XXXXXX").string();
+const char* const kColdStartText =
+    "\nVEXA PC EMULATION         V1.1\n"
+    "\n  Loading VEXA.MEM Constant Memory file...\n"
+    "\n  Constant Memory file not found or is invalid.\n"
+    "  Press any key to create a new VEXA.MEM file and enter the emulation...\n";
+const char* const kWarmStartText =
+    "\nVEXA PC EMULATION         V1.1\n"
+    "\n  Loading VEXA.MEM Constant Memory file...\n";
+const char* const kExitText =
+    "VEXA PC EMULATION         V1.1\n"
+    "  Updating VEXA.MEM Constant Memory file...\n";
+
+RunDir::RunDir() {
+  std::string templ = (fs::temp_directory_path() / "vexa-test-XXXXXX").string();
   if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
   dir_ = templ;
 }
 
-Dir::~Dir() {
+RunDir::~RunDir() {
   std::error_code ec;
   fs::remove_all(dir_, ec);
 }
 
-Bytes Dir::read(const std::string& name) const {
+Bytes RunDir::read(const std::string& name) const {
   std::ifstream in(dir_ / name, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-Outcome Dir::run(const std::string& script, const std::vector<std::string>& args) const {
+void RunDir::write(const std::string& name, const Bytes& bytes) const {
+  std::ofstream f(dir_ / name, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool RunDir::exists(const std::string& name) const { return fs::exists(dir_ / name); }
+
+RunResult RunDir::run(const std::string& script, const std::vector<std::string>& args) const {
   std::ofstream(dir_ / "script.txt", std::ios::binary | std::ios::trunc) << script;
   const std::string out = (dir_ / "stdout.txt").string(), err = (dir_ / "stderr.txt").string();
   pid_t pid = fork();
@@ -45,21 +61,75 @@ Outcome Dir::run(const std::string& script, const std::vector<std::string>& args
     dup2(in, 0);
     dup2(o, 1);
     dup2(e, 2);
-    std::vector<std::string> words = {VEXA_BINARY, "--script", "script.txt"};
-    words.insert(words.end(), args.begin(), args.end());
+    std::vector<std::string> all = {VEXA_BINARY, "--script", "script.txt"};
+    all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
+    for (std::string& w : all) argv.push_back(w.data());
     argv.push_back(nullptr);
     execv(VEXA_BINARY, argv.data());
     _exit(127);
   }
   int raw = 0;
   waitpid(pid, &raw, 0);
-  Outcome r;
+  RunResult r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   Bytes o = read("stdout.txt"), e = read("stderr.txt");
   r.out.assign(o.begin(), o.end());
   r.err.assign(e.begin(), e.end());
+  return r;
+}
+
+std::vector<std::string> shell_words(const std::string& line) {
+  std::vector<std::string> out;
+  std::string word;
+  bool in_word = false;
+  char quote = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quote == '\'') {
+      if (c == '\'')
+        quote = 0;
+      else
+        word += c;
+    } else if (quote == '"') {
+      if (c == '"') quote = 0;
+      else if (c == '\\' && i + 1 < line.size()) word += line[++i];
+      else word += c;
+    } else if (c == ' ' || c == '\t' || c == '\n') {
+      if (in_word) out.push_back(word);
+      word.clear();
+      in_word = false;
+    } else {
+      in_word = true;
+      if (c == '\'' || c == '"') quote = c;
+      else if (c == '\\' && i + 1 < line.size()) word += line[++i];
+      else word += c;
+    }
+  }
+  if (in_word) out.push_back(word);
+  return out;
+}
+
+namespace {
+
+const std::string kStartKeys = "{Enter}{Space}";  // new-file prompt, start message
+
+ScriptResult run_in(const RunDir& dir, const std::string& script) {
+  RunResult run = dir.run(script + "{ram end.ram}");
+  return {run.status, dir.read("end.ram")};
+}
+
+}  // namespace
+
+ScriptResult run_keys(const std::string& keys) {
+  RunDir dir;
+  return run_in(dir, kStartKeys + keys);
+}
+
+ScriptResult run_keys_twice(const std::string& first, const std::string& second) {
+  RunDir dir;
+  ScriptResult r = run_in(dir, kStartKeys + first);
+  if (r.status == 0) r = run_in(dir, second);
   return r;
 }
 
@@ -100,43 +170,4 @@ Bytes screen_pixels(const Bytes& png) {
   return pixels;
 }
 
-std::string lcd_row(const Bytes& ram, int row) {
-  using namespace vexa;
-  if (ram.size() < 768) return "<no ram image>";
-  std::string s;
-  for (int col = 0; col < 16; ++col) {
-    std::string found = "?";
-    for (int code = ch::kBlank; code < ch::kCount && found == "?"; ++code) {
-      bool plain = true, inverse = true;
-      for (int y = 0; y < 8; ++y) {
-        int cell = test::lcd_cell_pixels(ram.data(), row, col, y);
-        int g = test::glyph_row(static_cast<uint8_t>(code), y);
-        plain &= cell == g;
-        inverse &= cell == (~g & 0x3F);
-      }
-      if (plain || inverse) found = char_utf8(static_cast<uint8_t>(code));
-    }
-    s += found;
-  }
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
-std::string shadow_row(const Bytes& ram, int row) {
-  constexpr int kShadow = 0x10C4;
-  if (ram.size() < static_cast<size_t>(kShadow + 128)) return "<no ram image>";
-  std::string s;
-  for (int col = 0; col < 16; ++col) {
-    uint8_t c = ram[kShadow + 16 * row + col];
-    if (c == 0x00 || c == 0x01) s += ' ';
-    else if (c == 0x34) s += '-';
-    else if (c == 0x35) s += '.';
-    else if (c >= 0x36 && c <= 0x3F) s += static_cast<char>('0' + c - 0x36);
-    else if (c == 0x40) s += 'E';
-    else s += vexa::char_utf8(c);
-  }
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
-}  // namespace acceptance
+}  // namespace vexa::test
