@@ -15,8 +15,8 @@
 namespace vexa {
 namespace {
 
-constexpr uint8_t kOnBit = 0x10;      // flag 5.4 in the ON flag byte
-constexpr uint8_t kSecondBit = 0x08;  // flag 1.3 in the shift flag byte
+constexpr uint8_t kOnBit = 0x10;      // flags::kBreak in the ON flag byte
+constexpr uint8_t kSecondBit = 0x08;  // flags::kSecond in the shift flag byte
 constexpr int kKeyPosSecond = 5;
 constexpr int kKeyPosAlpha = 10;
 constexpr int kShiftedAlphaOn = kKeyPosOn + kAlphaOffset;  // 151
@@ -40,7 +40,7 @@ int return_to_core(int code) {
   return code;
 }
 
-// Step 3.3: a key position from the keyboard or the mouse, or kNoKey.
+// A key position from the keyboard or the mouse, or kNoKey.
 int read_input() {
   int key = poll_key();
   if (key != 0) {

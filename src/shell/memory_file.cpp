@@ -25,7 +25,8 @@ auto console_guarded(Call call, bool* cancelled) {
   return guarded_file_call(call, console_disk_question, cancelled);
 }
 
-// Load steps 2-6: the result when the file could be read, and the handle to close.
+// Opens VEXA.MEM, checks its length, reads it into the buffer and checks the header and the
+// image: the result when the file could be read, and the handle to close.
 LoadResult read_memory_file(int* handle) {
   pc::Pc& pc = pc::the_pc();
   bool cancelled = false;
@@ -43,7 +44,8 @@ LoadResult read_memory_file(int* handle) {
   return LoadResult::kValid;
 }
 
-// Save steps 3-5 into `name`; true when the whole buffer reached the file.
+// Creates `name`, writes the whole buffer and closes it; true when the whole buffer reached
+// the file.
 bool write_memory_file(const char* name) {
   pc::Pc& pc = pc::the_pc();
   bool cancelled = false;

@@ -61,10 +61,11 @@ struct CalcError {
 // Puts the parse pointers of the failing position back into the RAM image.
 void restore_error_position(const CalcError& error);
 
-// Stores the code at the error code byte (0x1149) and unwinds. With a trap armed the trap word
-// becomes 0 and the innermost trap receives the error. Without one, flags 3.1, 3.3, 3.4 and
-// 0.5 are cleared and, when no program is running (word 0x11CE is 0), bit 7 of the stored
-// code; the key loop's outermost catch then shows the error screen.
+// Stores the code at the error code byte (ram::kLastError) and unwinds. With a trap armed the trap
+// word becomes 0 and the innermost trap receives the error. Without one, flags::kRedrawInProgress,
+// flags::kLcdShowsGraph, flags::kInsideNDeriv and 0.5 are cleared and, when no program is running
+// (word 0x11CE is 0), bit 7 of the stored code; the key loop's outermost catch then shows the error
+// screen.
 [[noreturn]] void raise_error(uint8_t code);
 
 // Arms a trap: the trap word becomes the position of a new innermost trap. Returns the previous

@@ -3,7 +3,7 @@
 
 namespace vexa::matstat {
 
-// The computation the model byte (RAM 0x0F01) and the one-variable flag (flags::kStatOneVar)
+// The computation the model byte (ram::kStatModel) and the one-variable flag (flags::kStatOneVar)
 // name, from the data points; the results go to the statistics working copy (RAM 0x0C3F).
 void compute_statistics();
 // xSort (false) or ySort (true): the data points ordered by x or by y.

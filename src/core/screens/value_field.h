@@ -1,7 +1,8 @@
-// The one-line value field of the number editors (RANGE, zoom factors): a number shown after
-// an equals sign and edited in place with the line editor over the value buffer (RAM 0x116A,
-// up to 16 tokens). Flag 0.6: the value was changed; flag 0.7: it is untouched (the next typed
-// token replaces it). The field never leaves its row.
+// The one-line value field of the number editors (RANGE, zoom factors): a number shown after an
+// equals sign and edited in place with the line editor over the value buffer
+// (ram::kValueFieldBuffer, up to 16 tokens). flags::kFieldChanged: the value was changed;
+// flags::kFieldUntouched: it is untouched (the next typed token replaces it). The field never
+// leaves its row.
 #pragma once
 #include <cstdint>
 
