@@ -121,8 +121,8 @@ class Pc {
   // call returns its failure; an ordinary failure (no such file, file exists) does not.
   virtual void set_critical_error_handler(CriticalErrorHandler handler);
   virtual int file_open_read(const char* name) = 0;
-  virtual int file_create(const char* name, bool exclusive) = 0;  // exclusive: fail if it exists
-  virtual long file_length(int handle) = 0;                         // -1 on failure
+  virtual int file_create(const char* name, bool exclusive) = 0;       // exclusive: fail if it exists
+  virtual long file_length(int handle) = 0;                            // -1 on failure
   virtual int file_read(int handle, void* buf, int count) = 0;         // bytes read, -1
   virtual int file_write(int handle, const void* buf, int count) = 0;  // bytes written, -1
   virtual int file_close(int handle) = 0;                              // 0, -1
