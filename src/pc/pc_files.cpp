@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -33,6 +34,13 @@ int device_error_code(int err, uint8_t io_code) {
     case EIO: return io_code;
     default: return -1;
   }
+}
+
+// A file-size limit must not end the program: with SIGXFSZ ignored, the write past the limit
+// fails with EFBIG instead.
+void ignore_file_size_signal() {
+  static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  (void)ignored;
 }
 
 }  // namespace
@@ -91,12 +99,14 @@ int Pc::file_read(int handle, void* buf, int count) {
 }
 
 int Pc::file_write(int handle, const void* buf, int count) {
+  ignore_file_size_signal();
   int total = 0;
   const auto* p = static_cast<const char*>(buf);
   while (total < count) {
     ssize_t n = ::write(handle, p + total, static_cast<size_t>(count - total));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == ENOSPC) break;  // a full disk is a short write, as under DOS
+    // A full disk is a short write, as under DOS; so is a file-size limit.
+    if (n < 0 && (errno == ENOSPC || errno == EFBIG)) break;
     if (n < 0) {
       int code = device_error_code(errno, kWriteFault);
       report_critical_error({kDiskDevice, static_cast<uint8_t>(code >= 0 ? code : kWriteFault)});
@@ -131,7 +141,7 @@ int Pc::file_remove(const char* name) { return ::unlink(name) == 0 ? 0 : -1; }
 
 bool Pc::file_exists(const char* name) {
   struct stat st;
-  return ::stat(name, &st) == 0;
+  return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void Pc::console_write(const char* text) {

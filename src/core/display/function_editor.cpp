@@ -7,6 +7,7 @@
 #include "core/display/lcd_text.h"
 #include "core/display/line_editor.h"
 #include "core/display/token_text.h"
+#include "core/eval/evaluator.h"
 #include "core/eval/tokens.h"
 #include "core/eval/variables.h"
 #include "core/memory/ram.h"
@@ -271,7 +272,7 @@ void function_editor_enter() {
     int skip = pos - function_start(n);
     open_function(n);
     for (int i = 0; i < skip && !edit_at_end(); ++i) edit_right();
-    set_ram_word(ram::kParsePtr, 0);
+    forget_parse_position();
   } else {
     open_function(flag(flags::kParam) ? kFirstParametric : kFirstFunction);
   }
