@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -34,13 +33,6 @@ int device_error_code(int err, uint8_t io_code) {
     case EIO: return io_code;
     default: return -1;
   }
-}
-
-// A file-size limit must not end the program: with SIGXFSZ ignored, the write past the limit
-// fails with EFBIG instead.
-void ignore_file_size_signal() {
-  static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
-  (void)ignored;
 }
 
 }  // namespace
@@ -99,13 +91,13 @@ int Pc::file_read(int handle, void* buf, int count) {
 }
 
 int Pc::file_write(int handle, const void* buf, int count) {
-  ignore_file_size_signal();
   int total = 0;
   const auto* p = static_cast<const char*>(buf);
   while (total < count) {
     ssize_t n = ::write(handle, p + total, static_cast<size_t>(count - total));
     if (n < 0 && errno == EINTR) continue;
-    // A full disk is a short write, as under DOS; so is a file-size limit.
+    // A full disk is a short write, as under DOS; so is a file-size limit (EFBIG, with SIGXFSZ
+    // ignored by install_exit_signals).
     if (n < 0 && (errno == ENOSPC || errno == EFBIG)) break;
     if (n < 0) {
       int code = device_error_code(errno, kWriteFault);
