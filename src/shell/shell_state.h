@@ -45,9 +45,10 @@ struct ShellState {
   int repeat_delay = 0;
   int mouse_region = 2;  // remembered region of the mouse event handler
 
-  // Whether the file found at start-up had a valid header but an image that failed the
-  // warm-start check; it is then kept as VEXA.BAK at shutdown.
-  bool memory_file_rejected = false;
+  // Whether the memory was not loaded from the file (missing, invalid, refused by the
+  // warm-start check, or its load cancelled); a VEXA.MEM on disk is then kept as a backup at
+  // shutdown.
+  bool memory_file_not_loaded = false;
 };
 
 extern ShellState g_shell;

@@ -58,7 +58,7 @@ int start_and_run(int argc, const char* const* argv) {
   }
   install_critical_error_handler();
   LoadResult loaded = load_memory_file();
-  g_shell.memory_file_rejected = loaded == LoadResult::kRejected;
+  g_shell.memory_file_not_loaded = loaded != LoadResult::kValid;
 
   pc.set_video_mode(pc::VideoMode::kGraphics);
   g_shell.current_view = View::kCalculator;
@@ -112,7 +112,7 @@ void shutdown() {
   pc.set_background_colour(g_shell.saved_background);
   pc.set_drawing_colour(g_shell.saved_colour);
   console_line(kTitle);
-  save_memory_file(g_shell.memory_file_rejected);
+  save_memory_file(g_shell.memory_file_not_loaded);
   if (g_shell.driver_state_saved) pc.mouse_restore_state();
   throw ShutdownRequest{0};
 }

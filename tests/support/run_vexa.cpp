@@ -47,7 +47,8 @@ void RunDir::write(const std::string& name, const Bytes& bytes) const {
 
 bool RunDir::exists(const std::string& name) const { return fs::exists(dir_ / name); }
 
-RunResult RunDir::run(const std::string& script, const std::vector<std::string>& args) const {
+RunResult RunDir::run(const std::string& script, const std::vector<std::string>& args,
+                      const std::string& shell_setup) const {
   std::ofstream(dir_ / "script.txt", std::ios::binary | std::ios::trunc) << script;
   const std::string out = (dir_ / "stdout.txt").string(), err = (dir_ / "stderr.txt").string();
   pid_t pid = fork();
@@ -63,10 +64,13 @@ RunResult RunDir::run(const std::string& script, const std::vector<std::string>&
     dup2(e, 2);
     std::vector<std::string> all = {VEXA_BINARY, "--script", "script.txt"};
     all.insert(all.end(), args.begin(), args.end());
+    // With a setup the shell runs it, then replaces itself by vexa with the same words.
+    if (!shell_setup.empty())
+      all.insert(all.begin(), {"/bin/sh", "-c", shell_setup + " exec \"$0\" \"$@\""});
     std::vector<char*> argv;
     for (std::string& w : all) argv.push_back(w.data());
     argv.push_back(nullptr);
-    execv(VEXA_BINARY, argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
   }
   int raw = 0;

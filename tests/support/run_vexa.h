@@ -25,8 +25,10 @@ class RunDir {
   RunDir& operator=(const RunDir&) = delete;
 
   // Runs `vexa --script script.txt args...` with the directory as working directory and
-  // standard input empty.
-  RunResult run(const std::string& script, const std::vector<std::string>& args = {}) const;
+  // standard input empty; `shell_setup` (shell commands ending in ';', such as a ulimit) runs
+  // first in a shell that then becomes vexa.
+  RunResult run(const std::string& script, const std::vector<std::string>& args = {},
+                const std::string& shell_setup = "") const;
   Bytes read(const std::string& name) const;
   void write(const std::string& name, const Bytes& bytes) const;
   bool exists(const std::string& name) const;

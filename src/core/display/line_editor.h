@@ -71,5 +71,9 @@ bool open_function(int n);
 bool open_program(int slot);
 // Closes the item that is open: the area is contiguous again and its table corrected.
 void close_item();
+// Closes a function or program that a loaded memory holds open, whatever screen it names, and
+// leaves the descriptor empty at its end (closing again then changes nothing). Nothing happens
+// when the descriptor holds no item.
+void close_left_open_item();
 
 }  // namespace vexa

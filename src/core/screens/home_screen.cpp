@@ -23,15 +23,6 @@ constexpr int kShadowBytes = kTextRows * kTextCols;
 constexpr int kEditDescriptorBytes = 8;
 constexpr uint8_t kHomeDisplayFlags = 1u << flags::kShadowOn.bit | 1u << flags::kScrollAllowed.bit;
 
-// After an evaluation, and on QUIT, the parse position means nothing any more: the pointer is
-// zeroed together with the text bounds, so that the image never holds a pointer outside its
-// text.
-void forget_parse_position() {
-  set_ram_word(ram::kParseStart, 0);
-  set_ram_word(ram::kParsePtr, 0);
-  set_ram_word(ram::kParseEnd, 0);
-}
-
 bool is_typed_token(uint8_t key) { return key >= tok::kPrgm && key <= tok::kDispGraph; }
 
 int entry_start() { return ram_word(ram::kEditStart); }
