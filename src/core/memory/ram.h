@@ -63,6 +63,8 @@ inline constexpr Flag kInsideNDeriv{3, 4};
 inline constexpr Flag kPlotStep5{3, 5};
 inline constexpr Flag kPlotStep6{3, 6};
 inline constexpr Flag kPlotStep7{3, 7};
+inline constexpr Flag kPanLeft{3, 6};        // outside a redraw: the last pan went left
+inline constexpr Flag kPanInProgress{3, 7};  // outside a redraw: a pan is being drawn
 inline constexpr Flag kSmallFontHalf{4, 0};
 inline constexpr Flag kInverseVideo{4, 1};
 inline constexpr Flag kShadowOn{4, 2};
