@@ -199,7 +199,7 @@ TEST_F(GraphTest, SequentialPlotsOneFunctionAfterTheOtherSimultaneousColumnByCol
 TEST_F(GraphTest, EachFunctionStartsWithAPointOfItsOwn) {
   // Connected: Y2's first point is not joined to Y1's last one, in either order of plotting.
   set_range({"-10", "10", "0", "-10", "10", "0"});
-  set_functions({"5", "-5"});
+  set_functions({"5", "~5"});
   select_functions({0, 1});
   for (bool simultaneous : {false, true}) {
     put_flag(flags::kSimul, simultaneous);
