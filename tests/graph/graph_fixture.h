@@ -103,7 +103,7 @@ inline void set_functions(const std::vector<std::string>& texts) {
     set_ram_word(ram::function_offset_word(f), static_cast<uint16_t>(at));
     if (f < static_cast<int>(texts.size())) {
       std::vector<uint8_t> t = tokens(texts[f]);
-      std::memcpy(g_ram + at, t.data(), t.size());
+      if (!t.empty()) std::memcpy(g_ram + at, t.data(), t.size());
       at += static_cast<int>(t.size());
     }
   }
