@@ -12,7 +12,6 @@ namespace vexa {
 namespace {
 
 constexpr int kClipRounds = 10;
-constexpr int kSegmentDigits = 10;
 
 struct End {
   int y, x;  // RAM offsets of the coordinates
@@ -29,7 +28,7 @@ void mark_undefined(int off) { last_byte(off) |= ram::kTagUndefined; }
 bool round_coordinate(int off) {
   if (undefined(off)) return false;
   real_load(W1, off);
-  real_round_significant(kSegmentDigits);
+  real_round_sig10();
   if (ram_byte(W1 + real::kExponent) > real::kMaxExponent) {
     mark_undefined(off);
     return false;
