@@ -254,11 +254,19 @@ TEST_F(GraphTest, ErrorsOtherThanMathErrorsStopTheRedraw) {
   }
 }
 
-TEST_F(GraphTest, AFailingFunctionLeavesTheParsePointerOnTheFailingToken) {
+TEST_F(GraphTest, AFailingFunctionReportsTheFailingPositionInItsText) {
   set_functions({"X+)"});
   select_functions({0});
-  ASSERT_EQ(redraw(), 0x86);
-  EXPECT_EQ(ram_word(ram::kParsePtr), ram::kFunctionArea + 3);
+  set_ram_word(ram::kParsePtr, ram::kEntryLine + 5);
+  try {
+    graph_redraw();
+    ADD_FAILURE() << "no error";
+  } catch (const CalcError& e) {
+    EXPECT_EQ(e.code, 0x86);
+    EXPECT_EQ(e.at.start, ram::kFunctionArea);
+    EXPECT_EQ(e.at.ptr, ram::kFunctionArea + 3) << "just past the closing parenthesis";
+  }
+  EXPECT_EQ(ram_word(ram::kParsePtr), ram::kEntryLine + 5) << "the enclosing text's position is back";
 }
 
 TEST_F(GraphTest, SwallowedErrorsKeepTheParsePositionOfTheEnclosingText) {

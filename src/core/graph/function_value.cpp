@@ -40,48 +40,47 @@ class GraphScreenEvaluation {
   uint8_t nesting_;
 };
 
-// The enclosing evaluation's parse pointers, comma count and stack base.
-struct ParseState {
-  uint16_t start, ptr, end;
-  uint8_t commas, base;
+// The enclosing evaluation's parse pointers, comma count and stack base, put back on every way
+// out of a plotted text's evaluation.
+class EnclosingParseState {
+ public:
+  EnclosingParseState()
+      : start_(ram_word(ram::kParseStart)),
+        ptr_(ram_word(ram::kParsePtr)),
+        end_(ram_word(ram::kParseEnd)),
+        commas_(eval::comma_count()),
+        base_(eval::stack_base()) {}
+  ~EnclosingParseState() {
+    set_ram_word(ram::kParseStart, start_);
+    set_ram_word(ram::kParsePtr, ptr_);
+    set_ram_word(ram::kParseEnd, end_);
+    eval::set_comma_count(commas_);
+    eval::set_stack_base(base_);
+  }
+  EnclosingParseState(const EnclosingParseState&) = delete;
+  EnclosingParseState& operator=(const EnclosingParseState&) = delete;
+
+ private:
+  uint16_t start_, ptr_, end_;
+  uint8_t commas_, base_;
 };
-
-ParseState save_parse_state() {
-  return {ram_word(ram::kParseStart), ram_word(ram::kParsePtr), ram_word(ram::kParseEnd), eval::comma_count(),
-          eval::stack_base()};
-}
-
-void restore_parse_state(const ParseState& s, bool keep_pointer) {
-  set_ram_word(ram::kParseStart, s.start);
-  if (!keep_pointer) set_ram_word(ram::kParsePtr, s.ptr);
-  set_ram_word(ram::kParseEnd, s.end);
-  eval::set_comma_count(s.commas);
-  eval::set_stack_base(s.base);
-}
 
 // Evaluates [start, end) nested in whatever evaluation is running (its operators cannot be
 // reduced by the text), with errors 0x81-0x85 and 0x93 swallowed; true when it completed.
-// The enclosing state comes back afterwards, except that an error raised on leaves the parse
-// pointer at the failing token, so that the error menu can open the Y= editor there.
+// An error raised on is raised while the parse pointers still stand in the text, so that it
+// carries the failing position (go-to opens the Y= editor there); the enclosing state comes
+// back as it unwinds.
 bool evaluate_ignoring_math_errors(int start, int end) {
-  ParseState outer = save_parse_state();
+  EnclosingParseState outer;
   eval::set_comma_count(0);
   eval::set_stack_base(ram_byte(ram::kEvalOperatorCount));
   set_ram_word(ram::kParseStart, static_cast<uint16_t>(start));
   set_ram_word(ram::kParsePtr, static_cast<uint16_t>(start));
   set_ram_word(ram::kParseEnd, static_cast<uint16_t>(end));
-  bool completed;
-  try {
-    completed = eval_ignoring_math_errors([] {
-      eval::clear_value_pending();
-      while (ram_word(ram::kParsePtr) < ram_word(ram::kParseEnd)) evaluate_statement();
-    });
-  } catch (const CalcError&) {
-    restore_parse_state(outer, true);
-    throw;
-  }
-  restore_parse_state(outer, false);
-  return completed;
+  return eval_ignoring_math_errors([] {
+    eval::clear_value_pending();
+    while (ram_word(ram::kParsePtr) < ram_word(ram::kParseEnd)) evaluate_statement();
+  });
 }
 
 }  // namespace
