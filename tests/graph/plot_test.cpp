@@ -289,5 +289,16 @@ TEST_F(GraphTest, OnTheGraphScreenFunctionsStartWithNoNesting) {
   EXPECT_EQ(ram_byte(ram::kProgramNesting), 10);
 }
 
+TEST_F(GraphTest, OnTheGraphScreenFunctionsStartWithEmptyStacks) {
+  // Twelve values left pending by an entry that failed.
+  set_functions({"X+1"});
+  select_functions({0});
+  set_ram_byte(ram::kEvalValueCount, 12);
+  EXPECT_EQ(redraw(), 0x87) << "inside an entry the pending values count";
+  set_ram_byte(ram::kEvalValueCount, 12);
+  set_ram_byte(ram::kContext, 1);
+  EXPECT_EQ(redraw(), 0);
+}
+
 }  // namespace
 }  // namespace graphtest
