@@ -1,4 +1,5 @@
-// The graph screen (context 1): the graph of the selected functions, drawn by GRAPH.
+// The graph screen (context 1): the graph picture, the free cursor and its read-out, trace
+// with panning, the zooms and the interactive drawing items.
 #pragma once
 
 #include "core/screens/screen.h"

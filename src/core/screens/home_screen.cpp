@@ -11,6 +11,7 @@
 #include "core/display/lcd_text.h"
 #include "core/display/text_screen.h"
 #include "core/display/line_editor.h"
+#include "core/display/saved_home.h"
 #include "core/eval/evaluator.h"
 #include "core/base/tokens.h"
 #include "core/memory/ram.h"
@@ -19,8 +20,6 @@
 namespace vexa {
 namespace {
 
-constexpr int kShadowBytes = kTextRows * kTextCols;
-constexpr int kEditDescriptorBytes = 8;
 constexpr uint8_t kHomeDisplayFlags = 1u << flags::kShadowOn.bit | 1u << flags::kScrollAllowed.bit;
 
 bool is_typed_token(uint8_t key) { return key >= tok::kPrgm && key <= tok::kDispGraph; }
@@ -153,20 +152,12 @@ void scroll_or_move(uint8_t key) {
 }  // namespace
 
 void home_save() {
-  ram_copy_in(ram::kHomeSavedShadow, ram_ptr(ram::kTextShadow), kShadowBytes);
   // The home screen's own cursor, as its suspend saved it (an overlay may have moved the text
   // cursor since).
-  set_ram_word(ram::kHomeSavedShadow + kShadowBytes, ram_word(ram::kOverlaySavedCursor));
-  ram_copy_in(ram::kHomeSavedEdit, ram_ptr(ram::kEditStart), kEditDescriptorBytes);
-  set_ram_byte(ram::kHomeSavedStateFlag, flag(flags::kHomeStateFlag));
+  save_home_screen(ram_word(ram::kOverlaySavedCursor));
 }
 
-void home_restore() {
-  ram_copy_in(ram::kTextShadow, ram_ptr(ram::kHomeSavedShadow), kShadowBytes);
-  lcd_set_cursor_word(ram_word(ram::kHomeSavedShadow + kShadowBytes));
-  ram_copy_in(ram::kEditStart, ram_ptr(ram::kHomeSavedEdit), kEditDescriptorBytes);
-  put_flag(flags::kHomeStateFlag, ram_byte(ram::kHomeSavedStateFlag) != 0);
-}
+void home_restore() { restore_home_screen(); }
 
 void home_suspend() { text_screen_suspend(); }
 
