@@ -2,6 +2,7 @@
 #include "core/screens/home_screen.h"
 
 #include <cstring>
+#include <exception>
 
 #include "core/display/charset.h"
 #include "core/screens/key_loop.h"
@@ -65,6 +66,22 @@ bool entry_line_sound() {
          ram_word(ram::kEditEnd) <= ram::kEntryLine + kEntryLineTokens;
 }
 
+// An entry that a command switched to the graph (flag 4.2 cleared, so that output left the
+// shadow alone) and that then ends in an error: the shadow still holds the home screen and is
+// switched on again before the error menu saves the display flags.
+class ShadowOnAfterError {
+ public:
+  ShadowOnAfterError() : errors_(std::uncaught_exceptions()) {}
+  ~ShadowOnAfterError() {
+    if (std::uncaught_exceptions() > errors_) set_flag(flags::kShadowOn);
+  }
+  ShadowOnAfterError(const ShadowOnAfterError&) = delete;
+  ShadowOnAfterError& operator=(const ShadowOnAfterError&) = delete;
+
+ private:
+  int errors_;
+};
+
 void execute_entry() {
   cursor_disable();
   while (cursor_right()) {
@@ -82,7 +99,10 @@ void execute_entry() {
   busy_on();
   start_entry_line();
   set_flag(flags::kCompletionPending);
-  evaluate_text(ram::kEntryLine, ram::kEntryLine + length);
+  {
+    ShadowOnAfterError shadow;
+    evaluate_text(ram::kEntryLine, ram::kEntryLine + length);
+  }
   forget_parse_position();
   set_flag(flags::kShadowOn);
   start_entry_line();
