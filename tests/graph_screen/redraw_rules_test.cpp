@@ -73,3 +73,41 @@ TEST(Break, EscStopsALongRedrawAndLeavesTheGraphDirty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RangeErrors, AnUnusableRangeIsError11AndThePictureStaysAsItWas) {
+  const std::string graph = kYEquals + kXT + kGraph;
+  Bytes before = run(graph);
+  const std::string param = kMode + times(kDown, 3) + kRight + kEnter;
+  struct Case {
+    const char* name;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"Xmin = Xmax", range_keys({"10"})},
+      {"Ymin above Ymax", range_keys({"", "", "", "20"})},
+      {"too narrow for the digits", range_keys({"1000", "1000.00001"})},
+      {"Xmax below Xmin", range_keys({"", kNeg + "11"})},
+      // Parametric: a negative Tstep from Tmin 0 to Tmax 2 pi, and a zero one.
+      {"negative Tstep", param + kRange + kDown + kDown + kNeg + "1" + kEnter},
+      {"zero Tstep", param + kRange + kDown + kDown + "0" + kEnter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes ram = run(graph + c.keys + kGraph);
+    EXPECT_EQ(ram[ram::kLastError], 0x11);
+    EXPECT_EQ(ram[ram::kContext], 9);
+    EXPECT_EQ(picture(ram), picture(before));
+    EXPECT_TRUE(graph_dirty(ram));
+    // The scales of the last graph are kept too (the cursor's world point depends on them).
+    for (int off = ram::kPixelScaleX4; off < ram::kPixelScaleX4 + 16; ++off) EXPECT_EQ(ram[off], before[off]);
+    for (int off = ram::kPixelScaleX; off < ram::kPixelScaleX + 16; ++off) EXPECT_EQ(ram[off], before[off]);
+  }
+  // The narrowest accepted range of that kind.
+  Bytes wide_enough = run(graph + range_keys({"1000", "1000.0001"}) + kGraph);
+  EXPECT_EQ(wide_enough[ram::kContext], 1);
+  EXPECT_FALSE(graph_dirty(wide_enough));
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
 // What the rest of the core asks of the graph module: the drawing and screen commands of
-// statements, the statistics plots, the graph shown by GRAPH and the graph cursor.
+// statements, the statistics plots, the graph a command shows and the graph cursor.
 #pragma once
 #include <cstdint>
 
