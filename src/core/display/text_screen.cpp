@@ -8,6 +8,7 @@
 namespace vexa {
 namespace {
 constexpr int kFlagByte4 = 4;
+constexpr uint8_t kTextFlags4 = 1u << flags::kShadowOn.bit | 1u << flags::kScrollAllowed.bit;
 }
 
 void text_screen_suspend() {
@@ -21,6 +22,14 @@ void text_screen_resume() {
   set_flag_byte(kFlagByte4, ram_byte(ram::kOverlaySavedFlag4));
   lcd_set_cursor_word(ram_word(ram::kOverlaySavedCursor));
   lcd_redraw_from_shadow();
+}
+
+void text_screen_return() {
+  if (!flag(flags::kLcdShowsGraph)) return;
+  clear_flag(flags::kLcdShowsGraph);
+  set_flag_byte(kFlagByte4, static_cast<uint8_t>(flag_byte(kFlagByte4) | kTextFlags4));
+  lcd_redraw_from_shadow();
+  if (flag(flags::kBusy)) draw_busy_mark();
 }
 
 }  // namespace vexa

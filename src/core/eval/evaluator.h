@@ -28,6 +28,18 @@ void evaluate_statement();
 // Used for function references, NDeriv( and a program's Input.
 void evaluate_nested(int start, int end);
 
+// Evaluates the statements of [start, end) as a nested evaluation (as evaluate_nested), storing
+// into Ans the value of each statement that leaves one, as evaluate_text does. A running
+// program's text: the statements that move the parse pointer (a jump, the end of a program)
+// move it inside [start, end).
+void evaluate_nested_statements(int start, int end);
+
+// Evaluates the expression at the parse pointer as if an opening parenthesis stood before it:
+// up to the closing parenthesis that balances it or the end of the statement, both read. The
+// value is left in W1 (error 0x86 when there is none). Returns true when the statement ended.
+// Used for the last argument of a command whose token opens a parenthesis.
+bool evaluate_parenthesized();
+
 // Token reader over the parse pointers. next_token first runs the tick check and raises error
 // 0x93 when the break request (flag 5.4) is set (clearing it), then returns the token at the
 // parse pointer and advances it; at or past the text end it returns 0 (tok::kEndOfText) without
@@ -35,6 +47,9 @@ void evaluate_nested(int start, int end);
 uint8_t next_token();
 uint8_t peek_token();
 void prev_token();
+// The token at the parse pointer, read as next_token reads it when it continues a number
+// literal (a digit, the point, EE or the negation), otherwise returned unread as peek_token.
+uint8_t next_token_in_number();
 
 // Recalls variable `token` (Ans, Rand, A-Z, theta, dimensions, range variables, [A]-[C],
 // statistics results, Dim{x}) into W1 in stored form, the way an expression does: while a graph

@@ -1,6 +1,7 @@
 // Statements and texts: the token loop, Ans, nested evaluation.
 #include "core/eval/eval_stacks.h"
 #include "core/eval/evaluator.h"
+#include "core/eval/operators.h"
 #include "core/eval/token_dispatch.h"
 #include "core/eval/token_handlers.h"
 #include "core/base/tokens.h"
@@ -71,6 +72,30 @@ void evaluate_nested(int start, int end) {
   set_parse_range(start, end);
   eval::clear_value_pending();
   while (text_left()) evaluate_statement();
+}
+
+void evaluate_nested_statements(int start, int end) {
+  NestedParseState saved;
+  set_parse_range(start, end);
+  eval::clear_value_pending();
+  while (text_left()) {
+    evaluate_statement();
+    if (eval::value_pending()) store_ans();
+  }
+}
+
+bool evaluate_parenthesized() {
+  int depth = eval::operators_above_base();
+  eval::push_open_item(static_cast<uint8_t>(eval::op::kParen | eval::comma_count()));
+  eval::set_comma_count(0);
+  eval::clear_value_pending();
+  for (;;) {
+    bool ended = eval::dispatch_token(next_token());
+    if (ended || eval::operators_above_base() == depth) {
+      if (!eval::value_pending()) raise_error(err::kSyntax);
+      return ended;
+    }
+  }
 }
 
 namespace eval {

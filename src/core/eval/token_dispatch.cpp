@@ -42,10 +42,7 @@ bool on_number(uint8_t t) {
   implicit_multiply_if_pending(op::kImplicitBeforeOperand);
   // The number reader is handed only the tokens that belong to a literal, so the one that ends
   // it is still unread.
-  parse_number(t, [] {
-    uint8_t next = peek_token();
-    return tok::is_number_start(next) || next == tok::kNegate ? next_token() : next;
-  });
+  parse_number(t, [] { return next_token_in_number(); });
   return false;
 }
 

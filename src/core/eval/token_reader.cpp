@@ -28,4 +28,15 @@ void prev_token() {
   if (p > ram_word(ram::kParseStart)) set_ram_word(ram::kParsePtr, static_cast<uint16_t>(p - 1));
 }
 
+uint8_t next_token_in_number() {
+  int p = ram_word(ram::kParsePtr);
+  if (p >= ram_word(ram::kParseEnd)) return tok::kEndOfText;
+  uint8_t t = ram_byte(p);
+  if (!tok::is_number_start(t) && t != tok::kNegate) return t;
+  core_tick_check();
+  if (flag(flags::kBreak)) raise_error(err::kBreak);
+  set_ram_word(ram::kParsePtr, static_cast<uint16_t>(p + 1));
+  return t;
+}
+
 }  // namespace vexa

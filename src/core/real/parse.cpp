@@ -20,6 +20,7 @@ constexpr uint8_t kMaxExponentByte = 0xFF;
 // Parser state; all of it lives in W1 (mantissa, exponent, digit counter in bytes 8-9) and
 // W2 byte 1 (the exponent digits), except these flags of the one call.
 struct EntryFlags {
+  unsigned stored = 0;  // mantissa digits stored, also kept in W1 bytes 8-9
   bool digit = false;
   bool nonzero = false;
   bool point = false;
@@ -33,13 +34,12 @@ bool is_digit(uint8_t t) { return t >= tok::kDigit0 && t <= tok::kDigit9; }
 void append_mantissa_digit(uint8_t* w, EntryFlags& f, unsigned d) {
   f.digit = true;
   f.nonzero = true;
-  uint16_t stored = static_cast<uint16_t>(w[real::kGuard] | (w[real::kTag] << 8));
+  unsigned stored = f.stored;
   if (stored < kMaxEnteredDigits) {
     uint8_t& byte = w[real::kMantissa + stored / 2];
     byte = static_cast<uint8_t>(stored % 2 == 0 ? (d << reg::kDigitBits) | (byte & 0x0F) : (byte & 0xF0) | d);
-    ++stored;
-    w[real::kGuard] = static_cast<uint8_t>(stored);
-    w[real::kTag] = static_cast<uint8_t>(stored >> 8);
+    f.stored = ++stored;
+    reg::store_guard_tag(w, static_cast<uint8_t>(stored), static_cast<uint8_t>(stored >> 8));
   }
   if (!f.point) {
     if (w[real::kExponent] == kMaxExponentByte) raise_error(err::kOverflow);
