@@ -9,6 +9,11 @@
 #pragma once
 #include <cstdint>
 
+#include "core/base/error.h"
+#include "core/base/hook.h"
+#include "core/base/tokens.h"
+#include "core/memory/ram.h"
+
 namespace vexa {
 
 // Evaluates every statement of the token text [start, end) (RAM offsets; statements separated
@@ -41,15 +46,31 @@ void evaluate_nested_statements(int start, int end);
 bool evaluate_parenthesized();
 
 // Token reader over the parse pointers. next_token first runs the tick check and raises error
-// 0x93 when the break request (flag 5.4) is set (clearing it), then returns the token at the
-// parse pointer and advances it; at or past the text end it returns 0 (tok::kEndOfText) without
-// advancing. peek_token returns the same token without advancing. prev_token steps back one.
-uint8_t next_token();
-uint8_t peek_token();
+// 0x93 when the break request (flag 5.4) is set (the request stays set), then returns the
+// token at the parse pointer and advances it; at or past the text end it returns 0
+// (tok::kEndOfText) without advancing. peek_token returns the same token without advancing.
+// prev_token steps back one. Inline: the evaluator reads every token through them.
+inline uint8_t next_token() {
+  core_tick_check();
+  // The request stays set: the plotter and the key loop look at it after the error.
+  if (flag(flags::kBreak)) raise_error(err::kBreak);
+  int p = ram_word(ram::kParsePtr);
+  if (p >= ram_word(ram::kParseEnd)) return tok::kEndOfText;
+  set_ram_word(ram::kParsePtr, static_cast<uint16_t>(p + 1));
+  return ram_byte(p);
+}
+inline uint8_t peek_token() {
+  int p = ram_word(ram::kParsePtr);
+  if (p >= ram_word(ram::kParseEnd)) return tok::kEndOfText;
+  return ram_byte(p);
+}
 void prev_token();
 // The token at the parse pointer, read as next_token reads it when it continues a number
 // literal (a digit, the point, EE or the negation), otherwise returned unread as peek_token.
-uint8_t next_token_in_number();
+inline uint8_t next_token_in_number() {
+  uint8_t t = peek_token();
+  return tok::is_number_start(t) || t == tok::kNegate ? next_token() : t;
+}
 
 // Recalls variable `token` (Ans, Rand, A-Z, theta, dimensions, range variables, [A]-[C],
 // statistics results, Dim{x}) into W1 in stored form, the way an expression does: while a graph

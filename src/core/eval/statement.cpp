@@ -86,9 +86,21 @@ void evaluate_nested_statements(int start, int end) {
 
 bool evaluate_parenthesized() {
   int depth = eval::operators_above_base();
+  eval::clear_value_pending();
+  // A lone number (the common bound of a loop) needs no parenthesis on the stack: read it,
+  // and if the parenthesis closes or the statement ends right after it, that is all. The
+  // parenthesis and the number touch different state, so it may be pushed after the number.
+  if (depth == 0 && tok::is_number_start(peek_token()) &&
+      ram_byte(ram::kEvalOperatorCount) < ram::kEvalMaxOperators) {
+    eval::dispatch_token(next_token());
+    uint8_t t = peek_token();
+    if (t == tok::kCloseParen || tok::is_statement_end(t)) {
+      next_token();
+      return tok::is_statement_end(t);
+    }
+  }
   eval::push_open_item(static_cast<uint8_t>(eval::op::kParen | eval::comma_count()));
   eval::set_comma_count(0);
-  eval::clear_value_pending();
   for (;;) {
     bool ended = eval::dispatch_token(next_token());
     if (ended || eval::operators_above_base() == depth) {

@@ -1,5 +1,7 @@
 // Flow of control inside a program: If, IS>( and DS<( skip the next statement, Lbl marks a
 // place that Goto jumps to, End ends the program, Stop every running program.
+#include <cstring>
+
 #include "core/base/error.h"
 #include "core/base/tokens.h"
 #include "core/display/menu.h"
@@ -28,6 +30,27 @@ uint8_t read_label() {
 // variables.
 bool is_counter(uint8_t t) { return tok::is_letter(t) || tok::is_dimension(t) || tok::is_range_var(t); }
 
+// variable := variable + 1 (or - 1), stored back as STO stores; W1 keeps the new value.
+void step_variable(uint8_t variable, bool up) {
+  bool letter = tok::is_letter(variable) && variable != tok::kY;
+  if (letter)
+    eval::recall_number_at(ram::letter_var(variable));
+  else
+    recall_variable(variable);
+  eval::unpack_w1();
+  reg_set_small(W2, 1);
+  if (up)
+    real_add();
+  else
+    real_sub();
+  eval::finish_number();
+  // A letter other than Y is stored the plain way; Y and the other variables have rules.
+  if (letter)
+    eval::store_number_at(ram::letter_var(variable));
+  else
+    eval::store_from_text(variable);
+}
+
 void end_statement() {
   next_token();
   eval::clear_value_pending();
@@ -54,18 +77,11 @@ bool on_increment_skip(uint8_t token) {
   bool ended = evaluate_parenthesized();
   if (is_matrix_value(W1)) raise_error(err::kSyntax);
   if (!ended) eval::require_statement_end();
-  eval::push_value();  // the bound waits while the variable is stepped
-  recall_variable(variable);
+  uint8_t bound[ram::kRealSize];  // waits while the variable is stepped
+  std::memcpy(bound, ram_ptr(W1), sizeof bound);
+  step_variable(variable, token == tok::kIsGreater);
   eval::unpack_w1();
-  reg_set_small(W2, 1);
-  if (token == tok::kIsGreater)
-    real_add();
-  else
-    real_sub();
-  eval::finish_number();
-  eval::store_from_text(variable);
-  eval::unpack_w1();
-  eval::pop_value_into(W2);
+  real_load_bytes(W2, bound);
   int order = real_compare();
   bool skip = token == tok::kIsGreater ? order == real::kGreater : order == real::kLess;
   if (!ended) next_token();

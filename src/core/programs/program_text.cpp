@@ -46,10 +46,15 @@ void skip_statement() {
 
 int find_label(uint8_t id) {
   int end = ram_word(ram::kParseEnd);
+  const uint8_t* ram = ram_ptr(0);
+  // Statement by statement; lines are short, so a plain scan beats a library call per line.
   for (int p = ram_word(ram::kParseStart); p < end;) {
-    int stop = line_end(p, end);
-    if (stop - p == 2 && ram_byte(p) == tok::kLbl && ram_byte(p + 1) == id) return stop < end ? stop + 1 : end;
-    p = stop + 1;
+    if (ram[p] == tok::kLbl && p + 1 < end && ram[p + 1] == id) {
+      if (p + 2 == end) return end;
+      if (ram[p + 2] == tok::kLineBreak) return p + 3;
+    }
+    while (p < end && ram[p++] != tok::kLineBreak) {
+    }
   }
   return -1;
 }
