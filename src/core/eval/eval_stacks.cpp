@@ -20,9 +20,6 @@ bool stacks_collide(int ops, int values) {
 
 }  // namespace
 
-int operators_above_base() { return ram_byte(ram::kEvalOperatorCount) - ram_byte(ram::kEvalStackBase); }
-
-uint8_t top_operator() { return ram_byte(ram::kEvalOperatorStack + ram_byte(ram::kEvalOperatorCount) - 1); }
 
 void push_operator_code(uint8_t code) {
   int ops = ram_byte(ram::kEvalOperatorCount);

@@ -90,7 +90,7 @@ void store_variable(uint8_t token);
 void store_ans();
 
 // True when the 8 bytes of stored value at RAM offset `off` are a matrix reference.
-bool is_matrix_value(int off);
+inline bool is_matrix_value(int off) { return (ram_byte(off + ram::kRealSize - 1) & ram::kTagMatrixRef) != 0; }
 
 // W1 := the next random number in [0, 1), stored form; the seeds at 0x0F02/0x0F0A advance.
 void random_next();

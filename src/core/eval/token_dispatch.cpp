@@ -8,6 +8,7 @@
 #include "core/base/error.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/matrix_dispatch.h"
+#include "core/eval/number_literals.h"
 #include "core/eval/operators.h"
 #include "core/eval/command_table.h"
 #include "core/eval/token_handlers.h"
@@ -42,7 +43,7 @@ bool on_number(uint8_t t) {
   implicit_multiply_if_pending(op::kImplicitBeforeOperand);
   // The number reader is handed only the tokens that belong to a literal, so the one that ends
   // it is still unread.
-  parse_number(t, [] { return next_token_in_number(); });
+  read_number_literal(t);
   return false;
 }
 

@@ -6,15 +6,9 @@
 
 namespace vexa {
 
-bool is_matrix_value(int off) {
-  return (ram_byte(off + real::kLastByte) & ram::kTagMatrixRef) != 0;
-}
 
 namespace eval {
 
-bool value_pending() { return flag(flags::kValuePending); }
-void set_value_pending() { set_flag(flags::kValuePending); }
-void clear_value_pending() { clear_flag(flags::kValuePending); }
 
 void load_value(int reg, int off) {
   if (is_matrix_value(off)) {
