@@ -36,12 +36,13 @@ bool program_call(uint8_t) {
   eval::require_statement_start();
   // A Y= function is evaluated where no program may take the screen (the graph, a value).
   if (eval::inside_function_text()) raise_error(err::kNotAllowed);
+  // A call too deep fails on its Prgm.
+  ProgramNesting nesting;
   int slot = program_slot_of(next_token());
   if (slot < 0) raise_error(err::kSyntax);
   eval::require_statement_end();
   // Stop ends every running program: it is caught where the first one was called.
   bool outermost = !in_program_area(ram_word(ram::kParseStart));
-  ProgramNesting nesting;
   program_services().enter_program_screen();
   ProgramRange text = program_range(slot);
   try {
