@@ -56,6 +56,10 @@ const Case kControl[] = {
         {{letter('A'), stored_integer(1)}}),
     ran("GotoToALabelInsideALineIsNotFound", write_program("1", "[Goto]C|5[Lbl]C") + run_program("1"),
         {{0, "ERR:14 PROGRAM"}, {1, "1:Goto"}, {2, "2:Quit"}}, {{kContext, {kErrorMenu}}, {kLastError, {0x94}}}),
+    ran("LabelWithoutAnIdentifierIsASyntaxError", write_program("1", "[Lbl]+") + run_program("1"),
+        {{0, "ERR:06 SYNTAX"}}),
+    ran("EndWithMoreIsASyntaxError", write_program("1", "[End]5") + run_program("1"), {{0, "ERR:06 SYNTAX"}}),
+    ran("CommandInsideALineIsASyntaxError", write_program("1", "5[Pause]") + run_program("1"), {{0, "ERR:06 SYNTAX"}}),
     ran("LabelThatIsNotAStatementAloneIsNotFound", write_program("1", "[Goto]C|[Lbl]CD") + run_program("1"), {},
         {{kLastError, {0x94}}}),
     // End ends this program, its caller goes on; Stop ends them all.
@@ -68,6 +72,10 @@ const Case kControl[] = {
     // A statement's value is Ans, the program's call shows the completion message.
     ran("StatementValuesGoToAns", write_program("1", "6*7") + run_program("1") + "{F6}{key (-)}=",
         {{0, "Prgm1"}, {1, right("Done")}, {2, "Ans"}, {3, right("42")}}),
+    // A Y= function is evaluated where no program can take the screen: "Prgm1"->Y1, then Y1.
+    ran("ProgramCallInAFunctionIsNotAllowed",
+        write_program("1", "1>A") + "\"{key PRGM}1\"{key STO}{F6}{key VARS}1={F6}{key VARS}1=", {{0, "ERR:17 INVALID"}},
+        {{kLastError, {0x97}}, {letter('A'), stored_integer(0)}}),
 };
 INSTANTIATE_TEST_SUITE_P(Control, Program, ::testing::ValuesIn(kControl),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -111,9 +119,15 @@ const Case kKeys[] = {
         {{1, "?6*7"}, {2, right("42")}, {3, right("Done")}}, {{letter('B'), stored_integer(42)}}),
     ran("ClearStartsANewPrompt", write_program("1", "[Input]B") + run_program("1") + "99{key CLEAR}3=",
         {{0, "?3"}}, {{letter('B'), stored_integer(3)}}),
-    ran("QuitAbandonsTheProgram", write_program("1", "0>B|[Input]A|1>B") + run_program("1") + "5" + kQuit,
-        {}, {{letter('B'), stored_integer(0)}, {letter('A'), stored_integer(0)}, {kContext, {kHome}},
-             {kNesting, {0}}}),
+    // QUIT: the home screen takes over, the next entry starts on the next row.
+    ran("QuitAbandonsTheProgram", write_program("1", "0>B|[Input]A|1>B") + run_program("1") + "5" + kQuit + "2+3=",
+        {{1, "?5"}, {2, "2+3"}, {3, right("5")}},
+        {{letter('B'), stored_integer(0)}, {letter('A'), stored_integer(0)}, {kContext, {kHome}}, {kNesting, {0}}}),
+    // Input without a variable waits on the graph for ENTER; other keys are ignored.
+    ran("InputWithoutAVariableWaitsForEnter", write_program("1", "1>A|[Input]|2>A") + run_program("1") + "57=", {},
+        {{letter('A'), stored_integer(2)}}),
+    ran("OnAtAnInputWithoutAVariableBreaks", write_program("1", "1>A|[Input]|2>A") + run_program("1") + "{Esc}",
+        {{0, "ERR:13 BREAK"}}, {{letter('A'), stored_integer(1)}}),
     ran("OnAnswersInputWithABreak", write_program("1", "[Input]A") + run_program("1") + "5{Esc}",
         {{0, "ERR:13 BREAK"}}, {{letter('A'), stored_integer(0)}, {kLastError, {0x93}}}),
     ran("PauseWaitsForEnterOnly",

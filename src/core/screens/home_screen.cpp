@@ -97,9 +97,11 @@ void execute_entry() {
   try {
     evaluate_text(ram::kEntryLine, ram::kEntryLine + length);
   } catch (const ProgramQuit&) {
-    // The running programs were abandoned: nothing to show.
+    // The running programs were abandoned: nothing to show, the next entry on a row of its
+    // own.
     clear_flag(flags::kCompletionPending);
     clear_flag(flags::kValuePending);
+    if (lcd_col() != 0) lcd_newline();
   }
   forget_parse_position();
   set_flag(flags::kShadowOn);

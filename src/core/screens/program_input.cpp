@@ -105,6 +105,7 @@ void input_key(uint8_t key) {
       cursor_enable();
       return;
     case key::kQuit:
+      cursor_disable();
       throw ProgramQuit{};
     default:
       home_key(key);
