@@ -107,6 +107,12 @@ inline constexpr int kResultArea = 0x0C3F;
 inline constexpr int kResultAreaSize = 288;
 inline constexpr int kStatWorkCopy = 0x0C3F;  // 15 reals
 inline constexpr int kStatWorkScratch = 0x0CB7;
+// Register-form work values of the statistics computation, 10 bytes each, after the scratch.
+inline constexpr int kStatWorkDx = 0x0CC1;            // N Sumx^2 - (Sumx)^2
+inline constexpr int kStatWorkDy = 0x0CCB;            // N Sumy^2 - (Sumy)^2
+inline constexpr int kStatWorkDxy = 0x0CD5;           // N Sumxy - Sumx Sumy
+inline constexpr int kStatWorkNSquared = 0x0CDF;      // N^2
+inline constexpr int kStatWorkNSquaredLessN = 0x0CE9; // N^2 - N
 inline constexpr int kMatrixDisplayState = 0x0C44;  // to 0x0C4F
 inline constexpr int kEditorTemps = 0x0C44;         // to 0x0C4B
 inline constexpr int kEditOldTop = 0x0C44;     // word: end of the table's area before opening
