@@ -43,6 +43,7 @@ inline constexpr NamedToken kNames[] = {
     {"^2", tok::kSquared},    {"'", tok::kTranspose},   {"^3", tok::kCubed},
     {"!", tok::kFactorial},   {"Round(", tok::kRound},  {"R>P(", tok::kRtoP},
     {"P>R(", tok::kPtoR},     {"RowSwap(", tok::kRowSwap}, {"NDeriv(", tok::kNDeriv},
+    {"Row+(", tok::kRowPlus}, {"*Row(", tok::kTimesRow}, {"*Row+(", tok::kTimesRowPlus},
     {"Ans", tok::kAns},       {"Rand", tok::kRand},     {"Arow", tok::kArow},
     {"Acol", tok::kAcol},     {"Brow", tok::kBrow},     {"Tmin", tok::kTmin},
     {"Tstep", tok::kTstep},   {"Xmin", tok::kXmin},     {"Xmax", tok::kXmax},
