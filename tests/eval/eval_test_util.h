@@ -52,6 +52,8 @@ inline constexpr NamedToken kNames[] = {
     {"[B]", tok::kMatB},      {"Sumx", tok::kSumX},     {"Sumy", tok::kSumY},
     {"n", tok::kStatN},       {"r", tok::kRegR},        {"DimX", tok::kDimX},
     {"pi", tok::kPi},         {"1-Var", tok::kOneVar},  {"ClrStat", tok::kClrStat},
+    {"LinReg", tok::kLinReg}, {"xSort", tok::kXSort},   {"ySort", tok::kYSort},
+    {"a", tok::kRegA},        {"b", tok::kRegB},
     {"RegEQ", tok::kRegEQ},   {"Rad", tok::kRad},       {"Deg", tok::kDeg},
     {"Sci", tok::kSci},       {"Eng", tok::kEng},       {"Float", tok::kFloat},
     {"Fix", tok::kFix},       {"Function", tok::kFunction}, {"Param", tok::kParam},
