@@ -11,11 +11,12 @@
 
 namespace vexa {
 
-// Evaluates every statement of the token text [start, end) (RAM offsets; statements separated
-// by the line-break token). Each statement that leaves a value stores it into Ans. Sets the
-// parse pointers (text start 0x11CC, parse pointer 0x11CE, text end 0x11D0) and empties both
-// stacks first. Returns with the last statement's value in W1 and flags::kValuePending telling whether it
-// left one. The home screen calls it on the entry line and forgets the position afterwards.
+// Evaluates every statement of the token text [start, end) (RAM offsets; statements separated by
+// the line-break token). Each statement that leaves a value stores it into Ans. Sets the parse
+// pointers (text start 0x11CC, parse pointer ram::kParsePtr, text end ram::kParseEnd) and empties
+// both stacks first. Returns with the last statement's value in W1 and flags::kValuePending telling
+// whether it left one. The home screen calls it on the entry line and forgets the position
+// afterwards.
 void evaluate_text(int start, int end);
 
 // Ends an evaluation whose position is no longer needed (after a text ran, on QUIT, once a
@@ -64,7 +65,8 @@ void store_ans();
 // True when the 8 bytes of stored value at RAM offset `off` are a matrix reference.
 bool is_matrix_value(int off);
 
-// W1 := the next random number in [0, 1), stored form; the seeds at ram::kRandSeed1/0x0F0A advance.
+// W1 := the next random number in [0, 1), stored form; the seeds at ram::kRandSeed1/ram::kRandSeed2
+// advance.
 void random_next();
 // Seeds the generator from the value in W1 (as v STO Rand); W1 keeps v.
 void random_seed();
