@@ -6,19 +6,16 @@
 #include "core/memory/ram.h"
 
 namespace vexa {
-namespace {
-constexpr int kFlagByte4 = 4;
-}
 
 void text_screen_suspend() {
   cursor_disable();
   set_ram_word(ram::kOverlaySavedCursor, lcd_cursor_word());
-  set_ram_byte(ram::kOverlaySavedFlag4, flag_byte(kFlagByte4));
+  set_ram_byte(ram::kOverlaySavedDisplayFlags, flag_byte(flags::kDisplayFlagByte));
   clear_flag(flags::kShadowOn);
 }
 
 void text_screen_resume() {
-  set_flag_byte(kFlagByte4, ram_byte(ram::kOverlaySavedFlag4));
+  set_flag_byte(flags::kDisplayFlagByte, ram_byte(ram::kOverlaySavedDisplayFlags));
   lcd_set_cursor_word(ram_word(ram::kOverlaySavedCursor));
   lcd_redraw_from_shadow();
 }

@@ -1,11 +1,11 @@
-// Statistics over the data pairs (x_i, y_i), i = 1 .. Dim{x}, stored downward from 0x1C97.
+// Statistics over the data pairs (x_i, y_i), i = 1 .. Dim{x}, stored downward from point 1.
 #pragma once
 
 namespace vexa::matstat {
 
 // Computes 1-Var (flag 1.6 set: the y values are the frequencies of the x values) or the
-// regression of the model at 0x0F01 (0 LinReg, 1 ExpReg on ln y, 2 LnReg on ln x, 3 PwrReg on
-// both) into the working copy of the 15 results at 0x0C3F, in the order of the result
+// regression of the model byte (ram::kStatModel: 0 LinReg, 1 ExpReg on ln y, 2 LnReg on ln x,
+// 3 PwrReg on both) into the working copy of the 15 results at 0x0C3F, in the order of the result
 // variables (Sumx, Sumx^2, Sumxy, Sumy, Sumy^2, n, x mean, sigma x, Sx, y mean, sigma y, Sy,
 // b, a, r). After 1-Var the y results, b, a and r are zero. The caller copies the results
 // to their variables.
