@@ -119,6 +119,14 @@ inline constexpr int kEditOldTop = 0x0C44;     // word: end of the table's area 
 inline constexpr int kEditShift = 0x0C46;      // word: how far the upper text was moved
 inline constexpr int kProgramAreaTop = 0x0C4A; // word: upper limit while a program is open
 inline constexpr int kGlyphWork = 0x0C3F;           // to 0x0C43
+// Point buffer of graph drawing: two world points, y before x in each; a new value pushed at
+// the bottom moves the previous point up to point 2.
+inline constexpr int kPointBuffer = 0x0C3F;  // 32 bytes
+inline constexpr int kPointBufferSize = 32;
+inline constexpr int kPoint1Y = 0x0C3F;
+inline constexpr int kPoint1X = 0x0C47;
+inline constexpr int kPoint2Y = 0x0C4F;
+inline constexpr int kPoint2X = 0x0C57;
 
 inline constexpr int kAns = 0x0D5F;  // matrix record layout; rows 0 = real
 inline constexpr int kAnsReal = 0x0D61;
@@ -151,7 +159,11 @@ inline constexpr int kHomeSavedEdit = 0x10A3;    // 8 bytes: edit descriptor
 inline constexpr int kHomeSavedStateFlag = 0x10AB;  // flags::kHomeStateFlag
 inline constexpr int kInputEntryLength = 0x10AC;
 inline constexpr int kReserved10AD = 0x10AD;  // 8 bytes
-inline constexpr int kGraphState = 0x10B5;    // 14 bytes
+inline constexpr int kGraphState = 0x10B5;    // 14 bytes: graph screen and plotting state
+inline constexpr int kPlotFunction = 0x10B9;  // function being plotted (also the traced one)
+inline constexpr int kPlotStep = 0x10BB;      // word: step index (column or T index)
+inline constexpr int kPlotSteps = 0x10C1;     // number of column steps in function mode
+inline constexpr int kPlotXres = 0x10C2;      // Xres of the plot
 inline constexpr int kLineCounter = 0x10C3;
 inline constexpr int kTextShadow = 0x10C4;  // 8 rows x 16 columns
 inline constexpr int kTextRows = 8;
