@@ -89,9 +89,12 @@ inline constexpr int kMatrixMaxDim = 6;
 inline constexpr int kMatrixRowStride = 48;
 
 inline constexpr int kMatrixResultHeader = 0x0B1F;
-inline constexpr int kHistWork1 = 0x0B1F;
-inline constexpr int kHistWork2 = 0x0B27;
-inline constexpr int kHistWork3 = 0x0B2F;
+// Histogram work values (reals): the current bar's left and right edges and height, and the
+// zero the bars stand on.
+inline constexpr int kHistLeft = 0x0B1F;
+inline constexpr int kHistRight = 0x0B27;
+inline constexpr int kHistHeight = 0x0B2F;
+inline constexpr int kHistZero = 0x0B37;
 // Menu state.
 inline constexpr int kMenuSubmenuCopy = 0x0B22;  // word: address of the current submenu's copy
 inline constexpr int kMenuSubmenu = 0x0B24;
