@@ -233,3 +233,51 @@ TEST(MatrixEditor, ABadValueGoesToTheErrorMenuAndBackIntoTheField) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run that ends inside an editor saves the memory there; the next start closes the editor,
+// which stores the value typed into its open field.
+TEST(EditorsAtExit, TheOpenValueIsStoredByTheNextStart) {
+  vexa::test::ScriptResult r = vexa::test::run_keys_twice(kEditA + "2{S-Right}2" + kDown + "9", "");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.ram[kContext], 0);
+  EXPECT_EQ(at(r.ram, element(kMatrixA, 1, 1)), stored("9"));
+  r = vexa::test::run_keys_twice(kEditData + "5", "");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(at(r.ram, kDimX), stored("1"));
+  EXPECT_EQ(at(r.ram, point_x(1)), stored("5"));
+}
+
+// Editor state bytes that name no matrix, no element or no point are left alone.
+TEST(EditorsAtExit, StateFromADamagedFileChangesNothing) {
+  struct Damage {
+    uint8_t context;
+    uint8_t item, row, col;
+  };
+  for (const Damage& d : {Damage{7, 0x55, 9, 200}, Damage{7, 0x87, 3, 7}, Damage{6, 200, 0, 0}, Damage{6, 0, 1, 1}}) {
+    vexa::test::RunDir dir;
+    // [A] 2 x 2 and two points; the run ends in the data editor with 4 typed into x1.
+    std::string setup = "{Enter}{Space}" + enter_data({{"1", "2"}, {"3", "4"}}) + kEditA + "2{S-Right}2" + kDown +
+                        "8" + kQuit + kEditData + "4";
+    ASSERT_EQ(dir.run(setup).status, 0);
+    Bytes mem = dir.read("VEXA.MEM");
+    ASSERT_EQ(mem.size(), 8192u);
+    constexpr int kImage = 464, kEditItem = 0x0F1B, kMatEditRow = 0x0F1E;
+    mem[kImage + kContext] = d.context;
+    mem[kImage + kEditItem] = d.item;
+    mem[kImage + kMatEditRow] = d.row;
+    mem[kImage + kMatEditRow + 1] = d.col;
+    Bytes before(mem.begin() + kImage, mem.end());
+    dir.write("VEXA.MEM", mem);
+    vexa::test::RunResult run = dir.run("{ram end.ram}");
+    ASSERT_EQ(run.status, 0) << run.err;
+    Bytes ram = dir.read("end.ram");
+    EXPECT_EQ(ram[kContext], 0);
+    for (int off = kMatrixA; off < kMatrixA + 3 * 290; ++off) ASSERT_EQ(ram[off], before[off]) << std::hex << off;
+    for (int off = point_x(2); off < point_x(0); ++off) ASSERT_EQ(ram[off], before[off]) << std::hex << off;
+    EXPECT_EQ(at(ram, kDimX), stored("2"));
+  }
+}
+
+}  // namespace
