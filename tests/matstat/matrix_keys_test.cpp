@@ -74,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1.000000000001", "-2", ".9999999999996"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// VARS, the fourth list: Arow, Acol, Brow, Bcol, Crow, Ccol, Dim{x}.
+const std::string kDimensions = "{key VARS}{S-Right}{S-Right}{S-Right}";
+
 struct Failure {
   const char* name;
   std::string keys;
@@ -102,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{"SumOfDifferentSizes", mat('A') + "+" + mat('C'), 0x85},
                       Failure{"MatrixPlusNumber", mat('A') + "+1", 0x86},
                       Failure{"MatrixTimesNumber", mat('A') + "*2", 0x86},
-                      Failure{"BadRowNumber", kRowSwap + mat('A') + ",1,3)", 0x85}),
+                      Failure{"BadRowNumber", kRowSwap + mat('A') + ",1,3)", 0x85},
+                      Failure{"NoRows", "0{key STO}" + kDimensions + "1", 0x96},
+                      Failure{"SevenColumns", "7{key STO}" + kDimensions + "2", 0x96}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MatrixKeys, TheProductIsSummedFromTheLastTerm) {

@@ -92,6 +92,17 @@ TEST(StatisticsKeys, AZeroFrequencyCountsNothing) {
   EXPECT_TRUE(results_valid(ram));
 }
 
+class EmptyData : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EmptyData, IsAStatisticsError) {
+  Bytes ram = ram_after(GetParam() + kEnter);
+  EXPECT_EQ(ram[kContext], kErrorMenu);
+  EXPECT_EQ(ram[kLastError], 0x98);
+  EXPECT_FALSE(results_valid(ram));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EmptyData, ::testing::Values(kOneVar, kLinReg, kLnReg, kXSort, kYSort));
+
 Points points_of(const Bytes& ram, int n) {
   Points p;
   for (int i = 1; i <= n; ++i) {
