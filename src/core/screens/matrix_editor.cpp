@@ -15,6 +15,7 @@
 #include "core/display/token_text.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/variables.h"
+#include "core/graph/pixels.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 #include "core/screens/value_field.h"
@@ -30,7 +31,6 @@ constexpr int kMarkCol = 3;  // the equals sign, or the more-above / more-below 
 constexpr int kFirstRow = 1;
 constexpr int kLastRow = kTextRows - 1;
 constexpr int kShownRows = kLastRow - kFirstRow + 1;
-// The map: element (r, c) at pixel column 56 + c of LCD row r - 1.
 constexpr int kMapLeft = 56;
 
 uint8_t matrix_token() {
@@ -75,20 +75,20 @@ void draw_title() {
   put_digit(cols());
 }
 
-void set_map_pixel(int r, int c, bool dark) {
-  int x = kMapLeft + c;
-  int off = ram::kLcd + ram::kLcdRowBytes * (r - 1) + x / 8;
-  uint8_t mask = static_cast<uint8_t>(0x80 >> (x % 8));
-  set_ram_byte(off, static_cast<uint8_t>(dark ? ram_byte(off) | mask : ram_byte(off) & ~mask));
-}
+// Element (r, c)'s pixel of the map: column 56 + c, pixel row 64 - r from the bottom.
+void set_map_pixel(int r, int c, bool dark) { pixel_op(kMapLeft + c, kGraphRows - r, dark ? pixel::kSet : pixel::kClear); }
 
+// The map's pixels are temporary: they change the LCD only (flag 2.6 while they are drawn).
 void draw_map() {
+  bool temporary = flag(flags::kTempDrawing);
+  set_flag(flags::kTempDrawing);
   for (int r = 1; r <= ram::kMatrixMaxDim; ++r) {
     for (int c = 1; c <= ram::kMatrixMaxDim; ++c) {
       bool current = r == current_row() && c == current_col();
       set_map_pixel(r, c, r <= rows() && c <= cols() && !current);
     }
   }
+  put_flag(flags::kTempDrawing, temporary);
 }
 
 // Row `row` shows element k: its row digit, a comma, its column digit, the equals sign and
