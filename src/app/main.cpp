@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "hosts/headless/run_headless.h"
+#include "shell/startup.h"
+#include "utilities/utility_screen.h"
 
 #if defined(VEXA_HAVE_SDL) && __has_include("hosts/sdl/run_sdl.h")
 #include "hosts/sdl/run_sdl.h"
@@ -73,9 +75,15 @@ int main(int argc, char** argv) {
   }
   int n = static_cast<int>(program_args.size());
   program_args.push_back(nullptr);
+  // The program: the utilities hooked into the shell, then start-up, the calculator and
+  // shutdown on the PC the host has installed.
+  auto program = [&] {
+    vexa::install_utility_screen();
+    return vexa::run_program(n, program_args.data());
+  };
 
 #ifdef VEXA_WINDOW_HOST
-  if (!headless) return vexa::sdl::run_sdl(options.no_mouse, n, program_args.data());
+  if (!headless) return vexa::sdl::run_sdl(options.no_mouse, program);
 #endif
   (void)headless;
   // Without a window host the emulator runs headless, its script on standard input.
@@ -85,5 +93,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vexa: %s\n", error.c_str());
     return kUsageStatus;
   }
-  return run_headless(std::move(options), n, program_args.data());
+  return run_headless(std::move(options), program);
 }

@@ -119,23 +119,22 @@ class Pc {
   // DOS files, relative names in the current directory. Handles are small non-negative
   // integers; -1 is failure. A device failure calls the critical-error handler before the
   // call returns its failure; an ordinary failure (no such file, file exists) does not.
-  // The defaults use this machine's file system (pc_files.cpp); hosts may override.
   virtual void set_critical_error_handler(CriticalErrorHandler handler);
-  virtual int file_open_read(const char* name);
-  virtual int file_create(const char* name, bool exclusive);  // exclusive: fail if it exists
-  virtual long file_length(int handle);                         // -1 on failure
-  virtual int file_read(int handle, void* buf, int count);         // bytes read, -1
-  virtual int file_write(int handle, const void* buf, int count);  // bytes written, -1
-  virtual int file_close(int handle);                              // 0, -1
+  virtual int file_open_read(const char* name) = 0;
+  virtual int file_create(const char* name, bool exclusive) = 0;       // exclusive: fail if it exists
+  virtual long file_length(int handle) = 0;                            // -1 on failure
+  virtual int file_read(int handle, void* buf, int count) = 0;         // bytes read, -1
+  virtual int file_write(int handle, const void* buf, int count) = 0;  // bytes written, -1
+  virtual int file_close(int handle) = 0;                              // 0, -1
   // Replaces `to` by `from` in one step (0, -1); used to replace a file only when complete.
-  virtual int file_rename(const char* from, const char* to);
-  virtual int file_remove(const char* name);  // 0, -1
-  virtual bool file_exists(const char* name);
+  virtual int file_rename(const char* from, const char* to) = 0;
+  virtual int file_remove(const char* name) = 0;  // 0, -1
+  virtual bool file_exists(const char* name) = 0;  // a file (not a folder) of that name
 
   // Console (standard output).
-  virtual void console_write(const char* text);
-  virtual void beep();
-  virtual DateTime now();
+  virtual void console_write(const char* text) = 0;
+  virtual void beep() = 0;
+  virtual DateTime now() = 0;
 
   // Printer port 0: print one byte; both return the BIOS printer status byte.
   virtual uint8_t printer_print(uint8_t byte) = 0;

@@ -9,27 +9,21 @@
 #include "shell/mouse_input.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
+#include "shell/utility_hook.h"
 #include "shell/startup.h"
-#include "utilities/utility_screen.h"
 
 namespace vexa {
 namespace {
 
-constexpr uint8_t kOnBit = 0x10;      // flag 5.4 in the ON flag byte
-constexpr uint8_t kSecondBit = 0x08;  // flag 1.3 in the shift flag byte
+constexpr uint8_t kOnBit = 0x10;      // flags::kBreak in the ON flag byte
+constexpr uint8_t kSecondBit = 0x08;  // flags::kSecond in the shift flag byte
 constexpr int kKeyPosSecond = 5;
 constexpr int kKeyPosAlpha = 10;
 constexpr int kShiftedAlphaOn = kKeyPosOn + kAlphaOffset;  // 151
 constexpr int kShiftedSecondOn = kKeyPosOn + kSecondOffset;  // 98 (OFF)
 
-// Redraws the LCD in the current view's size, keeping the tick service off the screen.
-void redraw_lcd() {
-  View view = g_shell.current_view;
-  g_shell.current_view = View::kNone;
-  if (view == View::kCalculator) draw_lcd_small();
-  if (view == View::kDisplay) draw_lcd_large();
-  g_shell.current_view = view;
-}
+// Redraws the LCD in the current view's size.
+void redraw_lcd() { draw_view(g_shell.current_view, ViewParts::kLcd); }
 
 void redraw_highlight_if_moved() {
   if (g_shell.key_highlight == g_shell.drawn_key_highlight) return;
@@ -46,7 +40,7 @@ int return_to_core(int code) {
   return code;
 }
 
-// Step 3.3: a key position from the keyboard or the mouse, or kNoKey.
+// A key position from the keyboard or the mouse, or kNoKey.
 int read_input() {
   int key = poll_key();
   if (key != 0) {
@@ -96,7 +90,7 @@ int key_service() {
       continue;
     }
     if (pos == kKeyPosUtils) {
-      run_utility_menu();
+      open_utility_screen();
       discard_presses();
       g_shell.key_highlight = kKeyPosUtils;
       g_shell.drawn_key_highlight = kNoKey;

@@ -1,5 +1,6 @@
 #include "shell/memory_file.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/memory/image_check.h"
@@ -25,7 +26,8 @@ auto console_guarded(Call call, bool* cancelled) {
   return guarded_file_call(call, console_disk_question, cancelled);
 }
 
-// Load steps 2-6: the result when the file could be read, and the handle to close.
+// Opens VEXA.MEM, checks its length, reads it into the buffer and checks the header and the
+// image: the result when the file could be read, and the handle to close.
 LoadResult read_memory_file(int* handle) {
   pc::Pc& pc = pc::the_pc();
   bool cancelled = false;
@@ -43,7 +45,8 @@ LoadResult read_memory_file(int* handle) {
   return LoadResult::kValid;
 }
 
-// Save steps 3-5 into `name`; true when the whole buffer reached the file.
+// Creates `name`, writes the whole buffer and closes it; true when the whole buffer reached
+// the file.
 bool write_memory_file(const char* name) {
   pc::Pc& pc = pc::the_pc();
   bool cancelled = false;
@@ -76,6 +79,24 @@ bool write_memory_file(const char* name) {
     pc.file_close(handle);
   }
   return complete;
+}
+
+// "VEXA.BKk".
+struct BackupName {
+  char text[16];
+  explicit BackupName(int k) { std::snprintf(text, sizeof text, "%s%d", kMemoryBackupStem, k); }
+};
+
+// VEXA.MEM becomes VEXA.BK1 after each older backup has moved up one number (the one in
+// VEXA.BK9 is dropped). The first rename that fails stops the moves, so that no backup is ever
+// replaced by its younger neighbour; false then, with VEXA.MEM still in place.
+bool keep_as_backup() {
+  pc::Pc& pc = pc::the_pc();
+  for (int k = kMemoryBackups - 1; k >= 1; --k) {
+    BackupName from(k), to(k + 1);
+    if (pc.file_exists(from.text) && pc.file_rename(from.text, to.text) != 0) return false;
+  }
+  return pc.file_rename(kMemoryFileName, BackupName(1).text) == 0;
 }
 
 }  // namespace
@@ -113,7 +134,7 @@ void copy_image_to_core() { std::memcpy(g_ram, g_memory_file + kMemoryHeaderSize
 
 void copy_core_to_image() { std::memcpy(g_memory_file + kMemoryHeaderSize, g_ram, ram::kImageSize); }
 
-void save_memory_file(bool keep_rejected) {
+void save_memory_file(bool keep_found) {
   pc::Pc& pc = pc::the_pc();
   console_line("  Updating VEXA.MEM Constant Memory file...");
   copy_core_to_image();
@@ -123,9 +144,8 @@ void save_memory_file(bool keep_rejected) {
     pc.file_remove(kMemoryTempName);
     return;
   }
-  // A rejected file is never overwritten before it is safe as VEXA.BAK.
-  if (keep_rejected && pc.file_exists(kMemoryFileName) &&
-      pc.file_rename(kMemoryFileName, kMemoryBackupName) != 0) {
+  // A file that was not loaded is never overwritten before it is safe as a backup.
+  if (keep_found && pc.file_exists(kMemoryFileName) && !keep_as_backup()) {
     console_line(kNotUpdated);
     pc.file_remove(kMemoryTempName);
     return;

@@ -1,7 +1,6 @@
 #include "shell/startup.h"
 
 #include <cctype>
-#include <cstring>
 #include <string>
 
 #include "core/screens/core_entry.h"
@@ -25,10 +24,6 @@ constexpr int kStartPointerX = 40, kStartPointerY = 175;  // over the ON key
 constexpr int kRefreshTicksBase = 5;
 constexpr int kProcessorClass = 2;
 
-// Whether the file found at start-up had a valid header but an image that failed the
-// warm-start check; it is then kept as VEXA.BAK at shutdown.
-bool g_rejected_file = false;
-
 }  // namespace
 
 void read_switches(int argc, const char* const* argv) {
@@ -44,10 +39,7 @@ namespace {
 
 int start_and_run(int argc, const char* const* argv) {
   pc::Pc& pc = pc::the_pc();
-  // Program-lifetime state starts fresh, so that a run can also be made inside a test.
-  g_shell = ShellState{};
-  std::memset(g_memory_file, 0, sizeof g_memory_file);
-  g_rejected_file = false;
+  reset_shell_state();
   // Ctrl-C typed as a key is an ordinary key; the signals end the run through shutdown.
   install_exit_signals();
   console_line("");
@@ -66,7 +58,7 @@ int start_and_run(int argc, const char* const* argv) {
   }
   install_critical_error_handler();
   LoadResult loaded = load_memory_file();
-  g_rejected_file = loaded == LoadResult::kRejected;
+  g_shell.memory_file_not_loaded = loaded != LoadResult::kValid;
 
   pc.set_video_mode(pc::VideoMode::kGraphics);
   g_shell.current_view = View::kCalculator;
@@ -81,9 +73,7 @@ int start_and_run(int argc, const char* const* argv) {
   }
   g_shell.key_highlight = kKeyPosOn;
   g_shell.drawn_key_highlight = kKeyPosOn;
-  g_shell.current_view = View::kNone;
-  draw_face(calculator_face());
-  g_shell.current_view = View::kCalculator;
+  draw_view(View::kCalculator, ViewParts::kFace);
   toggle_key_rectangle(kKeyPosOn);
   g_shell.refresh_interval = kRefreshTicksBase - kProcessorClass;
   install_tick_service();
@@ -122,7 +112,7 @@ void shutdown() {
   pc.set_background_colour(g_shell.saved_background);
   pc.set_drawing_colour(g_shell.saved_colour);
   console_line(kTitle);
-  save_memory_file(g_rejected_file);
+  save_memory_file(g_shell.memory_file_not_loaded);
   if (g_shell.driver_state_saved) pc.mouse_restore_state();
   throw ShutdownRequest{0};
 }

@@ -9,6 +9,7 @@
 #include "shell/mouse_input.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
+#include "shell/utility_hook.h"
 
 namespace vexa {
 namespace {
@@ -46,13 +47,7 @@ void return_to_graphics() {
   pc::Pc& pc = pc::the_pc();
   pc.set_video_mode(pc::VideoMode::kGraphics);
   View view = g_shell.current_view;
-  g_shell.current_view = View::kNone;
-  draw_face(view == View::kDisplay ? display_face() : calculator_face());
-  if (view == View::kDisplay)
-    draw_lcd_large();
-  else
-    draw_lcd_small();
-  g_shell.current_view = view;
+  draw_view(view, ViewParts::kFaceAndLcd);
   set_pointer_for_view(view);
   install_mouse_handler();
   place_pointer(kUtilsPointerX, kUtilsPointerY);
@@ -69,5 +64,7 @@ void run_utility_menu() {
   run_menu();
   return_to_graphics();
 }
+
+void install_utility_screen() { set_utility_screen(run_utility_menu); }
 
 }  // namespace vexa

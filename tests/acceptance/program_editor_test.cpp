@@ -6,7 +6,7 @@
 #include "case_table.h"
 #include "program_keys.h"
 
-using namespace acceptance;
+using namespace vexa::test;
 
 namespace {
 
@@ -146,8 +146,8 @@ TEST(EditorMemory, FullMemoryIgnoresTokensAndKeepsTheOtherPrograms) {
   std::string entry = times("1+", 63) + "1=";
   std::string keys = write_program("2", "7") + entry + "{key PRGM}{key RIGHT}1{key DOWN}" + times(kEntryKey, 19) +
                      "5" + kQuit;
-  Dir dir;
-  Outcome r = dir.run(kStart + keys + "{ram end.ram}");
+  RunDir dir;
+  RunResult r = dir.run(kStart + keys + "{ram end.ram}");
   ASSERT_EQ(r.status, 0) << r.err;
   Bytes ram = dir.read("end.ram");
   ASSERT_EQ(ram.size(), 7728u);

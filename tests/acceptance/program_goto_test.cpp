@@ -6,7 +6,7 @@
 #include "case_table.h"
 #include "program_keys.h"
 
-using namespace acceptance;
+using namespace vexa::test;
 
 namespace {
 
@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Errors, GotoInProgram, ::testing::ValuesIn(kCases),
 // 0->B, Lbl A, B+1->B, Goto A never ends; ESC (ON) breaks it with error 0x93, and go-to opens
 // the program with the cursor on a token of the loop: from Lbl A (offset 4) on.
 TEST(BreakInProgram, EscStopsALoopAndGotoLandsInIt) {
-  Dir dir;
+  RunDir dir;
   std::string keys = write_program("1", "0>B|[Lbl]A|B+1>B|[Goto]A") + "{key PRGM}1{break}={ram err.ram}" + kChooseGoto;
-  Outcome r = dir.run(kStart + keys + "{ram end.ram}");
+  RunResult r = dir.run(kStart + keys + "{ram end.ram}");
   ASSERT_EQ(r.status, 0) << r.err;
   Bytes err = dir.read("err.ram"), end = dir.read("end.ram");
   ASSERT_EQ(end.size(), 7728u);

@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "vexa_run.h"
+#include "../support/lcd_reading.h"
+#include "../support/run_vexa.h"
 
-namespace acceptance {
+namespace vexa::test {
 
 inline const std::string kQuit = "{F6}{key CLEAR}";
 inline const std::string kEntryKey = "{F6}{key ENTER}";
@@ -95,4 +96,4 @@ inline Bytes program_bytes(const Bytes& ram, int slot) {
   return Bytes(ram.begin() + from, ram.begin() + to);
 }
 
-}  // namespace acceptance
+}  // namespace vexa::test

@@ -8,7 +8,7 @@
 
 #include "program_keys.h"
 
-using namespace acceptance;
+using namespace vexa::test;
 
 namespace {
 
@@ -32,9 +32,9 @@ const Bytes kBlankName(8, 0x56);
 Bytes slice(const Bytes& b, int off, int n) { return Bytes(b.begin() + off, b.begin() + off + n); }
 
 TEST(EraseProgram, KeepsTheOtherProgramsAndShiftsTheirOffsets) {
-  Dir dir;
+  RunDir dir;
   // PRGM, the erase list (third submenu), program 2, then 2:Yes in the confirmation.
-  Outcome r = dir.run(kStart + kThreePrograms + "{ram before.ram}{key PRGM}{key LEFT}2{ram asked.ram}2{ram end.ram}");
+  RunResult r = dir.run(kStart + kThreePrograms + "{ram before.ram}{key PRGM}{key LEFT}2{ram asked.ram}2{ram end.ram}");
   ASSERT_EQ(r.status, 0) << r.err;
   Bytes before = dir.read("before.ram"), asked = dir.read("asked.ram"), end = dir.read("end.ram");
   ASSERT_EQ(end.size(), 7728u);
@@ -60,8 +60,8 @@ TEST(EraseProgram, KeepsTheOtherProgramsAndShiftsTheirOffsets) {
 }
 
 TEST(EraseProgram, NoInTheConfirmationKeepsIt) {
-  Dir dir;
-  Outcome r = dir.run(kStart + kThreePrograms + "{key PRGM}{key LEFT}2" + "1{ram end.ram}");
+  RunDir dir;
+  RunResult r = dir.run(kStart + kThreePrograms + "{key PRGM}{key LEFT}2" + "1{ram end.ram}");
   ASSERT_EQ(r.status, 0) << r.err;
   Bytes end = dir.read("end.ram");
   EXPECT_EQ(program_bytes(end, 2), kTwo);
@@ -73,10 +73,10 @@ TEST(EraseProgram, NoInTheConfirmationKeepsIt) {
 TEST(ProgramsInTheMemoryFile, SurviveExitAndRestart) {
   for (const std::string& last : {std::string(), std::string("{key PRGM}{key RIGHT}2{key DOWN}{key RIGHT}")}) {
     SCOPED_TRACE(last.empty() ? "exit at home" : "exit in the editor");
-    Dir dir;
+    RunDir dir;
     ASSERT_EQ(dir.run(kStart + kThreePrograms + last + "{F10}").status, 0);
     Bytes saved = image_of(dir.read("VEXA.MEM"));
-    Outcome r = dir.run("{ram back.ram}{F10}");
+    RunResult r = dir.run("{ram back.ram}{F10}");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.find("not found or is invalid"), std::string::npos);
     Bytes back = dir.read("back.ram");
@@ -97,12 +97,12 @@ TEST(ProgramsInTheMemoryFile, SurviveExitAndRestart) {
 // A run that ends while a program waits for Input leaves no program running: the next run
 // still calls ten levels deep.
 TEST(ProgramsInTheMemoryFile, ExitDuringInputLeavesNoNesting) {
-  Dir dir;
+  RunDir dir;
   // Program 3 asks and calls itself: EXIT comes at the fourth Input, four calls deep.
   std::string programs = write_program("2", "[IS>(]N,9|[Prgm2]") + write_program("3", "[Input]A|[Prgm3]");
   ASSERT_EQ(dir.run(kStart + programs + run_program("3") + "1=1=1={F10}").status, 0);
   EXPECT_EQ(image_of(dir.read("VEXA.MEM"))[kNesting], 4);
-  Outcome r = dir.run("0{key STO}N={key PRGM}2={ram end.ram}{F10}");
+  RunResult r = dir.run("0{key STO}N={key PRGM}2={ram end.ram}{F10}");
   ASSERT_EQ(r.status, 0) << r.err;
   Bytes end = dir.read("end.ram");
   EXPECT_EQ(lcd_row(end, 3), "            Done");
@@ -130,7 +130,7 @@ TEST(DamagedProgramArea, IsRefusedAtStartUp) {
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
-    Dir dir;
+    RunDir dir;
     ASSERT_EQ(dir.run(kStart + kThreePrograms + "{F10}").status, 0);
     Bytes file = dir.read("VEXA.MEM");
     Bytes image = image_of(file);
@@ -140,7 +140,7 @@ TEST(DamagedProgramArea, IsRefusedAtStartUp) {
       std::ofstream out(dir.path() / "VEXA.MEM", std::ios::binary | std::ios::trunc);
       out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     }
-    Outcome r = dir.run(std::string(kStart) + "{ram end.ram}{F10}");
+    RunResult r = dir.run(std::string(kStart) + "{ram end.ram}{F10}");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("not found or is invalid"), std::string::npos);
     Bytes end = dir.read("end.ram");

@@ -5,14 +5,14 @@
 #include "case_table.h"
 #include "program_keys.h"
 
-using namespace acceptance;
+using namespace vexa::test;
 
 namespace {
 
 constexpr int kContext = 0x0347;
 constexpr int kLastError = 0x1149;
 constexpr int kNesting = 0x11D2;
-constexpr uint8_t kHome = 0, kErrorMenu = 9;
+constexpr uint8_t kHome = 0, kGraph = 1, kErrorMenu = 9;
 
 Case ran(const char* name, const std::string& keys, std::vector<std::pair<int, std::string>> lcd,
          std::vector<RamBytes> ram = {}) {
@@ -126,6 +126,13 @@ const Case kKeys[] = {
     // Input without a variable waits on the graph for ENTER; other keys are ignored.
     ran("InputWithoutAVariableWaitsForEnter", write_program("1", "1>A|[Input]|2>A") + run_program("1") + "57=", {},
         {{letter('A'), stored_integer(2)}}),
+    // The graph shown for Input gives way to the text again for Disp.
+    ran("DispAfterTheGraphShowsTheText",
+        write_program("1", "[Disp]\"A\"|[Input]|[Disp]\"B\"") + run_program("1") + "=",
+        {{0, "Prgm1"}, {1, "A"}, {2, "B"}, {3, right("Done")}}, {{kContext, {kHome}}}),
+    // A program that ends with the graph on the LCD leaves the graph screen current.
+    ran("EndingOnTheGraphKeepsTheGraphScreen", write_program("1", "[Input]") + run_program("1") + "=", {},
+        {{kContext, {kGraph}}}),
     ran("OnAtAnInputWithoutAVariableBreaks", write_program("1", "1>A|[Input]|2>A") + run_program("1") + "{Esc}",
         {{0, "ERR:13 BREAK"}}, {{letter('A'), stored_integer(1)}}),
     ran("OnAnswersInputWithABreak", write_program("1", "[Input]A") + run_program("1") + "5{Esc}",

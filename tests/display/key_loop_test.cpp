@@ -121,7 +121,7 @@ TEST_F(KeyLoop, AnOverlaySuspendsTheHomeScreenAndQuitResumesIt) {
        {key::kQuit, [&] {
           suspended = flag(flags::kSuspended);
           shadow_on = flag(flags::kShadowOn);
-          saved_flag4 = ram_byte(ram::kOverlaySavedFlag4);
+          saved_flag4 = ram_byte(ram::kOverlaySavedDisplayFlags);
         }}});
   EXPECT_TRUE(suspended);
   EXPECT_FALSE(shadow_on);  // the error screen did not write over the home screen's shadow

@@ -2,7 +2,9 @@
 // keys, the switches.
 #include <gtest/gtest.h>
 
-#include "run_vexa.h"
+#include "../support/run_vexa.h"
+
+using namespace vexa::test;
 
 namespace {
 
@@ -47,7 +49,7 @@ int count_lines(const std::string& s) { return static_cast<int>(std::count(s.beg
 TEST(KeyScriptRun, SameScriptGivesIdenticalResults) {
   const std::string script =
       "{Enter}\n 12+3 {F8} {wait 40}\n{screen s.png}{lcd l.png}{ram r.bin}{text}{F8}{F9}{textscreen}{Esc}{F10}";
-  VexaDir a, b;
+  RunDir a, b;
   RunResult ra = a.run(script), rb = b.run(script);
   EXPECT_EQ(ra.status, 0);
   EXPECT_EQ(ra.out, rb.out);
@@ -61,7 +63,7 @@ TEST(KeyScriptRun, SameScriptGivesIdenticalResults) {
 }
 
 TEST(KeyScriptRun, TextPrintsEightLinesAndTextScreenTwentyFive) {
-  VexaDir dir;
+  RunDir dir;
   RunResult r = dir.run("{Enter}{text}{F10}");
   std::string body = r.out.substr(std::string(kColdStartText).size());
   EXPECT_EQ(count_lines(body.substr(0, body.size() - std::string(kExitText).size())), 8);
@@ -95,7 +97,7 @@ TEST(KeyScriptRun, MalformedScriptsStopWithTheirPlace) {
   };
   // Errors found before the run and those found when a {key} is reached read the same way.
   for (const Case& c : cases) {
-    VexaDir dir;
+    RunDir dir;
     RunResult r = dir.run(c.script);
     EXPECT_EQ(r.status, 2) << c.script;
     EXPECT_EQ(r.err.rfind(std::string("vexa: script ") + c.place + ": ", 0), 0u) << c.script << " -> " << r.err;
@@ -106,8 +108,8 @@ TEST(KeyScriptRun, MalformedScriptsStopWithTheirPlace) {
 TEST(KeyScriptRun, AScriptThatCannotBeReadIsAnError) {
   // The last --script given is the one run.
   for (const char* file : {".", "missing.txt"}) {
-    VexaDir dir;
-    RunResult r = dir.run("{Enter}{F10}", std::string("--script ") + file);
+    RunDir dir;
+    RunResult r = dir.run("{Enter}{F10}", shell_words(std::string("--script ") + file));
     EXPECT_EQ(r.status, 2) << file;
     EXPECT_EQ(r.err.rfind(std::string("vexa: cannot read the script ") + file, 0), 0u) << file << " -> " << r.err;
     EXPECT_EQ(count_lines(r.err), 1) << file;
@@ -117,7 +119,7 @@ TEST(KeyScriptRun, AScriptThatCannotBeReadIsAnError) {
 }
 
 TEST(KeyScriptRun, FaceKeysAreClickedByName) {
-  VexaDir dir;
+  RunDir dir;
   // EXIT clicked on the face ends the run before the {text} that follows it.
   RunResult r = dir.run("{Enter}{key EXIT}{text}");
   EXPECT_EQ(r.status, 0);
@@ -141,7 +143,7 @@ TEST(KeyScriptRun, OffEndsTheRunAndOnDoesNot) {
       {"\x03", false},                 // Ctrl-C is an ordinary, unmapped key
   };
   for (const Case& c : cases) {
-    VexaDir dir;
+    RunDir dir;
     RunResult r = dir.run(std::string("{Enter}") + c.keys + "{text}");
     EXPECT_EQ(r.status, 0) << c.keys;
     bool text_printed = r.out.size() > std::string(kColdStartText).size() + std::string(kExitText).size();
@@ -153,8 +155,8 @@ TEST(KeyScriptRun, OffEndsTheRunAndOnDoesNot) {
 
 TEST(KeyScriptRun, SwitchesChangeTheFaceAndOtherArgumentsAreIgnored) {
   auto face = [](const std::string& args) {
-    VexaDir dir;
-    RunResult r = dir.run("{Enter}{screen s.png}{F10}", args);
+    RunDir dir;
+    RunResult r = dir.run("{Enter}{screen s.png}{F10}", shell_words(args));
     EXPECT_EQ(r.status, 0) << args;
     EXPECT_EQ(r.out, std::string(kColdStartText) + kExitText) << args;
     return dir.read("s.png");
@@ -169,23 +171,23 @@ TEST(KeyScriptRun, SwitchesChangeTheFaceAndOtherArgumentsAreIgnored) {
 }
 
 TEST(KeyScriptRun, NoMouseRunsFromTheKeyboardAndRefusesClicks) {
-  VexaDir fresh;
+  RunDir fresh;
   // The click is reached at the start-up prompt, before the calculator runs.
-  RunResult r = fresh.run("{click 10 10}", "--no-mouse");
+  RunResult r = fresh.run("{click 10 10}", shell_words("--no-mouse"));
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 1, column 1"), std::string::npos);
   EXPECT_FALSE(fresh.exists("VEXA.MEM"));
 
-  VexaDir dir;
-  EXPECT_EQ(dir.run("{Enter}{F10}", "--no-mouse").status, 0);
-  r = dir.run("{F1}{move 10 10}", "--no-mouse");
+  RunDir dir;
+  EXPECT_EQ(dir.run("{Enter}{F10}", shell_words("--no-mouse")).status, 0);
+  r = dir.run("{F1}{move 10 10}", shell_words("--no-mouse"));
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 1, column 5"), std::string::npos);
 }
 
 TEST(KeyScriptRun, HelpListsTheOptions) {
-  VexaDir dir;
-  RunResult r = dir.run("", "--help");
+  RunDir dir;
+  RunResult r = dir.run("", shell_words("--help"));
   EXPECT_EQ(r.status, 0);
   for (const char* opt : {"--headless", "--script", "--no-mouse", "--disk-fault", "/R", "/S"})
     EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
@@ -193,7 +195,7 @@ TEST(KeyScriptRun, HelpListsTheOptions) {
 }
 
 TEST(KeyScriptRun, LcdPictureShowsTheLcdMemory) {
-  VexaDir dir;
+  RunDir dir;
   RunResult r = dir.run("{Enter}{Enter}12{lcd l.png}{ram r.bin}{F10}");
   ASSERT_EQ(r.status, 0);
   std::vector<uint8_t> ram = dir.read("r.bin");
@@ -210,7 +212,7 @@ TEST(KeyScriptRun, LcdPictureShowsTheLcdMemory) {
 }
 
 TEST(KeyScriptRun, ScreenPictureFollowsTheView) {
-  VexaDir dir;
+  RunDir dir;
   // ESC (ON) brings the highlight back to ON, where it was in the first picture.
   RunResult r = dir.run("{Enter}{Enter}{screen a.png}{F8}{screen b.png}{F8}{Esc}{screen c.png}{F9}{screen t.png}{Esc}{F10}");
   ASSERT_EQ(r.status, 0);
@@ -228,7 +230,7 @@ TEST(KeyScriptRun, BreakStopsTheComputationItPrecedes) {
   std::string sum = "1";
   for (int i = 1; i < 60; ++i) sum += "+1";
   auto result_shown = [&](const std::string& keys) {
-    VexaDir dir;
+    RunDir dir;
     RunResult r = dir.run("{Enter}{Enter}" + sum + keys + "{text}{F10}");
     EXPECT_EQ(r.status, 0) << keys;
     return r.out.find("              60\n") != std::string::npos;

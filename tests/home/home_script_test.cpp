@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/memory/ram_map.h"
-#include "script_run.h"
+#include "../support/lcd_reading.h"
+#include "../support/run_vexa.h"
 
 using namespace vexa;
 using namespace vexa::test;

@@ -17,14 +17,15 @@
 #include "core/base/hook.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
+#include "../support/lcd_reading.h"
 #include "../support/scripted_keys.h"
 
 namespace vexa::test {
 
-// The character a cell of the LCD shows, found by its pixels; `inverse` tells whether it is
-// drawn in inverse video. Returns -1 when no glyph matches.
+// What the LCD in the RAM image shows (../support/lcd_reading.h): the character of a cell,
+// -1 when no glyph matches, `inverse` telling whether it is drawn in inverse video.
 int lcd_cell_code(int row, int col, bool* inverse = nullptr);
-// A text row of the LCD as UTF-8 (unknown cells as '#').
+// A text row of the LCD as UTF-8 (unknown cells as '?').
 std::string lcd_row_text(int row);
 // Cells `col` .. `col + n - 1` of a text row as UTF-8.
 std::string lcd_text(int row, int col, int n);

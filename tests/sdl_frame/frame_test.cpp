@@ -9,7 +9,7 @@
 
 #include "hosts/sdl/sdl_frame.h"
 #include "shell/pointer_shape.h"
-#include "shell/text_font.h"
+#include "pc/text_font.h"
 
 namespace vexa::sdl {
 namespace {

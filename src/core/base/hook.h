@@ -13,7 +13,7 @@ struct CoreHooks {
 
 void set_core_hooks(const CoreHooks& hooks);
 
-// Key code 1-255, or 0 for ON (flag 5.4 is then set).
+// Key code 1-255, or 0 for ON (flags::kBreak is then set).
 int core_wait_key();
 // Cheap check called from long loops so the tick service can run while the core computes.
 // Inline, as the evaluator makes one for every token it reads.

@@ -1,5 +1,5 @@
-// The blinking cursor: on text a glyph over the cell (the covered code saved at RAM 0x0314),
-// on the graph and MODE screens the drawing those screens supply.
+// The blinking cursor: on text a glyph over the cell (the covered code saved at
+// ram::kCharUnderCursor), on the graph and MODE screens the drawing those screens supply.
 #include "core/display/cursor.h"
 
 #include <cstring>

@@ -19,8 +19,9 @@ uint8_t pop_operator_code();
 int value_count();
 // Pushes the 8 bytes of W1 unchanged; error 0x87 beyond 12 values.
 void push_value();
-// RAM offset of the top value.
+// RAM offset of the top value, and of pending value j counted from the bottom (0).
 int top_value_slot();
+int value_slot_at(int j);
 // Drops the top value (after its bytes have been taken).
 void drop_value();
 // Pops the top value into register `reg`: a number unpacked (real_load), a matrix reference as

@@ -1,11 +1,11 @@
 // The expression evaluator: reads a token text in the RAM image and computes it with an
 // operator-precedence machine over the value and operator stacks of the evaluator work area.
 //
-// Value convention: a value produced by an evaluation is left in W1 in stored (packed) form,
-// 8 bytes with the sign-and-tag nibble in the low nibble of byte 7, and flag 0.5 is set; when a
-// statement produces no value (a command, Disp) flag 0.5 is clear. A matrix value is a matrix
-// reference (tag bit 2 set; byte 2 columns, byte 3 rows, bytes 4-5 address of element (1, 1)).
-// All errors are raised (core/base/error.h), never returned.
+// Value convention: a value produced by an evaluation is left in W1 in stored (packed) form, 8
+// bytes with the sign-and-tag nibble in the low nibble of byte 7, and flags::kValuePending is set;
+// when a statement produces no value (a command, Disp) flags::kValuePending is clear. A matrix
+// value is a matrix reference (tag bit 2 set; byte 2 columns, byte 3 rows, bytes 4-5 address of
+// element (1, 1)). All errors are raised (core/base/error.h), never returned.
 #pragma once
 #include <cstdint>
 
@@ -16,12 +16,21 @@
 
 namespace vexa {
 
-// Evaluates every statement of the token text [start, end) (RAM offsets; statements separated
-// by the line-break token). Each statement that leaves a value stores it into Ans. Sets the
-// parse pointers (text start 0x11CC, parse pointer 0x11CE, text end 0x11D0) and empties both
-// stacks first. Returns with the last statement's value in W1 and flag 0.5 telling whether it
-// left one. The home screen calls it on the entry line and zeroes the parse pointer afterwards.
+// Evaluates every statement of the token text [start, end) (RAM offsets; statements separated by
+// the line-break token). Each statement that leaves a value stores it into Ans. Sets the parse
+// pointers (text start 0x11CC, parse pointer ram::kParsePtr, text end ram::kParseEnd) and empties
+// both stacks first. Returns with the last statement's value in W1 and flags::kValuePending telling
+// whether it left one. The home screen calls it on the entry line and forgets the position
+// afterwards.
 void evaluate_text(int start, int end);
+
+// Ends an evaluation whose position is no longer needed (after a text ran, on QUIT, once a
+// number editor's value is dealt with, after go-to used it): the parse pointer is zeroed, and
+// the text bounds with it. The one rule for the parse state, which the warm-start check
+// follows: a zero parse pointer means no evaluation and no error position, whatever the bounds
+// hold (a swallowed math error zeroes the pointer alone); a non-zero pointer comes with bounds
+// inside the image.
+void forget_parse_position();
 
 // Evaluates one statement, from the parse pointer up to and including its line-break token (or
 // the text end), over the current stacks. Leaves the value as above; does not store Ans.
@@ -72,27 +81,28 @@ inline uint8_t next_token_in_number() {
   return tok::is_number_start(t) || t == tok::kNegate ? next_token() : t;
 }
 
-// Recalls variable `token` (Ans, Rand, A-Z, theta, dimensions, range variables, [A]-[C],
-// statistics results, Dim{x}) into W1 in stored form, the way an expression does: while a graph
-// is drawn (flag 3.1) the variable's tag bit 1 is set first; the copy in W1 has it cleared.
-// Statistics results need flag 1.7 (two-variable ones also flag 1.6 clear), else error 0x88.
-// Rand steps the generator. Matrices give a matrix reference.
+// Recalls variable `token` (Ans, Rand, A-Z, theta, dimensions, range variables, [A]-[C], statistics
+// results, Dim{x}) into W1 in stored form, the way an expression does: while a graph is drawn
+// (flags::kRedrawInProgress) the variable's tag bit 1 is set first; the copy in W1 has it cleared.
+// Statistics results need flags::kStatValid (two-variable ones also flags::kStatOneVar clear), else
+// error 0x88. Rand steps the generator. Matrices give a matrix reference.
 void recall_variable(uint8_t token);
 
 // Stores the value in W1 (stored form) into variable `token`, with the store rules (range
 // rounding, Xres, dimensions, Rand seeding, graph-dirty marking; error 0x86 for a matrix into
 // a number variable). W1 keeps the value stored. The refusal of Y inside a Y= function and
-// flag 6.1 belong to stores made by an evaluated text (STO, R>P(, P>R(), not to this entry.
+// flags::kYStored belong to stores made by an evaluated text (STO, R>P(, P>R(), not to this entry.
 void store_variable(uint8_t token);
 
-// Stores the value in W1 as Ans: a number at 0x0D61 with the dimensions zeroed, a matrix with
-// its dimensions and elements.
+// Stores the value in W1 as Ans: a number at ram::kAnsReal with the dimensions zeroed, a matrix
+// with its dimensions and elements.
 void store_ans();
 
 // True when the 8 bytes of stored value at RAM offset `off` are a matrix reference.
 inline bool is_matrix_value(int off) { return (ram_byte(off + ram::kRealSize - 1) & ram::kTagMatrixRef) != 0; }
 
-// W1 := the next random number in [0, 1), stored form; the seeds at 0x0F02/0x0F0A advance.
+// W1 := the next random number in [0, 1), stored form; the seeds at ram::kRandSeed1/ram::kRandSeed2
+// advance.
 void random_next();
 // Seeds the generator from the value in W1 (as v STO Rand); W1 keeps v.
 void random_seed();

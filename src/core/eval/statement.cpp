@@ -8,6 +8,7 @@
 #include "core/eval/value.h"
 #include "core/base/error.h"
 #include "core/memory/ram.h"
+#include "core/real/real.h"
 
 namespace vexa {
 namespace {
@@ -63,8 +64,18 @@ void evaluate_text(int start, int end) {
   eval::clear_value_pending();
   while (text_left()) {
     evaluate_statement();
-    if (eval::value_pending()) store_ans();
+    if (!eval::value_pending()) continue;
+    store_ans();
+    // A matrix value now lives in Ans; W1 refers to it there, out of reach of whatever uses
+    // the result area next (drawing text does).
+    if (is_matrix_value(W1)) eval::make_matrix_ref(eval::ref_rows(W1), eval::ref_cols(W1), ram::kAnsReal);
   }
+}
+
+void forget_parse_position() {
+  set_ram_word(ram::kParseStart, 0);
+  set_ram_word(ram::kParsePtr, 0);
+  set_ram_word(ram::kParseEnd, 0);
 }
 
 void evaluate_nested(int start, int end) {

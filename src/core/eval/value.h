@@ -1,6 +1,6 @@
 // Values as the evaluator carries them: W1 holds the pending value in stored (packed) form, a
 // number or a matrix reference (tag bit 2; byte 2 columns, byte 3 rows, bytes 4-5 the address
-// of element (1, 1)); flag 0.5 says whether a value is pending.
+// of element (1, 1)); flags::kValuePending says whether a value is pending.
 #pragma once
 #include <cstdint>
 

@@ -160,6 +160,30 @@ void store_from_text(uint8_t t) {
 
 void mark_graph_dirty() { set_flag(flags::kGraphDirty); }
 
+namespace {
+
+bool any_tag_read(int first, int count, int stride) {
+  for (int i = 0; i < count; ++i) {
+    if (ram_byte(first + stride * i + real::kLastByte) & ram::kTagGraphRead) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void invalidate_stat_results() {
+  if (!flag(flags::kStatValid)) return;
+  clear_flag(flags::kStatValid);
+  if (any_tag_read(ram::kStatResults, ram::kStatResultCount, ram::kRealSize)) mark_graph_dirty();
+}
+
+void mark_dirty_if_data_read() {
+  int n = data_point_count();
+  if (n == 0) return;
+  // Point i's x at stat_point_x(i), its y 8 bytes above; points lie 16 bytes apart downwards.
+  if (any_tag_read(ram::stat_point_x(n), 2 * n, ram::kRealSize)) mark_graph_dirty();
+}
+
 bool inside_function_text() {
   int p = ram_word(ram::kParsePtr);
   return p >= ram::kFunctionArea && p <= ram::kFunctionAreaEnd;

@@ -11,9 +11,9 @@ namespace vexa {
 using TokenSource = uint8_t (*)(void* context);
 
 // Reads a number starting with token `first` (a digit, point or EE), taking further tokens from
-// next(context) until one is not part of the number; returns that token. Leaves the value packed
-// in W1 and sets flag 0.5 (an operand value is present). Errors: 0x86 for a malformed number,
-// 0x81 for 10^100 or more. W: W1. X: W2 (exponent accumulator in byte 1).
+// next(context) until one is not part of the number; returns that token. Leaves the value packed in
+// W1 and sets flags::kValuePending (an operand value is present). Errors: 0x86 for a malformed
+// number, 0x81 for 10^100 or more. W: W1. X: W2 (exponent accumulator in byte 1).
 uint8_t parse_number(uint8_t first, TokenSource next, void* context);
 
 // Test and setup helper: reads decimal text ("12.5", "-3E-7", "E5"; a leading '-' negates, 'E' is

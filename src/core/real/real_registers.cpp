@@ -9,7 +9,6 @@
 namespace vexa {
 namespace {
 
-constexpr uint8_t kLowNibble = 0x0F;
 constexpr uint8_t kFirstOverflowExponent = real::kMaxExponent + 1;  // 0xE4
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/base/hook.h"
 #include "core/base/key_codes.h"
 #include "core/display/cursor.h"
+#include "core/display/line_editor.h"
 #include "core/display/start_screen.h"
 #include "core/eval/command_table.h"
 #include "core/graph/graph_commands.h"
@@ -77,6 +78,8 @@ void core_warm_start() {
   clear_flag(flags::kAlpha);
   clear_flag(flags::kAlphaLock);
   sanitize_contexts();
+  // An editor's open item is closed first: the saved screen need not be the editor's.
+  close_left_open_item();
   if (flag(flags::kSuspended)) screen_for(ram_byte(ram::kPrevContext)).leave();
   switch_context(ctx::kHome);
   clear_flag(flags::kInsideNDeriv);

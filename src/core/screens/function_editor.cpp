@@ -9,6 +9,7 @@
 #include "core/display/line_editor.h"
 #include "core/display/token_text.h"
 #include "core/base/tokens.h"
+#include "core/eval/evaluator.h"
 #include "core/eval/variables.h"
 #include "core/memory/ram.h"
 
@@ -81,9 +82,7 @@ void open_at_error() {
   int skip = ptr - 1 - function_start(n);
   open_function(n);
   for (int i = 0; i < skip && !edit_at_end(); ++i) edit_right();
-  set_ram_word(ram::kParseStart, 0);
-  set_ram_word(ram::kParsePtr, 0);
-  set_ram_word(ram::kParseEnd, 0);
+  forget_parse_position();
 }
 
 void leave_equals_sign() { clear_flag(flags::kHeaderField); }

@@ -1,7 +1,7 @@
-// The function editor (Y=, context 3): the four functions of function mode or the three
-// parametric pairs, each a line "name=" followed by its text, edited in place in the function
-// area. RAM 0x0F1B holds the open function (0-9); flag 0.4 is set while the cursor stands on
-// the function's equals sign, where ENTER selects or deselects it.
+// The function editor (Y=, context 3): the four functions of function mode or the three parametric
+// pairs, each a line "name=" followed by its text, edited in place in the function area. RAM 0x0F1B
+// holds the open function (0-9); flags::kHeaderField is set while the cursor stands on the
+// function's equals sign, where ENTER selects or deselects it.
 #pragma once
 #include <cstdint>
 

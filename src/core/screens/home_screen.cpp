@@ -20,19 +20,9 @@
 namespace vexa {
 namespace {
 
-constexpr int kFlagByte4 = 4;
 constexpr int kShadowBytes = kTextRows * kTextCols;
 constexpr int kEditDescriptorBytes = 8;
-constexpr uint8_t kHomeFlags4 = 1u << flags::kShadowOn.bit | 1u << flags::kScrollAllowed.bit;
-
-// After an evaluation, and on QUIT, the parse position means nothing any more: the pointer is
-// zeroed together with the text bounds, so that the image never holds a pointer outside its
-// text.
-void forget_parse_position() {
-  set_ram_word(ram::kParseStart, 0);
-  set_ram_word(ram::kParsePtr, 0);
-  set_ram_word(ram::kParseEnd, 0);
-}
+constexpr uint8_t kHomeDisplayFlags = 1u << flags::kShadowOn.bit | 1u << flags::kScrollAllowed.bit;
 
 bool is_typed_token(uint8_t key) { return key >= tok::kPrgm && key <= tok::kDispGraph; }
 
@@ -177,14 +167,14 @@ void home_save() {
   // cursor since).
   set_ram_word(ram::kHomeSavedShadow + kShadowBytes, ram_word(ram::kOverlaySavedCursor));
   ram_copy_in(ram::kHomeSavedEdit, ram_ptr(ram::kEditStart), kEditDescriptorBytes);
-  set_ram_byte(ram::kHomeSavedFlag50, flag(flags::kHomeSaved50));
+  set_ram_byte(ram::kHomeSavedStateFlag, flag(flags::kHomeStateFlag));
 }
 
 void home_restore() {
   ram_copy_in(ram::kTextShadow, ram_ptr(ram::kHomeSavedShadow), kShadowBytes);
   lcd_set_cursor_word(ram_word(ram::kHomeSavedShadow + kShadowBytes));
   ram_copy_in(ram::kEditStart, ram_ptr(ram::kHomeSavedEdit), kEditDescriptorBytes);
-  put_flag(flags::kHomeSaved50, ram_byte(ram::kHomeSavedFlag50) != 0);
+  put_flag(flags::kHomeStateFlag, ram_byte(ram::kHomeSavedStateFlag) != 0);
 }
 
 void home_suspend() { text_screen_suspend(); }
@@ -197,7 +187,7 @@ void home_enter() {
     text_screen_resume();
   } else {
     home_restore();
-    set_flag_byte(kFlagByte4, kHomeFlags4);
+    set_flag_byte(flags::kDisplayFlagByte, kHomeDisplayFlags);
     clear_flag(flags::kValuePending);
     lcd_redraw_from_shadow();
   }

@@ -16,7 +16,7 @@ void home_enter();
 void home_key(uint8_t key);
 
 // Saves the screen (text shadow and the cursor its suspend kept), the edit descriptor and
-// flag 5.0 while another screen is current; home_restore puts them back.
+// flags::kHomeStateFlag while another screen is current; home_restore puts them back.
 void home_save();
 void home_restore();
 

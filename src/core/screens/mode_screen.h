@@ -1,6 +1,6 @@
-// The MODE screen (context 8): the settings as 26 choices on eight rows, a blinking block over
-// the current choice moved by the arrow keys, ENTER selecting it. The current choice is RAM
-// 0x0F1B (index) and 0x0F1C (its record's offset in the choice table); flag 5.5 is set while
+// The MODE screen (context 8): the settings as 26 choices on eight rows, a blinking block over the
+// current choice moved by the arrow keys, ENTER selecting it. The current choice is RAM 0x0F1B
+// (index) and 0x0F1C (its record's offset in the choice table); flags::kModeOwnsCursor is set while
 // the screen owns the cursor, so that the blink draws the choice block.
 #pragma once
 #include <cstdint>
@@ -11,11 +11,11 @@ namespace vexa {
 
 extern const Screen kModeScreen;
 
-// Draws the 26 choices; unless resumed (flag 6.2) choice 0 becomes current; cursor on.
+// Draws the 26 choices; unless resumed (flags::kSuspended) choice 0 becomes current; cursor on.
 void mode_screen_enter();
 // Right, left, up, down or ENTER (the only keys the key loop passes here).
 void mode_screen_key(uint8_t key);
-// Cursor off, flag 5.5 cleared.
+// Cursor off, flags::kModeOwnsCursor cleared.
 void mode_screen_leave();
 // Loses the keyboard to an overlay: the cursor stops.
 void mode_screen_suspend();

@@ -9,6 +9,7 @@
 #include "core/display/line_editor.h"
 #include "core/display/menu.h"
 #include "core/display/text_screen.h"
+#include "core/eval/evaluator.h"
 #include "core/eval/variables.h"
 #include "core/memory/ram.h"
 
@@ -76,9 +77,7 @@ void open_at_error() {
   int skip = ptr - 1 - program_word(slot);
   if (open_program(slot))
     for (int i = 0; i < skip && !edit_at_end(); ++i) edit_right();
-  set_ram_word(ram::kParseStart, 0);
-  set_ram_word(ram::kParsePtr, 0);
-  set_ram_word(ram::kParseEnd, 0);
+  forget_parse_position();
 }
 
 void open_named_by_pending_key() {

@@ -9,6 +9,7 @@
 #include "core/display/lcd_text.h"
 #include "core/display/line_editor.h"
 #include "core/display/text_screen.h"
+#include "core/eval/evaluator.h"
 #include "core/graph/graph_commands.h"
 #include "core/memory/ram.h"
 #include "core/screens/home_screen.h"
@@ -34,12 +35,6 @@ class AnswerAwaited {
 };
 
 bool answer_awaited() { return g_answer == Answer::kAwaited; }
-
-void forget_parse_position() {
-  set_ram_word(ram::kParseStart, 0);
-  set_ram_word(ram::kParsePtr, 0);
-  set_ram_word(ram::kParseEnd, 0);
-}
 
 void new_prompt() {
   lcd_put_char(ch::kInputPrompt);

@@ -1,7 +1,8 @@
-// The one-line value field of the number editors (RANGE, zoom factors): a number shown after
-// an equals sign and edited in place with the line editor over the value buffer (RAM 0x116A,
-// up to 16 tokens). Flag 0.6: the value was changed; flag 0.7: it is untouched (the next typed
-// token replaces it). The field never leaves its row.
+// The one-line value field of the number editors (RANGE, zoom factors): a number shown after an
+// equals sign and edited in place with the line editor over the value buffer
+// (ram::kValueFieldBuffer, up to 16 tokens). flags::kFieldChanged: the value was changed;
+// flags::kFieldUntouched: it is untouched (the next typed token replaces it). The field never
+// leaves its row.
 #pragma once
 #include <cstdint>
 
@@ -19,7 +20,7 @@ bool value_field_key(uint8_t key);
 // Evaluates the field's text. True when it gave a value and the field was changed; the value
 // is then in W1 (stored form) for the caller to store.
 bool value_field_evaluate();
-// Zeroes the parse pointer once a field's value has been dealt with.
+// Forgets the parse position once a field's value has been dealt with.
 void value_field_done();
 
 }  // namespace vexa

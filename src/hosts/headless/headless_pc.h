@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "hosts/headless/key_script.h"
-#include "pc/pc.h"
+#include "hosts/headless/script_harness.h"
+#include "hosts/posix/posix_pc.h"
 
 namespace vexa::headless {
 
@@ -32,7 +33,7 @@ struct HeadlessOptions {
 // Parses "OP:N:CODE" or "OP:N:CODE:device".
 bool parse_disk_fault(const std::string& text, DiskFault* fault);
 
-class HeadlessPc : public pc::Pc {
+class HeadlessPc : public posix::PosixPc {
  public:
   explicit HeadlessPc(HeadlessOptions options);
   ~HeadlessPc() override;
@@ -83,18 +84,20 @@ class HeadlessPc : public pc::Pc {
   uint8_t printer_print(uint8_t byte) override;
   uint8_t printer_status() override;
 
- private:
-  void run_tick();
-  bool run_step(const Step& step);  // true: the step gave the program input or time
+  // What the script harness does to the PC: a typed key, the mouse, time passing, a break.
+  void type_key(int key, bool shift);
   void move_pointer(int x, int y);
   void press(int button, int x, int y);
-  void fail_script(const Step& step, const std::string& problem);
+  void release(int button);
+  void pass_ticks(long n);  // n >= 1 ticks, the first now, the others at the next waits
+  void arm_break() { break_armed_ = true; }
+
+ private:
+  void run_tick();
   bool fault_now(FileOp op);
-  void write_screen_png(const Step& step);
-  void write_lcd_png(const Step& step);
 
   HeadlessOptions options_;
-  size_t next_step_ = 0;
+  ScriptHarness harness_;
   bool ended_ = false;
 
   pc::VideoMode mode_ = pc::VideoMode::kStartup;

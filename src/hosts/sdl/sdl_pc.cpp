@@ -347,7 +347,7 @@ void SdlPc::console_newline() {
 }
 
 void SdlPc::console_write(const char* text) {
-  pc::Pc::console_write(text);
+  PosixPc::console_write(text);
   for (const char* p = text; *p; ++p) {
     const unsigned char c = static_cast<unsigned char>(*p);
     if (c == '\n') {

@@ -9,11 +9,11 @@
 
 #include "hosts/sdl/sdl_frame.h"
 #include "hosts/sdl/sdl_window.h"
-#include "pc/pc.h"
+#include "hosts/posix/posix_pc.h"
 
 namespace vexa::sdl {
 
-class SdlPc : public pc::Pc {
+class SdlPc : public posix::PosixPc {
  public:
   SdlPc(Window* window, bool no_mouse);
 

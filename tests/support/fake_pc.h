@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "pc/pc.h"
+#include "hosts/posix/posix_pc.h"
 
 namespace vexa::test {
 
-class FakePc : public pc::Pc {
+class FakePc : public posix::PosixPc {
  public:
   std::array<uint8_t, pc::kScreenBytes> screen{};
   std::array<uint16_t, pc::kTextCols * pc::kTextRows> text{};

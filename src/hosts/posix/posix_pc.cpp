@@ -1,5 +1,5 @@
-// The default DOS services of the PC: files of this machine's file system, standard output
-// as the console, the console bell and the local clock.
+// The DOS services of a PC on a POSIX system: files of this machine's file system, standard
+// output as the console, the console bell and the local clock.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,9 +9,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "pc/pc.h"
+#include "hosts/posix/posix_pc.h"
 
-namespace vexa::pc {
+namespace vexa::posix {
 namespace {
 
 constexpr uint16_t kDiskDevice = 0x0000;  // bit 15 clear: block device
@@ -37,15 +37,7 @@ int device_error_code(int err, uint8_t io_code) {
 
 }  // namespace
 
-void Pc::set_critical_error_handler(CriticalErrorHandler handler) {
-  critical_error_handler_ = handler;
-}
-
-void Pc::report_critical_error(CriticalError error) {
-  if (critical_error_handler_) critical_error_handler_(error);
-}
-
-int Pc::file_open_read(const char* name) {
+int PosixPc::file_open_read(const char* name) {
   int fd = ::open(name, O_RDONLY);
   if (fd < 0) {
     int code = device_error_code(errno, kReadFault);
@@ -54,7 +46,7 @@ int Pc::file_open_read(const char* name) {
   return fd < 0 ? -1 : fd;
 }
 
-int Pc::file_create(const char* name, bool exclusive) {
+int PosixPc::file_create(const char* name, bool exclusive) {
   int flags = O_WRONLY | O_CREAT | (exclusive ? O_EXCL : O_TRUNC);
   int fd = ::open(name, flags, kNewFileMode);
   if (fd < 0) {
@@ -64,7 +56,7 @@ int Pc::file_create(const char* name, bool exclusive) {
   return fd < 0 ? -1 : fd;
 }
 
-long Pc::file_length(int handle) {
+long PosixPc::file_length(int handle) {
   struct stat st;
   if (::fstat(handle, &st) != 0) {
     report_critical_error({kDiskDevice, kGeneralFailure});
@@ -73,7 +65,7 @@ long Pc::file_length(int handle) {
   return static_cast<long>(st.st_size);
 }
 
-int Pc::file_read(int handle, void* buf, int count) {
+int PosixPc::file_read(int handle, void* buf, int count) {
   int total = 0;
   auto* p = static_cast<char*>(buf);
   while (total < count) {
@@ -90,13 +82,15 @@ int Pc::file_read(int handle, void* buf, int count) {
   return total;
 }
 
-int Pc::file_write(int handle, const void* buf, int count) {
+int PosixPc::file_write(int handle, const void* buf, int count) {
   int total = 0;
   const auto* p = static_cast<const char*>(buf);
   while (total < count) {
     ssize_t n = ::write(handle, p + total, static_cast<size_t>(count - total));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == ENOSPC) break;  // a full disk is a short write, as under DOS
+    // A full disk is a short write, as under DOS; so is a file-size limit (EFBIG, with SIGXFSZ
+    // ignored by install_exit_signals).
+    if (n < 0 && (errno == ENOSPC || errno == EFBIG)) break;
     if (n < 0) {
       int code = device_error_code(errno, kWriteFault);
       report_critical_error({kDiskDevice, static_cast<uint8_t>(code >= 0 ? code : kWriteFault)});
@@ -107,7 +101,7 @@ int Pc::file_write(int handle, const void* buf, int count) {
   return total;
 }
 
-int Pc::file_close(int handle) {
+int PosixPc::file_close(int handle) {
   // Data must be on the disk before a file is renamed over an older one.
   bool ok = ::fsync(handle) == 0 || errno == EINVAL || errno == EBADF;
   int err = errno;
@@ -122,30 +116,30 @@ int Pc::file_close(int handle) {
   return ok ? 0 : -1;
 }
 
-int Pc::file_rename(const char* from, const char* to) {
+int PosixPc::file_rename(const char* from, const char* to) {
   return std::rename(from, to) == 0 ? 0 : -1;
 }
 
 // Removes files only: a folder that happens to bear the name is left alone.
-int Pc::file_remove(const char* name) { return ::unlink(name) == 0 ? 0 : -1; }
+int PosixPc::file_remove(const char* name) { return ::unlink(name) == 0 ? 0 : -1; }
 
-bool Pc::file_exists(const char* name) {
+bool PosixPc::file_exists(const char* name) {
   struct stat st;
-  return ::stat(name, &st) == 0;
+  return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void Pc::console_write(const char* text) {
+void PosixPc::console_write(const char* text) {
   std::fputs(text, stdout);
   std::fflush(stdout);
 }
 
-void Pc::beep() { console_write("\a"); }
+void PosixPc::beep() { console_write("\a"); }
 
-DateTime Pc::now() {
+pc::DateTime PosixPc::now() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
   localtime_r(&t, &tm);
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-}  // namespace vexa::pc
+}  // namespace vexa::posix

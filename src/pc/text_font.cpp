@@ -1,7 +1,7 @@
 // The text screen's font. Letters, digits and signs are drawn five pixels wide and
 // emboldened to six (text pixels are tall, so vertical strokes get two columns); the box
 // drawing characters are built from their four arms so that every joint meets exactly.
-#include "shell/text_font.h"
+#include "pc/text_font.h"
 
 #include <array>
 
