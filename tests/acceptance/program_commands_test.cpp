@@ -53,7 +53,8 @@ const Case kCases[] = {
                                 "|[Disp]{key VARS}{key LEFT}{key LEFT}7") +
          run_program("1"),
      {{0, "Prgm1"}, {1, right("2")}, {2, right("0")}, {3, right("12")}, {4, right("1")}, {5, right("0")},
-      {6, right("Done")}}},
+      {6, right("Done")}},
+     {}},
     // A statistics plot shows the graph, which stays on when the program ends.
     {"StatisticsPlot", enter_data({{"1", "2"}, {"2", "4"}}) + write_program("1", stat(1, 2)) + run_program("1"), {},
      {{0x0347, {1}}}},
