@@ -1,6 +1,7 @@
 // Statements and texts: the token loop, Ans, nested evaluation.
 #include "core/eval/eval_stacks.h"
 #include "core/eval/evaluator.h"
+#include "core/eval/number_literals.h"
 #include "core/eval/operators.h"
 #include "core/eval/token_dispatch.h"
 #include "core/eval/token_handlers.h"
@@ -103,7 +104,7 @@ bool evaluate_parenthesized() {
   // parenthesis and the number touch different state, so it may be pushed after the number.
   if (depth == 0 && tok::is_number_start(peek_token()) &&
       ram_byte(ram::kEvalOperatorCount) < ram::kEvalMaxOperators) {
-    eval::dispatch_token(next_token());
+    eval::read_number_literal(next_token());
     uint8_t t = peek_token();
     if (t == tok::kCloseParen || tok::is_statement_end(t)) {
       next_token();

@@ -30,6 +30,22 @@ class ProgramNesting {
   uint8_t saved_;
 };
 
+// The labels of a run, forgotten when the outermost call starts and ends.
+class LabelsOfTheRun {
+ public:
+  explicit LabelsOfTheRun(bool outermost) : outermost_(outermost) {
+    if (outermost_) forget_labels();
+  }
+  ~LabelsOfTheRun() {
+    if (outermost_) forget_labels();
+  }
+  LabelsOfTheRun(const LabelsOfTheRun&) = delete;
+  LabelsOfTheRun& operator=(const LabelsOfTheRun&) = delete;
+
+ private:
+  bool outermost_;
+};
+
 }  // namespace
 
 bool program_call(uint8_t) {
@@ -43,6 +59,7 @@ bool program_call(uint8_t) {
   eval::require_statement_end();
   // Stop ends every running program: it is caught where the first one was called.
   bool outermost = !in_program_area(ram_word(ram::kParseStart));
+  LabelsOfTheRun labels(outermost);
   program_services().enter_program_screen();
   ProgramRange text = program_range(slot);
   try {

@@ -24,6 +24,11 @@ void skip_statement();
 // the text. -1 when the text holds no such statement.
 int find_label(uint8_t id);
 
+// Labels found in the programs of one run are remembered until the run ends: nothing changes
+// a program while programs run (the editor is not open, the PC utilities leave the programs
+// alone while one runs). The outermost call forgets them when it starts and when it ends.
+void forget_labels();
+
 // Thrown by Stop inside a program; the outermost program call catches it, so that every
 // running program ends and the text that called the first one goes on.
 struct ProgramStop {};
