@@ -162,4 +162,37 @@ TEST(EditorMemory, FullMemoryIgnoresTokensAndKeepsTheOtherPrograms) {
   EXPECT_EQ(ram[kEndOfPrograms] | ram[kEndOfPrograms + 1] << 8, 0x1CA7);
 }
 
+// With statistics data in the area's top, the open program's gap ends at the lowest point:
+// filling the program stops there and the points stay as they were. Two points take 32 bytes.
+TEST(EditorMemory, FullProgramStopsAtTheStatisticsData) {
+  std::string data = "{F6}{key MATRX}{key RIGHT}{key RIGHT}11{S-Down}2{S-Down}3{S-Down}4{S-Down}" + kQuit;
+  std::string entry = times("1+", 63) + "1=";
+  std::string keys = data + entry + "{key PRGM}{key RIGHT}1{key DOWN}" + times(kEntryKey, 19) + kQuit;
+  RunDir dir;
+  RunResult r = dir.run(kStart + keys + "{ram end.ram}");
+  ASSERT_EQ(r.status, 0) << r.err;
+  Bytes ram = dir.read("end.ram");
+  ASSERT_EQ(ram.size(), 7728u);
+  EXPECT_EQ(program_bytes(ram, 1).size(), 2400u - 32u);
+  // Point 1 (x at 0x1C97, y 8 bytes on) and point 2 16 bytes below it.
+  auto real_at = [&](int off) { return Bytes(ram.begin() + off, ram.begin() + off + 8); };
+  EXPECT_EQ(real_at(0x1C97), stored_integer(1));
+  EXPECT_EQ(real_at(0x1C9F), stored_integer(2));
+  EXPECT_EQ(real_at(0x1C87), stored_integer(3));
+  EXPECT_EQ(real_at(0x1C8F), stored_integer(4));
+}
+
+// RegEQ from the VARS menu (LR, item 4) puts the last regression's equation into the program:
+// LinReg on (1,2), (2,4), (3,6) gives a = 0 and b = 2, so "0+2X".
+TEST(EditorKeys, RegEqInsertsTheRegressionEquation) {
+  std::string data = "{F6}{key MATRX}{key RIGHT}{key RIGHT}1" + std::string("1{S-Down}2{S-Down}2{S-Down}4{S-Down}3{S-Down}6{S-Down}") + kQuit;
+  std::string keys = data + "{F6}{key MATRX}2=" + in_text("{key VARS}{key RIGHT}{key RIGHT}4");
+  RunDir dir;
+  RunResult r = dir.run(kStart + keys + "{ram end.ram}");
+  ASSERT_EQ(r.status, 0) << r.err;
+  Bytes ram = dir.read("end.ram");
+  ASSERT_EQ(ram.size(), 7728u);
+  EXPECT_EQ(program_bytes(ram, 1), (Bytes{0x10, 0x26, 0x12, 0x70}));
+}
+
 }  // namespace
