@@ -5,7 +5,6 @@
 #include "core/base/error.h"
 #include "core/base/tokens.h"
 #include "core/display/menu.h"
-#include "core/eval/eval_stacks.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/token_handlers.h"
 #include "core/eval/value.h"

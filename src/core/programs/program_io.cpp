@@ -9,7 +9,6 @@
 #include "core/display/lcd_text.h"
 #include "core/display/line_editor.h"
 #include "core/display/text_screen.h"
-#include "core/eval/eval_stacks.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/operators.h"
 #include "core/eval/token_dispatch.h"
