@@ -60,7 +60,10 @@ TEST_F(StatementCommands, DispHomeAndClrHomeBringTheTextScreenBack) {
   EXPECT_FALSE(flag(flags::kLcdShowsGraph));
   EXPECT_EQ(flag_byte(flags::kDisplayFlagByte),
             (1u << flags::kShadowOn.bit) | (1u << flags::kScrollAllowed.bit));
-  EXPECT_EQ(lcd_bytes(), text_lcd_);
+  // The text again, with the busy mark: the statements are still running.
+  std::vector<uint8_t> busy_text = text_lcd_;
+  for (int row = 0; row < 4; ++row) busy_text[ram::kLcdRowBytes * row + ram::kLcdRowBytes - 1] |= 0x0F;
+  EXPECT_EQ(lcd_bytes(), busy_text);
   EXPECT_EQ(lcd_row(), 0);
   EXPECT_EQ(lcd_col(), 3);
 

@@ -72,18 +72,20 @@ inline std::string real_text(const Bytes& ram, int off) {
     digits += static_cast<char>('0' + (b[i] & 15));
   }
   digits += static_cast<char>('0' + (b[7] >> 4));
-  std::string sign = (b[7] & ram::kTagSign) ? "-" : "";
   if (digits[0] == '0') return "0";
   int e = b[0] - 0x80;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out;
+  if (b[7] & ram::kTagSign) out.push_back('-');
+  int n = static_cast<int>(digits.size());
   if (e < -6 || e > 14) {
-    std::string m = digits.substr(0, 1);
-    if (digits.size() > 1) m += "." + digits.substr(1);
-    return sign + m + "E" + std::to_string(e);
+    out.push_back(digits[0]);
+    if (n > 1) out.append(".").append(digits, 1, std::string::npos);
+    return out.append("E").append(std::to_string(e));
   }
-  if (e < 0) return sign + "0." + std::string(-e - 1, '0') + digits;
-  if (static_cast<int>(digits.size()) <= e + 1) return sign + digits + std::string(e + 1 - digits.size(), '0');
-  return sign + digits.substr(0, e + 1) + "." + digits.substr(e + 1);
+  if (e < 0) return out.append("0.").append(static_cast<size_t>(-e - 1), '0').append(digits);
+  if (n <= e + 1) return out.append(digits).append(static_cast<size_t>(e + 1 - n), '0');
+  return out.append(digits, 0, static_cast<size_t>(e + 1)).append(".").append(digits, static_cast<size_t>(e + 1), std::string::npos);
 }
 
 inline int letter(uint8_t t) { return ram::letter_var(t); }

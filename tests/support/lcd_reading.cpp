@@ -84,11 +84,11 @@ std::string shadow_row(const std::vector<uint8_t>& ram, int row) {
   std::string s;
   for (int col = 0; col < ram::kTextCols; ++col) {
     uint8_t c = ram[ram::kTextShadow + ram::kTextCols * row + col];
-    if (c == 0x00 || c == 0x01) s += ' ';
-    else if (c == 0x34) s += '-';
-    else if (c == 0x35) s += '.';
-    else if (c >= 0x36 && c <= 0x3F) s += static_cast<char>('0' + c - 0x36);
-    else if (c == 0x40) s += 'E';
+    if (c == ch::kNone || c == ch::kBlank) s += ' ';
+    else if (c == ch::kNegative) s += '-';
+    else if (c == ch::kPoint) s += '.';
+    else if (c >= ch::kDigit0 && c <= ch::kDigit0 + 9) s += static_cast<char>('0' + c - ch::kDigit0);
+    else if (c == ch::kExponentMark) s += 'E';
     else s += char_utf8(c);
   }
   return trimmed(s);

@@ -20,9 +20,9 @@ std::string lcd_row(const std::vector<uint8_t>& ram, int row);
 
 // Text row `row` of the text shadow in a RAM image, each code as the character set's text.
 std::string shadow_row_text(const std::vector<uint8_t>& ram, int row);
-// Text row `row` of the text shadow as the number formatter's characters read: 0x00 and 0x01
-// blank, 0x34 "-", 0x35 ".", 0x36-0x3F the digits, 0x40 "E", other codes as the character
-// set's text; trailing blanks removed.
+// Text row `row` of the text shadow with the number formatter's characters (blank, minus,
+// point, digits, exponent mark) read as ASCII, other codes as the character set's text;
+// trailing blanks removed.
 std::string shadow_row(const std::vector<uint8_t>& ram, int row);
 
 }  // namespace vexa::test

@@ -41,8 +41,8 @@ inline constexpr uint8_t kNumberMask = 0x1F;
 // Error number 1-25 of a code (what the error screen shows).
 constexpr int error_number(uint8_t code) { return code & err::kNumberMask; }
 
-// The parse pointers (text start 0x11CC, parse pointer 0x11CE, text end 0x11D0) at a raise:
-// the text being evaluated and the place where its evaluation stopped.
+// The parse pointers (text start 0x11CC, parse pointer ram::kParsePtr, text end ram::kParseEnd) at
+// a raise: the text being evaluated and the place where its evaluation stopped.
 struct ParsePosition {
   uint16_t start, ptr, end;
 };
@@ -64,8 +64,8 @@ void restore_error_position(const CalcError& error);
 // Stores the code at the error code byte (ram::kLastError) and unwinds. With a trap armed the trap
 // word becomes 0 and the innermost trap receives the error. Without one, flags::kRedrawInProgress,
 // flags::kLcdShowsGraph, flags::kInsideNDeriv and 0.5 are cleared and, when no program is running
-// (word 0x11CE is 0), bit 7 of the stored code; the key loop's outermost catch then shows the error
-// screen.
+// (word ram::kParsePtr is 0), bit 7 of the stored code; the key loop's outermost catch then shows
+// the error screen.
 [[noreturn]] void raise_error(uint8_t code);
 
 // Arms a trap: the trap word becomes the position of a new innermost trap. Returns the previous

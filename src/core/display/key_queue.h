@@ -1,6 +1,6 @@
-// Pending keys: a queue of two key codes (ram::kPendingKey1 front, 0x034E; 0 = empty). Screens post
-// internal keys (a menu posts the chosen item, the error handler posts 0xFD); after a key
-// handler returns, the key loop takes the pending keys one by one as if typed.
+// Pending keys: a queue of two key codes (ram::kPendingKey1 front, ram::kPendingKey2; 0 = empty).
+// Screens post internal keys (a menu posts the chosen item, the error handler posts 0xFD); after a
+// key handler returns, the key loop takes the pending keys one by one as if typed.
 #pragma once
 #include <cstdint>
 

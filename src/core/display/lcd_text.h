@@ -1,5 +1,5 @@
 // Text on the LCD memory: a grid of 8 rows by 16 columns of 6x8-pixel cells, a text cursor
-// (ram::kCursorRow row, 0x0313 column), the text shadow (one code per cell, kept while
+// (ram::kCursorRow row, ram::kCursorCol column), the text shadow (one code per cell, kept while
 // flags::kShadowOn is set), inverse video (flags::kInverseVideo), scrolling (flags::kScrollAllowed
 // allows it, flags::kScrolled records it) and the line counter (ram::kLineCounter). A cursor row of
 // 8 is below the screen and 0xFF above it: output there draws nothing.

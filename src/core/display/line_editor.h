@@ -35,7 +35,7 @@ int last_entry_length();
 // runs is always repeated, recalled and shown for go-to whole. The last byte of the 128-byte
 // buffer stays unused.
 inline constexpr int kEntryLineTokens = kLastEntryMax;
-// The home entry line: the buffer from 0x0F20 for kEntryLineTokens tokens is all gap,
+// The home entry line: the buffer from ram::kEntryLine for kEntryLineTokens tokens is all gap,
 // flags::kNewEntryLine (new entry) set, insert mode and the ALPHA states cleared.
 void start_entry_line();
 

@@ -1,6 +1,7 @@
-// The menu engine of the overlay menus (context 11, screens/menu_screen.h): a title bar of
-// submenus over a numbered list of items; choosing an item closes the menu and hands the item
-// (after its prefix) to the screen below as keys. The state lives in RAM 0x0B22-0x0B28 with the submenu copies from 0x0B29.
+// The menu engine of the overlay menus (context 11, screens/menu_screen.h): a title bar of submenus
+// over a numbered list of items; choosing an item closes the menu and hands the item (after its
+// prefix) to the screen below as keys. The state lives in RAM 0x0B22-0x0B28 with the submenu copies
+// from ram::kMenuCopies.
 #pragma once
 #include <cstdint>
 

@@ -14,7 +14,7 @@ constexpr bool is_ignorable_math_error(uint8_t code) {
 }
 
 // What the ignoring handler does after a swallowed error: clears the program pointer (word
-// 0x11CE) and flags::kValuePending (no operand value present).
+// ram::kParsePtr) and flags::kValuePending (no operand value present).
 void forget_value_after_math_error();
 
 // Evaluates with a trap armed: eval() runs; a swallowed math error (see above) makes the

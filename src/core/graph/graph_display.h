@@ -5,8 +5,8 @@
 namespace vexa {
 
 // Back to the text screen: if the LCD shows the graph (flag 3.3) the kept home screen is put
-// back, 3.3 cleared, flag byte 4 set to shadow on and scrolling allowed, and the text redrawn
-// from the shadow. The blinking cursor is hidden either way.
+// back and the text redrawn from it (text_screen_return: 3.3 cleared, shadow and scrolling on,
+// the busy mark while the core is busy). The blinking cursor is hidden either way.
 void return_to_text_screen();
 
 }  // namespace vexa

@@ -89,9 +89,12 @@ inline constexpr int kMatrixMaxDim = 6;
 inline constexpr int kMatrixRowStride = 48;
 
 inline constexpr int kMatrixResultHeader = 0x0B1F;
-inline constexpr int kHistWork1 = 0x0B1F;
-inline constexpr int kHistWork2 = 0x0B27;
-inline constexpr int kHistWork3 = 0x0B2F;
+// Histogram work values (reals): the current bar's left and right edges and height, and the
+// zero the bars stand on.
+inline constexpr int kHistLeft = 0x0B1F;
+inline constexpr int kHistRight = 0x0B27;
+inline constexpr int kHistHeight = 0x0B2F;
+inline constexpr int kHistZero = 0x0B37;
 // Menu state.
 inline constexpr int kMenuSubmenuCopy = 0x0B22;  // word: address of the current submenu's copy
 inline constexpr int kMenuSubmenu = 0x0B24;
@@ -107,6 +110,12 @@ inline constexpr int kResultArea = 0x0C3F;
 inline constexpr int kResultAreaSize = 288;
 inline constexpr int kStatWorkCopy = 0x0C3F;  // 15 reals
 inline constexpr int kStatWorkScratch = 0x0CB7;
+// Register-form work values of the statistics computation, 10 bytes each, after the scratch.
+inline constexpr int kStatWorkDx = 0x0CC1;            // N Sumx^2 - (Sumx)^2
+inline constexpr int kStatWorkDy = 0x0CCB;            // N Sumy^2 - (Sumy)^2
+inline constexpr int kStatWorkDxy = 0x0CD5;           // N Sumxy - Sumx Sumy
+inline constexpr int kStatWorkNSquared = 0x0CDF;      // N^2
+inline constexpr int kStatWorkNSquaredLessN = 0x0CE9; // N^2 - N
 inline constexpr int kMatrixDisplayState = 0x0C44;  // to 0x0C4F
 inline constexpr int kEditorTemps = 0x0C44;         // to 0x0C4B
 inline constexpr int kEditOldTop = 0x0C44;     // word: end of the table's area before opening

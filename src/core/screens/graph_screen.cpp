@@ -217,6 +217,21 @@ void graph_key(uint8_t key) {
 
 }  // namespace
 
+void free_cursor_start() {
+  set_graph_state(graph_state::kFreeCursor);
+  set_cursor(kCentreColumn + 1, kCentreRow);
+  move_free_cursor(key::kLeft);
+}
+
+void free_cursor_key(uint8_t key) {
+  if (is_arrow(key)) move_free_cursor(key);
+}
+
+void free_cursor_end() {
+  cursor_disable();
+  set_graph_state(graph_state::kNone);
+}
+
 const Screen kGraphScreen = {graph_suspend, graph_suspend, graph_enter, graph_key};
 
 }  // namespace vexa
