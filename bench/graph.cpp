@@ -5,6 +5,7 @@
 // point evaluated, the cursor moved, the read-out drawn), and one step that pans the window.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -31,13 +32,23 @@ void set_functions(const std::vector<std::vector<uint8_t>>& texts) {
   set_ram_word(ram::kFunctionEndWord, static_cast<uint16_t>(at));
 }
 
+// Runs body() once per iteration and reports the mean time of one as a share of a 60 Hz
+// frame, in percent.
+template <class Body>
+void per_frame(benchmark::State& state, Body&& body) {
+  auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) body();
+  std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  constexpr double kFrameSeconds = 1.0 / 60.0;
+  double per_iteration = elapsed.count() / static_cast<double>(state.iterations());
+  state.counters["percent_of_60Hz_frame"] = 100.0 * per_iteration / kFrameSeconds;
+}
+
 void redraw(benchmark::State& state) {
-  for (auto _ : state) {
+  per_frame(state, [] {
     graph_redraw();
     benchmark::DoNotOptimize(g_ram[ram::kGraphPicture]);
-  }
-  state.counters["share_of_60Hz_frame"] =
-      benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  });
 }
 
 void BM_FourFunctions(benchmark::State& state) {
@@ -64,32 +75,25 @@ void four_functions() {
   trace_start();
 }
 
-void frame_share(benchmark::State& state) {
-  state.counters["share_of_60Hz_frame"] =
-      benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 // Right, then left: the trace stays in the middle of the screen.
 void BM_TraceStep(benchmark::State& state) {
   four_functions();
   bool right = true;
-  for (auto _ : state) {
+  per_frame(state, [&] {
     trace_key(right ? key::kRight : key::kLeft);
     right = !right;
     benchmark::DoNotOptimize(g_ram[ram::kLcd]);
-  }
-  frame_share(state);
+  });
 }
 
 // A step right from column 95: the window moves 8 columns and 10 columns are plotted again.
 void BM_TracePan(benchmark::State& state) {
   four_functions();
-  for (auto _ : state) {
+  per_frame(state, [] {
     set_ram_word(ram::kPlotStep, 95);
     trace_key(key::kRight);
     benchmark::DoNotOptimize(g_ram[ram::kGraphPicture]);
-  }
-  frame_share(state);
+  });
 }
 
 BENCHMARK(BM_FourFunctions)->Unit(benchmark::kMicrosecond);
