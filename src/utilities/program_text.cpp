@@ -74,10 +74,11 @@ size_t longest_match(std::string_view s, uint8_t* code) {
   return 0;
 }
 
-// The same, ignoring case: for the hint when a name does not match.
+// The longest name of two or more characters at the start of `s` when case is ignored: the
+// hint when nothing matches.
 const char* name_ignoring_case(std::string_view s) {
   const char* best = nullptr;
-  size_t best_length = 0;
+  size_t best_length = 1;
   for (int c = kFirstToken; c <= kLastToken; ++c) {
     const char* name = text_token_name(static_cast<uint8_t>(c));
     if (!name) continue;

@@ -1,0 +1,86 @@
+// Helpers of the utilities tests: a temporary directory, whole files, and external tools that
+// a test needs (missing: a failure under CI, a skip elsewhere).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace vexa::test {
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string templ = (std::filesystem::temp_directory_path() / "vexa-util-XXXXXX").string();
+    if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+    dir_ = templ;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+inline std::vector<uint8_t> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void write_file(const std::string& path, const std::string& text) {
+  write_file(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+inline bool on_path(const std::string& tool) {
+  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+inline bool under_ci() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
+}
+
+// Runs a shell command, its standard output (and error, with `with_stderr`) as the result.
+inline std::string command_output(const std::string& command, int* status,
+                                  bool with_stderr = false) {
+  std::string full = command + (with_stderr ? " 2>&1" : " 2>/dev/null");
+  FILE* p = popen(full.c_str(), "r");
+  std::string out;
+  if (!p) {
+    *status = -1;
+    return out;
+  }
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int rc = pclose(p);
+  *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  return out;
+}
+
+}  // namespace vexa::test
+
+// A test that needs `tool` from the Debian package `package`: under CI a missing tool fails
+// the test, elsewhere it skips it; both say which package to install.
+#define VEXA_NEED_TOOL(tool, package)                                                     \
+  do {                                                                                    \
+    if (!::vexa::test::on_path(tool)) {                                                   \
+      if (::vexa::test::under_ci())                                                       \
+        FAIL() << (tool) << " is missing: install Debian's " << (package)                 \
+               << " (scripts/deps does)";                                                 \
+      GTEST_SKIP() << (tool) << " is missing: install Debian's " << (package);            \
+    }                                                                                     \
+  } while (0)
