@@ -1,10 +1,12 @@
 // Helpers of the utilities tests: a temporary directory, whole files, and external tools that
 // a test needs (missing: a failure under CI, a skip elsewhere).
 #pragma once
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,6 +71,43 @@ inline std::string command_output(const std::string& command, int* status,
   int rc = pclose(p);
   *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   return out;
+}
+
+// A PNG file read back as grey levels (0 black, 255 white); width 0 when it cannot be read.
+struct GreyPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> grey;
+  uint8_t at(int x, int y) const { return grey[static_cast<size_t>(y) * width + x]; }
+};
+
+inline GreyPicture read_png(const std::string& path) {
+  GreyPicture p;
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(s);
+    p.width = cairo_image_surface_get_width(s);
+    p.height = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const cairo_format_t format = cairo_image_surface_get_format(s);
+    p.grey.resize(static_cast<size_t>(p.width) * p.height);
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        const unsigned char* px = data + y * stride;
+        uint8_t g;
+        if (format == CAIRO_FORMAT_A8) {
+          g = static_cast<uint8_t>(255 - px[x]);
+        } else {  // native-endian 32-bit pixels: blue, green, red in the low three bytes
+          uint32_t v;
+          std::memcpy(&v, px + 4 * x, 4);
+          g = static_cast<uint8_t>(((v >> 16 & 0xFF) + (v >> 8 & 0xFF) + (v & 0xFF)) / 3);
+        }
+        p.grey[static_cast<size_t>(y) * p.width + x] = g;
+      }
+  }
+  cairo_surface_destroy(s);
+  return p;
 }
 
 }  // namespace vexa::test
