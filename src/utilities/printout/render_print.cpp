@@ -16,7 +16,7 @@ namespace {
 constexpr double kPointsPerInch = 72.0;
 constexpr double kPageWidthPt = kPointsPerInch * kPaperWidth / kUnitsX;
 constexpr double kPageHeightPt = kPointsPerInch * kPaperHeight / kUnitsY;
-constexpr double kDotRadiusPt = 0.45;  // a pin of about 0.3 mm
+constexpr double kDotRadiusPt = 0.5;   // a pin as wide as the pin pitch, 1/72 inch
 constexpr double kInk = 0.08;          // grey level of the ribbon
 constexpr const char* kPdf = ".pdf";
 constexpr const char* kPng = ".png";
