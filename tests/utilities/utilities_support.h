@@ -55,11 +55,9 @@ inline bool under_ci() {
   return ci && std::string(ci) == "true";
 }
 
-// Runs a shell command, its standard output (and error, with `with_stderr`) as the result.
-inline std::string command_output(const std::string& command, int* status,
-                                  bool with_stderr = false) {
-  std::string full = command + (with_stderr ? " 2>&1" : " 2>/dev/null");
-  FILE* p = popen(full.c_str(), "r");
+// Runs a shell command as it stands; its standard output is the result.
+inline std::string run_command(const std::string& command, int* status) {
+  FILE* p = popen(command.c_str(), "r");
   std::string out;
   if (!p) {
     *status = -1;
@@ -71,6 +69,12 @@ inline std::string command_output(const std::string& command, int* status,
   int rc = pclose(p);
   *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   return out;
+}
+
+// The same with its standard error too (`with_stderr`) or thrown away.
+inline std::string command_output(const std::string& command, int* status,
+                                  bool with_stderr = false) {
+  return run_command(command + (with_stderr ? " 2>&1" : " 2>/dev/null"), status);
 }
 
 // A PNG file read back as grey levels (0 black, 255 white); width 0 when it cannot be read.
