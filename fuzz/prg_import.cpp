@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The input as a program.
   uint8_t name[kNameSize];
   std::memset(name, kBlank, sizeof name);
-  std::memcpy(name, data, size < sizeof name ? size : sizeof name);
+  if (size > 0) std::memcpy(name, data, size < sizeof name ? size : sizeof name);
   size_t body_size = size > sizeof name ? size - sizeof name : 0;
   if (body_size > static_cast<size_t>(kPrgMaxBody)) body_size = kPrgMaxBody;
   const uint8_t* body = data + (size > sizeof name ? sizeof name : size);

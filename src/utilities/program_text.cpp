@@ -255,7 +255,7 @@ bool text_to_program(std::string_view text, TextProgram* out, TextError* error) 
     pos = end + 1;
   }
   std::memset(out->name, kBlank, sizeof out->name);
-  std::memcpy(out->name, name.data(), name.size());
+  if (!name.empty()) std::memcpy(out->name, name.data(), name.size());
   out->body = std::move(body);
   return true;
 }
