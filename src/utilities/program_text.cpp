@@ -162,7 +162,7 @@ bool fail(TextError* error, int line, size_t column, std::string message) {
 
 // Reads the tokens of one text line, appending them to `tokens`, at most `limit` in all.
 bool read_line(std::string_view line, int line_number, std::vector<uint8_t>* tokens,
-               size_t limit, const char* too_many, TextError* error) {
+               size_t limit, const std::string& too_many, TextError* error) {
   size_t i = 0;
   while (i < line.size()) {
     char c = line[i];
@@ -227,6 +227,10 @@ std::string program_to_text(const uint8_t* name8, const uint8_t* body, size_t n)
 bool text_to_program(std::string_view text, TextProgram* out, TextError* error) {
   if (text.empty())
     return fail(error, 1, 0, "the text is empty: its first line must be the program name");
+  const std::string name_too_long = "a program name holds at most " +
+                                    std::to_string(ram::kProgramNameSize) + " tokens";
+  const std::string body_too_long = "the program is longer than the " +
+                                    std::to_string(kMaxBody) + " tokens a program file holds";
   std::vector<uint8_t> name;
   std::vector<uint8_t> body;
   int line_number = 0;
@@ -238,18 +242,14 @@ bool text_to_program(std::string_view text, TextProgram* out, TextError* error) 
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++line_number;
     if (line_number == 1) {
-      if (!read_line(line, 1, &name, ram::kProgramNameSize,
-                     "a program name holds at most 8 tokens", error))
+      if (!read_line(line, 1, &name, ram::kProgramNameSize, name_too_long, error))
         return false;
     } else {
       if (line_number > 2) {
-        if (body.size() >= kMaxBody)
-          return fail(error, line_number, 0,
-                      "the program is longer than the 2400 tokens a program file holds");
+        if (body.size() >= kMaxBody) return fail(error, line_number, 0, body_too_long);
         body.push_back(kLineBreak);
       }
-      if (!read_line(line, line_number, &body, kMaxBody,
-                     "the program is longer than the 2400 tokens a program file holds", error))
+      if (!read_line(line, line_number, &body, kMaxBody, body_too_long, error))
         return false;
     }
     pos = end + 1;
