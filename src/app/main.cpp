@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/utility_commands.h"
 #include "hosts/headless/run_headless.h"
 #include "shell/startup.h"
 #include "utilities/utility_screen.h"
@@ -32,6 +33,13 @@ constexpr const char* kHelp =
     "  --printer FILE         headless: printer port output is appended to FILE\n"
     "  --help                 this text\n"
     "\n"
+    "       vexa render-print FILE.PRN OUT.pdf|OUT.png\n"
+    "                         draws the pages a dot-matrix printer prints from FILE.PRN\n"
+    "       vexa prg2txt FILE.PRG\n"
+    "                         writes a program file as text on standard output\n"
+    "       vexa txt2prg FILE.TXT OUT.PRG\n"
+    "                         turns a program text into a program file\n"
+    "\n"
     "VEXA.MEM, the calculator's memory, is read from and written to the current directory.\n";
 
 int usage_error(const char* message) {
@@ -42,6 +50,8 @@ int usage_error(const char* message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  int status = 0;
+  if (vexa::run_utility_command(argc, argv, &status)) return status;
   using namespace vexa::headless;
   HeadlessOptions options;
   bool headless = false;
