@@ -11,8 +11,6 @@ namespace {
 // Virtual time while the core computes: one tick for this many core tick checks.
 constexpr long kPollsPerTick = 32;
 constexpr uint16_t kNonDiskDeviceWord = 0x8000;
-constexpr uint8_t kPrinterReady = pc::kPrinterSelected | pc::kPrinterNotBusy;
-constexpr uint8_t kPrinterAbsent = pc::kPrinterIoError;
 // The virtual clock starts at this date; ticks advance it.
 constexpr pc::DateTime kEpoch = {2026, 1, 1, 0, 0, 0};
 constexpr long kTicksPer10Seconds = 182;
@@ -63,11 +61,7 @@ bool parse_disk_fault(const std::string& text, DiskFault* fault) {
 
 HeadlessPc::HeadlessPc(HeadlessOptions options)
     : options_(std::move(options)), harness_(options_.script, this) {
-  if (!options_.printer_file.empty()) printer_ = std::fopen(options_.printer_file.c_str(), "ab");
-}
-
-HeadlessPc::~HeadlessPc() {
-  if (printer_) std::fclose(printer_);
+  set_printer(options_.printer);
 }
 
 void HeadlessPc::set_video_mode(pc::VideoMode mode) {
@@ -189,10 +183,6 @@ void HeadlessPc::wait_for_event() {
   ended_ = true;
 }
 
-
-
-
-
 bool HeadlessPc::fault_now(FileOp op) {
   int n = ++op_calls_[static_cast<int>(op)];
   for (const DiskFault& f : options_.faults) {
@@ -232,13 +222,5 @@ pc::DateTime HeadlessPc::now() {
   t.hour = static_cast<int>(seconds / 3600 % 24);
   return t;
 }
-
-uint8_t HeadlessPc::printer_print(uint8_t byte) {
-  if (!printer_) return kPrinterAbsent;
-  std::fputc(byte, printer_);
-  return kPrinterReady;
-}
-
-uint8_t HeadlessPc::printer_status() { return printer_ ? kPrinterReady : kPrinterAbsent; }
 
 }  // namespace vexa::headless

@@ -27,7 +27,7 @@ struct HeadlessOptions {
   std::vector<Step> script;
   bool no_mouse = false;
   std::vector<DiskFault> faults;
-  std::string printer_file;  // empty: no printer answers
+  posix::PrinterOptions printer;
 };
 
 // Parses "OP:N:CODE" or "OP:N:CODE:device".
@@ -36,7 +36,6 @@ bool parse_disk_fault(const std::string& text, DiskFault* fault);
 class HeadlessPc : public posix::PosixPc {
  public:
   explicit HeadlessPc(HeadlessOptions options);
-  ~HeadlessPc() override;
 
   bool can_show_graphics() override { return true; }
   void set_video_mode(pc::VideoMode mode) override;
@@ -81,9 +80,6 @@ class HeadlessPc : public posix::PosixPc {
   void beep() override {}
   pc::DateTime now() override;
 
-  uint8_t printer_print(uint8_t byte) override;
-  uint8_t printer_status() override;
-
   // What the script harness does to the PC: a typed key, the mouse, time passing, a break.
   void type_key(int key, bool shift);
   void move_pointer(int x, int y);
@@ -125,7 +121,6 @@ class HeadlessPc : public posix::PosixPc {
   bool break_armed_ = false;
 
   int op_calls_[static_cast<int>(FileOp::kCount)] = {};
-  std::FILE* printer_ = nullptr;
 };
 
 }  // namespace vexa::headless
