@@ -98,7 +98,8 @@ void load_program_file() {
   int size = read_program_file(name);
   if (size < 0) return;
   int n = 0;
-  if (check_program_file(g_transfer, static_cast<size_t>(size), &n) != PrgCheck::kAccepted) {
+  if (check_program_file(g_transfer, static_cast<size_t>(size), &n) != PrgCheck::kAccepted ||
+      !program_file_has_only_tokens(g_transfer, n)) {
     show_read_failure(name, "The data in this file has been", "corrupted.");
     return;
   }
