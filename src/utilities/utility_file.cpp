@@ -29,7 +29,10 @@ bool write_pieces(int handle, const std::string& name, std::initializer_list<Fil
     }
   }
   int closed = boxed([&] { return pc.file_close(handle); }, &cancelled);
-  if (cancelled) return false;
+  if (cancelled) {
+    pc.file_close(handle);  // the file is given up, but not left open
+    return false;
+  }
   if (closed != 0) {
     show_disk_full(name);
     return false;

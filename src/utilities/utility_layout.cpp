@@ -161,7 +161,12 @@ void draw_utility_screen() {
 }
 
 void write_help_text() {
-  for (const HelpLine& h : kHelpText) put_text(h.row, h.col, h.text);
+  // A message may have run past the message area over the help box's right side (the
+  // replace-program warning with its file name does): the help box's rows are drawn whole.
+  for (int row = kMessageTop; row <= kMessageBottom; ++row) {
+    put_text(row, kRightFirst, fixed_line(row) + kRightFirst - 1);
+    put_text(row, kLineLength + 1, "   ");  // the screen's last three columns are blank
+  }
   park_text_cursor();
 }
 
