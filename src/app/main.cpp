@@ -28,9 +28,10 @@ constexpr const char* kHelp =
     "  --headless             run without a window, from a key script\n"
     "  --script FILE          the key script (- reads standard input); implies --headless\n"
     "  --no-mouse             run without a mouse driver\n"
-    "  --disk-fault OP:N:CODE[:device]\n"
+    "  --disk-fault OP:N:CODE[:device], --disk-fault write:N:full\n"
     "                         the N-th call of OP (open, create, length, read, write,\n"
-    "                         close) fails once as a critical error with CODE (repeatable)\n"
+    "                         close) fails once as a critical error with CODE; the N-th\n"
+    "                         write with full meets a full disk (repeatable)\n"
     "  --printer FILE         bytes sent to the printer are appended to FILE\n"
     "                         (default VEXA.PRN in the current directory)\n"
     "  --printer-status HH    the printer's status byte, two hexadecimal digits\n"
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--disk-fault") {
       DiskFault fault;
       if (!has_value || !parse_disk_fault(argv[++i], &fault))
-        return usage_error("--disk-fault needs OP:N:CODE or OP:N:CODE:device");
+        return usage_error("--disk-fault needs OP:N:CODE, OP:N:CODE:device or write:N:full");
       options.faults.push_back(fault);
     } else {
       program_args.push_back(argv[i]);

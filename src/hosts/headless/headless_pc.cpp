@@ -50,6 +50,14 @@ bool parse_disk_fault(const std::string& text, DiskFault* fault) {
   char* end = nullptr;
   long nth = std::strtol(parts[1].c_str(), &end, 10);
   if (parts[1].empty() || *end || nth < 1 || nth > 1000000) return false;
+  if (parts[2] == "full") {
+    if (fault->op != FileOp::kWrite || count != 3) return false;
+    fault->nth = static_cast<int>(nth);
+    fault->code = 0;
+    fault->device = false;
+    fault->full = true;
+    return true;
+  }
   long code = std::strtol(parts[2].c_str(), &end, 10);
   if (parts[2].empty() || *end || code < 0 || code > 255) return false;
   if (count == 4 && parts[3] != "device") return false;
@@ -183,15 +191,15 @@ void HeadlessPc::wait_for_event() {
   ended_ = true;
 }
 
-bool HeadlessPc::fault_now(FileOp op) {
+const DiskFault* HeadlessPc::fault_now(FileOp op) {
   int n = ++op_calls_[static_cast<int>(op)];
   for (const DiskFault& f : options_.faults) {
     if (f.op == op && f.nth == n) {
-      report_critical_error({f.device ? kNonDiskDeviceWord : uint16_t{0}, f.code});
-      return true;
+      if (!f.full) report_critical_error({f.device ? kNonDiskDeviceWord : uint16_t{0}, f.code});
+      return &f;
     }
   }
-  return false;
+  return nullptr;
 }
 
 int HeadlessPc::file_open_read(const char* name) {
@@ -207,7 +215,9 @@ int HeadlessPc::file_read(int handle, void* buf, int count) {
   return fault_now(FileOp::kRead) ? -1 : PosixPc::file_read(handle, buf, count);
 }
 int HeadlessPc::file_write(int handle, const void* buf, int count) {
-  return fault_now(FileOp::kWrite) ? -1 : PosixPc::file_write(handle, buf, count);
+  const DiskFault* f = fault_now(FileOp::kWrite);
+  if (f && f->full) return PosixPc::file_write(handle, buf, count / 2);
+  return f ? -1 : PosixPc::file_write(handle, buf, count);
 }
 int HeadlessPc::file_close(int handle) {
   // A failed close leaves the file open, so that the retry can close it.

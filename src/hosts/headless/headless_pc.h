@@ -15,12 +15,14 @@ namespace vexa::headless {
 
 enum class FileOp { kOpen, kCreate, kLength, kRead, kWrite, kClose, kCount };
 
-// The n-th call of an operation fails once as a critical error.
+// The n-th call of an operation fails once as a critical error, or (a write only) meets a
+// full disk: half of its bytes are written and the call reports the short count.
 struct DiskFault {
   FileOp op;
   int nth;
   uint8_t code;
   bool device;  // a non-disk device error
+  bool full = false;
 };
 
 struct HeadlessOptions {
@@ -30,7 +32,7 @@ struct HeadlessOptions {
   posix::PrinterOptions printer;
 };
 
-// Parses "OP:N:CODE" or "OP:N:CODE:device".
+// Parses "OP:N:CODE", "OP:N:CODE:device" or "write:N:full".
 bool parse_disk_fault(const std::string& text, DiskFault* fault);
 
 class HeadlessPc : public posix::PosixPc {
@@ -90,7 +92,7 @@ class HeadlessPc : public posix::PosixPc {
 
  private:
   void run_tick();
-  bool fault_now(FileOp op);
+  const DiskFault* fault_now(FileOp op);
 
   HeadlessOptions options_;
   ScriptHarness harness_;
