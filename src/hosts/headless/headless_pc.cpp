@@ -64,6 +64,7 @@ bool parse_disk_fault(const std::string& text, DiskFault* fault) {
   fault->nth = static_cast<int>(nth);
   fault->code = static_cast<uint8_t>(code);
   fault->device = count == 4;
+  fault->full = false;
   return true;
 }
 
