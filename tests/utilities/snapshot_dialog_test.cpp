@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kTiffItem = 24, kEpsItem = 25;
 // Something on the LCD: an entry, its result, the cursor.
-const std::string kSomeLcd = std::string(kStart) + "12+3{Enter}98765*4{Enter}";
+const std::string kSomeLcd = std::string(kStart) + "12+3=98765*4=";
 
 // The LCD as the run showed it just before F9: dark pixels true.
 std::vector<bool> lcd_of(const RunDir& dir, const std::string& name) {
