@@ -231,6 +231,16 @@ TEST(Reports, OneProgram) {
   EXPECT_EQ(printed(mem, 5, "{Enter}"), kEsc2 + "\r\n\r\n");
 }
 
+TEST(Reports, TokensSharingANamePrintAlike) {
+  // Negation and subtraction both print "-", the exponent mark "E" like the letter E, a
+  // function name carries its space, and a last line break opens a line of " :" alone.
+  Bytes mem = memory_file([] {
+    put_programs({{0, "N", {0x30, 0x11, 0x27, 0x12, 0x1B, 0x13, 0x5D, 0xEC, 0x38, 0x70, 0xEC}}});
+  });
+  EXPECT_EQ(printed(mem, 5, "0{Enter}"), kEsc2 + "Prgm0: " + kEsc2 + "N       " + kEsc2 + "\r\n :" + kEsc2 +
+                                             "-1-2E3E\r\n :sin X\r\n :" + kEsc2 + "\r\n\r\n");
+}
+
 TEST(Reports, AllPrograms) {
   Bytes two = memory_file([] { put_programs({{2, "TWO", {0x12}}, {11, "B2", {0xB7, 0x5A, 0xEC, 0xBA}}}); });
   EXPECT_EQ(printed(two, 6), kEsc2 + "All Programs:\r\nPrgm2: " + kEsc2 + "TWO     " + kEsc2 + "\r\n :" + kEsc2 +
