@@ -46,8 +46,6 @@ constexpr const char* kItemTexts[kItemCount] = {
 // The boxes: the left one at columns 2-31, the right ones at 42-77.
 constexpr int kLeftFirst = 2, kLeftLast = 31;
 constexpr int kRightFirst = 42, kRightLast = 77;
-constexpr int kLeftItems = 18;
-constexpr int kFileItems = 20;
 constexpr int kItemIndent = 3;   // item texts start at the box's column + 3
 constexpr int kTitleIndent = 2;  // titles (which begin with a space) at the box's column + 2
 
@@ -93,8 +91,8 @@ BoxLine right_part(int row) {
     case 6: case 15: case 23: return {Part::kBottom, 0, nullptr};
     default: break;
   }
-  if (row == 4 || row == 5) return {Part::kText, kItem, kItemTexts[kLeftItems + row - 4]};
-  if (row >= 10 && row <= 14) return {Part::kText, kItem, kItemTexts[kFileItems + row - 10]};
+  if (row == 4 || row == 5) return {Part::kText, kItem, kItemTexts[kLastReportItem + row - 4]};
+  if (row >= 10 && row <= 14) return {Part::kText, kItem, kItemTexts[kLastFileItem + row - 10]};
   for (const HelpLine& h : kHelpText)
     if (h.row == row) return {Part::kText, h.col, h.text};
   return {Part::kText, 0, ""};  // the empty line of the help box
@@ -171,17 +169,17 @@ void write_help_text() {
 }
 
 void item_place(int item, int* x, int* y) {
-  if (item <= kLeftItems) {
+  if (item <= kLastReportItem) {
     *x = kCell * kLeftPlaceColumn;
     *y = kCell * (item + 2);
   } else {
     *x = kCell * kRightPlaceColumn;
-    *y = std::min(kCell * (3 + 3 * (item - 19)), kMenuMouseMaxY);
+    *y = std::min(kCell * (3 + 3 * (item - kLastReportItem - 1)), kMenuMouseMaxY);
   }
 }
 
 int item_at_cell(int col, int row) {
-  int item = col < kRightColumnsFrom ? row - 2 : 19 + (7 * row - 21) / 18;
+  int item = col < kRightColumnsFrom ? row - 2 : kLastReportItem + 1 + (7 * row - 21) / 18;
   return std::clamp(item, 1, kItemCount);
 }
 

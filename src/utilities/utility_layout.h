@@ -6,6 +6,9 @@
 namespace vexa {
 
 inline constexpr int kItemCount = 25;
+// The menus: items 1-18 PRINT MEMORY CONTENTS, 19-20 PROGRAM FILES, 21-25 PRINT SCREEN.
+inline constexpr int kLastReportItem = 18;
+inline constexpr int kLastFileItem = 20;
 inline constexpr int kFixedLines = 23;
 inline constexpr int kLineLength = 77;
 

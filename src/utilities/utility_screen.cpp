@@ -20,24 +20,22 @@ namespace vexa {
 namespace {
 
 constexpr int kUtilsPointerX = 465, kUtilsPointerY = 15;  // over the UTILS button
-constexpr int kLastReport = 18;
-constexpr int kLeftItems = 18, kFileItems = 20;
-constexpr int kFirstFileItem = 19, kFirstScreenItem = 21;
+constexpr int kFirstFileItem = kLastReportItem + 1, kFirstScreenItem = kLastFileItem + 1;
 constexpr int kCell = 8;
 
-void run_item(int item) {
-  switch (item) {
-    case 19: return load_program_file();
-    case 20: return save_program_file();
-    case 21:
-    case 22:
-    case 23: return print_screen(item);
-    case 24: return save_tiff();
-    case 25: return save_eps();
-    default: break;
-  }
-  if (item >= 1 && item <= kLastReport) print_report(item);
-}
+// What each item runs, by item number from 1.
+using ItemHandler = void (*)(int item);
+constexpr ItemHandler kReport = print_report;
+constexpr ItemHandler kScreenPrint = print_screen;
+constexpr ItemHandler kHandlers[kItemCount] = {
+    kReport, kReport, kReport, kReport, kReport, kReport, kReport, kReport, kReport,
+    kReport, kReport, kReport, kReport, kReport, kReport, kReport, kReport, kReport,
+    [](int) { load_program_file(); },
+    [](int) { save_program_file(); },
+    kScreenPrint, kScreenPrint, kScreenPrint,
+    [](int) { save_tiff(); },
+    [](int) { save_eps(); },
+};
 
 // The arrows: Up and Down step through all 25 items with wraps; Left and Right jump between
 // the three menus.
@@ -46,12 +44,12 @@ int item_after_key(int item, int key) {
     case pc::kKeyUp: return item == 1 ? kItemCount : item - 1;
     case pc::kKeyDown: return item == kItemCount ? 1 : item + 1;
     case pc::kKeyLeft:
-      if (item <= kLeftItems) return kFirstScreenItem;
-      if (item <= kFileItems) return 1;
+      if (item <= kLastReportItem) return kFirstScreenItem;
+      if (item <= kLastFileItem) return 1;
       return kFirstFileItem;
     case pc::kKeyRight:
-      if (item <= kLeftItems) return kFirstFileItem;
-      if (item <= kFileItems) return kFirstScreenItem;
+      if (item <= kLastReportItem) return kFirstFileItem;
+      if (item <= kLastFileItem) return kFirstScreenItem;
       return 1;
     default: return item;
   }
@@ -141,7 +139,7 @@ void run_utility_menu() {
     clear_message_area();
     unhighlight(kHighlightSelectionBar);
     show_item_start(item);
-    run_item(item);
+    kHandlers[item - 1](item);
     clear_message_area();
     write_help_text();
     highlight(kHighlightSelectionBar);

@@ -2,6 +2,7 @@
 
 #include "pc/pc.h"
 #include "shell/console.h"
+#include "utilities/utility_layout.h"
 
 namespace vexa {
 namespace {
@@ -10,17 +11,13 @@ struct Run {
   int row, col, count;
 };
 
-// Items 1-18 are in the left box, 19 and 20 in the first right box and 21-25 in the second.
-constexpr int kLeftItems = 18;
-constexpr int kFileItems = 20;
-constexpr int kLastItem = 25;
 constexpr Run kSelectionBarWords = {18, 49, 13};
 constexpr Run kIdentifierCell = {kIdentifierRow, kIdentifierColumn, 1};
 
 Run highlight_run(int number) {
-  if (number >= 1 && number <= kLeftItems) return {number + 3, 4, 26};
-  if (number > kLeftItems && number <= kFileItems) return {number - 15, 44, 32};
-  if (number > kFileItems && number <= kLastItem) return {number - 11, 44, 32};
+  if (number >= 1 && number <= kLastReportItem) return {number + 3, 4, 26};
+  if (number > kLastReportItem && number <= kLastFileItem) return {number - 15, 44, 32};
+  if (number > kLastFileItem && number <= kItemCount) return {number - 11, 44, 32};
   if (number == kHighlightSelectionBar) return kSelectionBarWords;
   if (number == kHighlightIdentifier) return kIdentifierCell;
   return {1, 1, 0};
