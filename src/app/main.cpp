@@ -1,10 +1,12 @@
 // The vexa executable: our own options choose the host; every other argument goes to the
 // program, which reads the DOS switches among them and ignores the rest.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/utility_commands.h"
 #include "hosts/headless/run_headless.h"
 #include "shell/startup.h"
 #include "utilities/utility_screen.h"
@@ -26,11 +28,25 @@ constexpr const char* kHelp =
     "  --headless             run without a window, from a key script\n"
     "  --script FILE          the key script (- reads standard input); implies --headless\n"
     "  --no-mouse             run without a mouse driver\n"
-    "  --disk-fault OP:N:CODE[:device]\n"
+    "  --disk-fault OP:N:CODE[:device], --disk-fault write:N:full\n"
     "                         the N-th call of OP (open, create, length, read, write,\n"
-    "                         close) fails once as a critical error with CODE (repeatable)\n"
-    "  --printer FILE         headless: printer port output is appended to FILE\n"
+    "                         close) fails once as a critical error with CODE; the N-th\n"
+    "                         write with full meets a full disk (repeatable)\n"
+    "  --printer FILE         bytes sent to the printer are appended to FILE\n"
+    "                         (default VEXA.PRN in the current directory)\n"
+    "  --printer-status HH    the printer's status byte, two hexadecimal digits\n"
+    "                         (default 90, ready; B0 out of paper, 08 off line);\n"
+    "                         a key script changes it with {printer HH}\n"
+    "  --printer-fault N      the N-th byte sent to the printer times out once\n"
+    "                         (repeatable)\n"
     "  --help                 this text\n"
+    "\n"
+    "       vexa render-print FILE.PRN OUT.pdf|OUT.png\n"
+    "                         draws the pages a dot-matrix printer prints from FILE.PRN\n"
+    "       vexa prg2txt FILE.PRG\n"
+    "                         writes a program file as text on standard output\n"
+    "       vexa txt2prg FILE.TXT OUT.PRG\n"
+    "                         turns a program text into a program file\n"
     "\n"
     "VEXA.MEM, the calculator's memory, is read from and written to the current directory.\n";
 
@@ -42,6 +58,8 @@ int usage_error(const char* message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  int status = 0;
+  if (vexa::run_utility_command(argc, argv, &status)) return status;
   using namespace vexa::headless;
   HeadlessOptions options;
   bool headless = false;
@@ -63,11 +81,19 @@ int main(int argc, char** argv) {
       headless = true;
     } else if (arg == "--printer") {
       if (!has_value) return usage_error("--printer needs a file");
-      options.printer_file = argv[++i];
+      options.printer.file = argv[++i];
+    } else if (arg == "--printer-status") {
+      if (!has_value || !vexa::posix::parse_printer_status(argv[++i], &options.printer.status))
+        return usage_error("--printer-status needs two hexadecimal digits");
+    } else if (arg == "--printer-fault") {
+      char* end = nullptr;
+      long n = has_value ? std::strtol(argv[++i], &end, 10) : 0;
+      if (!has_value || *end || n < 1) return usage_error("--printer-fault needs a byte number from 1");
+      options.printer.faults.push_back(n);
     } else if (arg == "--disk-fault") {
       DiskFault fault;
       if (!has_value || !parse_disk_fault(argv[++i], &fault))
-        return usage_error("--disk-fault needs OP:N:CODE or OP:N:CODE:device");
+        return usage_error("--disk-fault needs OP:N:CODE, OP:N:CODE:device or write:N:full");
       options.faults.push_back(fault);
     } else {
       program_args.push_back(argv[i]);
@@ -83,7 +109,7 @@ int main(int argc, char** argv) {
   };
 
 #ifdef VEXA_WINDOW_HOST
-  if (!headless) return vexa::sdl::run_sdl(options.no_mouse, program);
+  if (!headless) return vexa::sdl::run_sdl(options.no_mouse, options.printer, program);
 #endif
   (void)headless;
   // Without a window host the emulator runs headless, its script on standard input.

@@ -21,6 +21,7 @@ enum class StepKind {
   kRam,
   kText,
   kTextScreen,
+  kPrinter,  // the printer's status byte becomes n
 };
 
 struct Step {
