@@ -5,6 +5,7 @@
 #include "pc/pc.h"
 #include "shell/console.h"
 #include "shell/key_service.h"
+#include "shell/paste.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
 
@@ -41,6 +42,7 @@ void tick_while_computing() {
     for (int key = poll_key(); key != 0; key = poll_key()) {
       if (key == kPcKeyEsc) {
         set_flag(flags::kBreak);
+        stop_paste();
         break;
       }
     }

@@ -49,6 +49,8 @@ class HeadlessPc : public posix::PosixPc {
   int read_key() override;
   bool shift_held() override { return shift_; }
   bool quit_requested() override { return ended_; }
+  std::string clipboard_text() override { return clipboard_; }
+  void set_clipboard_text(const std::string& text) override { clipboard_ = text; }
 
   bool mouse_installed() override { return !options_.no_mouse; }
   bool mouse_reset() override;
@@ -110,6 +112,7 @@ class HeadlessPc : public posix::PosixPc {
   };
   std::deque<TypedKey> keys_;
   bool shift_ = false;
+  std::string clipboard_;
 
   int mouse_x_ = 0, mouse_y_ = 0, buttons_ = 0, visible_ = 0;
   int min_x_ = 0, max_x_ = pc::kScreenWidth - 1, min_y_ = 0, max_y_ = pc::kScreenHeight - 1;

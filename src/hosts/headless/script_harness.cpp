@@ -89,6 +89,14 @@ bool ScriptHarness::run_step(const Step& step) {
       std::fputs(inspect::calculator_text().c_str(), stdout);
       std::fflush(stdout);
       return false;
+    case StepKind::kPaste:
+      pc_->set_clipboard_text(step.arg);
+      pc_->type_key(pc::kKeyCtrlV, false);
+      return true;
+    case StepKind::kClipboard:
+      std::fputs((pc_->clipboard_text() + "\n").c_str(), stdout);
+      std::fflush(stdout);
+      return false;
     case StepKind::kTextScreen:
       if (pc_->video_mode() == pc::VideoMode::kText) {
         std::fputs(text_screen_lines(pc_->text_cells()).c_str(), stdout);
