@@ -80,7 +80,8 @@ class HeadlessPc : public posix::PosixPc {
   int file_write(int handle, const void* buf, int count) override;
   int file_close(int handle) override;
 
-  void beep() override {}
+  void beep() override { ++bells_; }
+  int bells() const { return bells_; }  // rung so far (the headless bell is silent)
   pc::DateTime now() override;
 
   uint8_t printer_print(uint8_t byte) override;
@@ -113,6 +114,7 @@ class HeadlessPc : public posix::PosixPc {
   std::deque<TypedKey> keys_;
   bool shift_ = false;
   std::string clipboard_;
+  int bells_ = 0;
 
   int mouse_x_ = 0, mouse_y_ = 0, buttons_ = 0, visible_ = 0;
   int min_x_ = 0, max_x_ = pc::kScreenWidth - 1, min_y_ = 0, max_y_ = pc::kScreenHeight - 1;
