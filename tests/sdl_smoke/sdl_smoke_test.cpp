@@ -96,12 +96,8 @@ TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
 
 #else
 
-#include <cstdlib>
-#include <string>
-
 TEST(SdlSmoke, NeedsTheWindowHost) {
-  const char* ci = std::getenv("CI");
-  if (ci && std::string(ci) == "true")
+  if (vexa::test::under_ci())
     FAIL() << "built without the window host: install Debian's libsdl2-dev and libx11-dev "
               "(scripts/deps does)";
   GTEST_SKIP() << "built without SDL2 or X11";

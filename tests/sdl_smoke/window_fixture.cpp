@@ -22,11 +22,6 @@ constexpr auto kPatience = 20s;  // how long to wait for the program to react
 constexpr int kLcdX = 360, kLcdY = 53, kLcdScaleX = 2;  // the LCD in the calculator view
 constexpr int kLcdW = 96, kLcdH = 64, kLcdRowBytes = 12;
 
-bool on_path(const char* tool) {
-  const std::string cmd = std::string("command -v ") + tool + " >/dev/null 2>&1";
-  return std::system(cmd.c_str()) == 0;
-}
-
 ::Window find_window(Display* x, ::Window w) {
   char* name = nullptr;
   if (XFetchName(x, w, &name) && name) {
@@ -50,16 +45,6 @@ Box grid_key(int pos) {
   const int row = pos / 5, col = pos % 5;
   const int x0 = 8 + 56 * col, y0 = row == 0 ? 5 : 27 + 18 * (row - 1);
   return {x0, y0, x0 + 39, y0 + 6};
-}
-
-bool under_ci() {
-  const char* ci = std::getenv("CI");
-  return ci && std::string(ci) == "true";
-}
-
-std::string missing_tool(const char* tool, const char* package) {
-  if (on_path(tool)) return "";
-  return std::string(tool) + " is missing: install Debian's " + package + " (scripts/deps does)";
 }
 
 void WindowFixture::SetUp() {

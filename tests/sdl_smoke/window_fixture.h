@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "../support/host_tools.h"
+
 #if defined(VEXA_SMOKE_WINDOW)
 
 #include <X11/Xlib.h>
@@ -23,21 +25,6 @@ struct Box {
   int x0, y0, x1, y1;
 };
 Box grid_key(int pos);
-
-// What to say when a tool a window test needs is not on the PATH; empty when it is there.
-std::string missing_tool(const char* tool, const char* package);
-bool under_ci();
-
-// A window test cannot run without the tool: it is skipped, and fails under CI=true, naming
-// the Debian package that brings the tool.
-#define VEXA_NEED_TOOL(tool, package)                          \
-  do {                                                         \
-    const std::string missing_ = missing_tool(tool, package);  \
-    if (!missing_.empty()) {                                   \
-      if (under_ci()) FAIL() << missing_;                      \
-      GTEST_SKIP() << missing_;                                \
-    }                                                          \
-  } while (0)
 
 class WindowFixture : public ::testing::Test {
  protected:

@@ -29,6 +29,10 @@ void append_bytes(png_structp png, png_bytep data, png_size_t n) {
 
 void no_flush(png_structp) {}
 
+int colour_type(int channels) {
+  return channels == 4 ? PNG_COLOR_TYPE_RGBA : channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY;
+}
+
 // The libpng calls, apart so that its error jump leaves no C++ object half-built: every
 // buffer lives in the caller. False when libpng reports an error.
 bool run_libpng(const Picture& p, bool one_bit, png_bytep* rows, std::vector<uint8_t>* out) {
@@ -47,7 +51,7 @@ bool run_libpng(const Picture& p, bool one_bit, png_bytep* rows, std::vector<uin
   png_set_compression_level(png, kBestCompression);
   png_set_IHDR(png, info, static_cast<png_uint_32>(p.width), static_cast<png_uint_32>(p.height),
                one_bit ? kOneBit : kEightBits,
-               p.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               colour_type(p.channels), PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   png_write_image(png, rows);
@@ -59,7 +63,7 @@ bool run_libpng(const Picture& p, bool one_bit, png_bytep* rows, std::vector<uin
 }  // namespace
 
 std::vector<uint8_t> encode_png(const Picture& p) {
-  if (p.width <= 0 || p.height <= 0 || (p.channels != 1 && p.channels != 3) ||
+  if (p.width <= 0 || p.height <= 0 || (p.channels != 1 && p.channels != 3 && p.channels != 4) ||
       p.pixels.size() != static_cast<size_t>(p.width) * p.height * p.channels)
     return {};
   const bool one_bit = black_and_white(p);

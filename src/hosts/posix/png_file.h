@@ -8,11 +8,11 @@
 namespace vexa::posix {
 
 // A picture of width x height pixels, row-major: one grey byte a pixel (0 black, 255 white),
-// or three bytes (red, green, blue) a pixel.
+// three bytes (red, green, blue) or four (red, green, blue, opacity) a pixel.
 struct Picture {
   int width = 0;
   int height = 0;
-  int channels = 1;  // 1 grey, 3 RGB
+  int channels = 1;  // 1 grey, 3 RGB, 4 RGBA
   std::vector<uint8_t> pixels;
 };
 
