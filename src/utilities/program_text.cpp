@@ -270,7 +270,7 @@ bool text_to_tokens(std::string_view text, std::vector<uint8_t>* tokens, size_t 
     const bool last = end == std::string_view::npos;
     if (last) end = text.size();
     std::string_view line = text.substr(pos, end - pos);
-    if (!last && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++line_number;
     if (!read_line(line, line_number, tokens, limit, too_many, error)) return false;
     if (last) break;
