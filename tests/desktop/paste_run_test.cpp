@@ -32,11 +32,32 @@ TEST(PasteRun, PastedLinesAreTypedAndEntered) {
   EXPECT_EQ(shadow_row(r.ram, 5), "              -4");
 }
 
+TEST(PasteRun, AProgramPastedIntoTheEditorRuns) {
+  // PRGM's edit list, program 1, past its name; the text pasted; QUIT; then run from PRGM.
+  ScriptResult r = run_keys("{key PRGM}{key RIGHT}1{key DOWN}{paste 7->A\\nDisp A\\nA*6->B\\nDisp B}"
+                            "{F6}{key CLEAR}{key PRGM}1=");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(lcd_row(r.ram, 0), "Prgm1");
+  EXPECT_EQ(lcd_row(r.ram, 1), "               7");
+  EXPECT_EQ(lcd_row(r.ram, 2), "              42");
+}
+
 TEST(PasteRun, CtrlCCopiesWhatTheHomeScreenShows) {
   RunDir dir;
   RunResult r = dir.run(std::string(kStart) + "{paste 1/8\\n}{Ctrl-C}{clipboard}{F10}");
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(r.out, std::string(kColdStartText) + ".125\n" + kExitText);
+}
+
+TEST(PasteRun, CtrlCCopiesAMatrixResultRowByRow) {
+  // [A] entered in the matrix editor (2 by 2, then the elements row by row), QUIT, then [A]
+  // pasted and entered.
+  const std::string edit_a = "{key MATRX}{S-Right}12{S-Right}2{S-Down}1{S-Down}{key (-)}2.5{S-Down}"
+                             "10{S-Down}0{S-Down}{key 2nd}{key CLEAR}";
+  RunDir dir;
+  RunResult r = dir.run(std::string(kStart) + edit_a + "{paste [A]\\n}{Ctrl-C}{clipboard}{F10}");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(kColdStartText) + "[ 1  -2.5]\n[ 10 0   ]\n" + kExitText);
 }
 
 TEST(PasteRun, ABreakDuringAPastedLineStopsThePaste) {

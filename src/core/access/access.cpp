@@ -27,6 +27,8 @@ void copy_program_area(uint8_t* area_copy) {
 int editing_context() {
   int context = ram_byte(ram::kContext);
   if (context == ctx::kMenu) context = ram_byte(ram::kPrevContext);
+  // A program waiting for Input or at a Pause is reading the program area as it stands.
+  if (context == ctx::kProgramInput) return ctx::kProgramEditor;
   return (context == ctx::kProgramEditor || context == ctx::kFunctionEditor) ? context : 0;
 }
 

@@ -1,11 +1,17 @@
 #include "core/base/hook.h"
 
 namespace vexa {
+namespace hook_detail {
+void (*g_tick_check)() = nullptr;
+}
 namespace {
 CoreHooks g_hooks;
 }
 
-void set_core_hooks(const CoreHooks& hooks) { g_hooks = hooks; }
+void set_core_hooks(const CoreHooks& hooks) {
+  g_hooks = hooks;
+  hook_detail::g_tick_check = hooks.tick_check;
+}
 
 int core_wait_key() { return g_hooks.wait_key ? g_hooks.wait_key() : 0; }
 
@@ -13,8 +19,5 @@ void enable_lcd_refresh() {
   if (g_hooks.enable_refresh) g_hooks.enable_refresh();
 }
 
-void core_tick_check() {
-  if (g_hooks.tick_check) g_hooks.tick_check();
-}
 
 }  // namespace vexa

@@ -16,7 +16,13 @@ void set_core_hooks(const CoreHooks& hooks);
 // Key code 1-255, or 0 for ON (flags::kBreak is then set).
 int core_wait_key();
 // Cheap check called from long loops so the tick service can run while the core computes.
-void core_tick_check();
+// Inline, as the evaluator makes one for every token it reads.
+namespace hook_detail {
+extern void (*g_tick_check)();
+}
+inline void core_tick_check() {
+  if (hook_detail::g_tick_check) hook_detail::g_tick_check();
+}
 // Called by the core entries once the image is ready: the shell may now draw the LCD on its
 // timer tick.
 void enable_lcd_refresh();

@@ -6,6 +6,9 @@
 #include "core/memory/ram.h"
 
 namespace vexa {
+namespace {
+constexpr uint8_t kTextFlags = 1u << flags::kShadowOn.bit | 1u << flags::kScrollAllowed.bit;
+}
 
 void text_screen_suspend() {
   cursor_disable();
@@ -18,6 +21,14 @@ void text_screen_resume() {
   set_flag_byte(flags::kDisplayFlagByte, ram_byte(ram::kOverlaySavedDisplayFlags));
   lcd_set_cursor_word(ram_word(ram::kOverlaySavedCursor));
   lcd_redraw_from_shadow();
+}
+
+void text_screen_return() {
+  if (!flag(flags::kLcdShowsGraph)) return;
+  clear_flag(flags::kLcdShowsGraph);
+  set_flag_byte(flags::kDisplayFlagByte, static_cast<uint8_t>(flag_byte(flags::kDisplayFlagByte) | kTextFlags));
+  lcd_redraw_from_shadow();
+  if (flag(flags::kBusy)) draw_busy_mark();
 }
 
 }  // namespace vexa

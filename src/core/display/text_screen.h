@@ -8,4 +8,9 @@ namespace vexa {
 void text_screen_suspend();
 void text_screen_resume();
 
+// The text screen in place of the graph (flag 3.3): the text shadow, kept while the graph was
+// shown, is drawn again with shadow and scrolling on, and the busy mark if the core is busy.
+// Nothing happens when the LCD shows text.
+void text_screen_return();
+
 }  // namespace vexa

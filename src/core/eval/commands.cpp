@@ -73,34 +73,12 @@ void apply_fix(uint8_t digit) { set_ram_byte(ram::kDecimals, static_cast<uint8_t
 
 // ---- Statistics commands ----
 
-bool any_tag_read(int first, int count, int stride) {
-  for (int i = 0; i < count; ++i) {
-    if (ram_byte(first + stride * i + real::kLastByte) & ram::kTagGraphRead) return true;
-  }
-  return false;
-}
-
-// The results stop being valid; a graph that read one of them must be redrawn.
-void invalidate_results() {
-  if (!flag(flags::kStatValid)) return;
-  clear_flag(flags::kStatValid);
-  if (any_tag_read(ram::kStatResults, ram::kStatResultCount, ram::kRealSize)) mark_graph_dirty();
-}
-
-// A data value read by the last graph makes the graph dirty.
-void mark_dirty_if_data_read() {
-  int n = data_point_count();
-  if (n == 0) return;
-  // Point i's x at stat_point_x(i), its y 8 bytes above; points lie 16 bytes apart downwards.
-  if (any_tag_read(ram::stat_point_x(n), 2 * n, ram::kRealSize)) mark_graph_dirty();
-}
-
 void clear_statistics() {
   mark_dirty_if_data_read();
   reg_set_small(W1, 0);
   real_pack();
   store_number_at(ram::kDimX);
-  invalidate_results();
+  invalidate_stat_results();
 }
 
 // The computations of the statistics module: model number, one-variable flag.
@@ -116,7 +94,7 @@ constexpr StatComputation kComputations[] = {
 };
 
 void run_statistics(const StatComputation& c) {
-  invalidate_results();
+  invalidate_stat_results();
   set_ram_byte(ram::kStatModel, c.model);
   put_flag(flags::kStatOneVar, c.one_variable);
   commands().compute_statistics();
@@ -137,6 +115,7 @@ bool apply_statistics_command(uint8_t t) {
     case tok::kXSort:
     case tok::kYSort:
       commands().sort_statistics(t == tok::kYSort);
+      mark_dirty_if_data_read();
       return true;
     case tok::kHist:
     case tok::kXyLine:

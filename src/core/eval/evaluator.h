@@ -9,6 +9,11 @@
 #pragma once
 #include <cstdint>
 
+#include "core/base/error.h"
+#include "core/base/hook.h"
+#include "core/base/tokens.h"
+#include "core/memory/ram.h"
+
 namespace vexa {
 
 // Evaluates every statement of the token text [start, end) (RAM offsets; statements separated by
@@ -37,13 +42,44 @@ void evaluate_statement();
 // Used for function references, NDeriv( and a program's Input.
 void evaluate_nested(int start, int end);
 
+// Evaluates the statements of [start, end) as a nested evaluation (as evaluate_nested), storing
+// into Ans the value of each statement that leaves one, as evaluate_text does. A running
+// program's text: the statements that move the parse pointer (a jump, the end of a program)
+// move it inside [start, end).
+void evaluate_nested_statements(int start, int end);
+
+// Evaluates the expression at the parse pointer as if an opening parenthesis stood before it:
+// up to the closing parenthesis that balances it or the end of the statement, both read. The
+// value is left in W1 (error 0x86 when there is none). Returns true when the statement ended.
+// Used for the last argument of a command whose token opens a parenthesis.
+bool evaluate_parenthesized();
+
 // Token reader over the parse pointers. next_token first runs the tick check and raises error
-// 0x93 when the break request (flags::kBreak) is set (clearing it), then returns the token at the
-// parse pointer and advances it; at or past the text end it returns 0 (tok::kEndOfText) without
-// advancing. peek_token returns the same token without advancing. prev_token steps back one.
-uint8_t next_token();
-uint8_t peek_token();
+// 0x93 when the break request (flag 5.4) is set (the request stays set), then returns the
+// token at the parse pointer and advances it; at or past the text end it returns 0
+// (tok::kEndOfText) without advancing. peek_token returns the same token without advancing.
+// prev_token steps back one. Inline: the evaluator reads every token through them.
+inline uint8_t next_token() {
+  core_tick_check();
+  // The request stays set: the plotter and the key loop look at it after the error.
+  if (flag(flags::kBreak)) raise_error(err::kBreak);
+  int p = ram_word(ram::kParsePtr);
+  if (p >= ram_word(ram::kParseEnd)) return tok::kEndOfText;
+  set_ram_word(ram::kParsePtr, static_cast<uint16_t>(p + 1));
+  return ram_byte(p);
+}
+inline uint8_t peek_token() {
+  int p = ram_word(ram::kParsePtr);
+  if (p >= ram_word(ram::kParseEnd)) return tok::kEndOfText;
+  return ram_byte(p);
+}
 void prev_token();
+// The token at the parse pointer, read as next_token reads it when it continues a number
+// literal (a digit, the point, EE or the negation), otherwise returned unread as peek_token.
+inline uint8_t next_token_in_number() {
+  uint8_t t = peek_token();
+  return tok::is_number_start(t) || t == tok::kNegate ? next_token() : t;
+}
 
 // Recalls variable `token` (Ans, Rand, A-Z, theta, dimensions, range variables, [A]-[C], statistics
 // results, Dim{x}) into W1 in stored form, the way an expression does: while a graph is drawn
@@ -63,7 +99,7 @@ void store_variable(uint8_t token);
 void store_ans();
 
 // True when the 8 bytes of stored value at RAM offset `off` are a matrix reference.
-bool is_matrix_value(int off);
+inline bool is_matrix_value(int off) { return (ram_byte(off + ram::kRealSize - 1) & ram::kTagMatrixRef) != 0; }
 
 // W1 := the next random number in [0, 1), stored form; the seeds at ram::kRandSeed1/ram::kRandSeed2
 // advance.

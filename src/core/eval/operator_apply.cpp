@@ -5,6 +5,7 @@
 #include "core/eval/eval_stacks.h"
 #include "core/base/error.h"
 #include "core/eval/evaluator.h"
+#include "core/eval/matrix_aside.h"
 #include "core/eval/matrix_dispatch.h"
 #include "core/eval/operators.h"
 #include "core/eval/command_table.h"
@@ -101,6 +102,7 @@ void apply_binary(uint8_t code) {
 void apply_operator(uint8_t code) {
   if (!value_pending()) raise_error(err::kSyntax);
   if (code == op::kDisp) {
+    keep_matrix_aside(W1);  // drawing text uses the start of the result area
     commands().display_value();
   } else if (is_prefix_code(code)) {
     apply_prefix(code);

@@ -8,6 +8,7 @@
 #include "core/base/error.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/matrix_dispatch.h"
+#include "core/eval/number_literals.h"
 #include "core/eval/operators.h"
 #include "core/eval/command_table.h"
 #include "core/eval/token_handlers.h"
@@ -42,10 +43,7 @@ bool on_number(uint8_t t) {
   implicit_multiply_if_pending(op::kImplicitBeforeOperand);
   // The number reader is handed only the tokens that belong to a literal, so the one that ends
   // it is still unread.
-  parse_number(t, [] {
-    uint8_t next = peek_token();
-    return tok::is_number_start(next) || next == tok::kNegate ? next_token() : next;
-  });
+  read_number_literal(t);
   return false;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/memory/ram.h"
+
 namespace vexa::eval {
 
 // Byte positions of a matrix reference.
@@ -12,9 +14,9 @@ inline constexpr int kRefRows = 3;
 inline constexpr int kRefAddress = 4;  // word
 inline constexpr int kRefTagByte = 7;
 
-bool value_pending();
-void set_value_pending();
-void clear_value_pending();
+inline bool value_pending() { return flag(flags::kValuePending); }
+inline void set_value_pending() { set_flag(flags::kValuePending); }
+inline void clear_value_pending() { clear_flag(flags::kValuePending); }
 
 // reg := the value at RAM offset `off`: a number unpacked (real_load), a matrix reference
 // copied raw.

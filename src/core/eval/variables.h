@@ -25,6 +25,13 @@ int data_point_count();
 // function (error 0x97) and otherwise recorded in flags::kYStored; then store_variable.
 void store_from_text(uint8_t token);
 
+// The statistics results stop being valid (flag 1.7 cleared; nothing happens when it is
+// already clear); a graph that read one of them must be redrawn.
+void invalidate_stat_results();
+// Marks the graph dirty when a data value (x or y of a point up to Dim{x}) was read by the last
+// graph, before the data are reordered or cleared.
+void mark_dirty_if_data_read();
+
 // Flag 3.0: the graph must be redrawn.
 void mark_graph_dirty();
 

@@ -89,9 +89,12 @@ inline constexpr int kMatrixMaxDim = 6;
 inline constexpr int kMatrixRowStride = 48;
 
 inline constexpr int kMatrixResultHeader = 0x0B1F;
-inline constexpr int kHistWork1 = 0x0B1F;
-inline constexpr int kHistWork2 = 0x0B27;
-inline constexpr int kHistWork3 = 0x0B2F;
+// Histogram work values (reals): the current bar's left and right edges and height, and the
+// zero the bars stand on.
+inline constexpr int kHistLeft = 0x0B1F;
+inline constexpr int kHistRight = 0x0B27;
+inline constexpr int kHistHeight = 0x0B2F;
+inline constexpr int kHistZero = 0x0B37;
 // Menu state.
 inline constexpr int kMenuSubmenuCopy = 0x0B22;  // word: address of the current submenu's copy
 inline constexpr int kMenuSubmenu = 0x0B24;
@@ -107,12 +110,26 @@ inline constexpr int kResultArea = 0x0C3F;
 inline constexpr int kResultAreaSize = 288;
 inline constexpr int kStatWorkCopy = 0x0C3F;  // 15 reals
 inline constexpr int kStatWorkScratch = 0x0CB7;
+// Register-form work values of the statistics computation, 10 bytes each, after the scratch.
+inline constexpr int kStatWorkDx = 0x0CC1;            // N Sumx^2 - (Sumx)^2
+inline constexpr int kStatWorkDy = 0x0CCB;            // N Sumy^2 - (Sumy)^2
+inline constexpr int kStatWorkDxy = 0x0CD5;           // N Sumxy - Sumx Sumy
+inline constexpr int kStatWorkNSquared = 0x0CDF;      // N^2
+inline constexpr int kStatWorkNSquaredLessN = 0x0CE9; // N^2 - N
 inline constexpr int kMatrixDisplayState = 0x0C44;  // to 0x0C4F
 inline constexpr int kEditorTemps = 0x0C44;         // to 0x0C4B
 inline constexpr int kEditOldTop = 0x0C44;     // word: end of the table's area before opening
 inline constexpr int kEditShift = 0x0C46;      // word: how far the upper text was moved
 inline constexpr int kProgramAreaTop = 0x0C4A; // word: upper limit while a program is open
 inline constexpr int kGlyphWork = 0x0C3F;           // to 0x0C43
+// Point buffer of graph drawing: two world points, y before x in each; a new value pushed at
+// the bottom moves the previous point up to point 2.
+inline constexpr int kPointBuffer = 0x0C3F;  // 32 bytes
+inline constexpr int kPointBufferSize = 32;
+inline constexpr int kPoint1Y = 0x0C3F;
+inline constexpr int kPoint1X = 0x0C47;
+inline constexpr int kPoint2Y = 0x0C4F;
+inline constexpr int kPoint2X = 0x0C57;
 
 inline constexpr int kAns = 0x0D5F;  // matrix record layout; rows 0 = real
 inline constexpr int kAnsReal = 0x0D61;
@@ -145,7 +162,11 @@ inline constexpr int kHomeSavedEdit = 0x10A3;    // 8 bytes: edit descriptor
 inline constexpr int kHomeSavedStateFlag = 0x10AB;  // flags::kHomeStateFlag
 inline constexpr int kInputEntryLength = 0x10AC;
 inline constexpr int kReserved10AD = 0x10AD;  // 8 bytes
-inline constexpr int kGraphState = 0x10B5;    // 14 bytes
+inline constexpr int kGraphState = 0x10B5;    // 14 bytes: graph screen and plotting state
+inline constexpr int kPlotFunction = 0x10B9;  // function being plotted (also the traced one)
+inline constexpr int kPlotStep = 0x10BB;      // word: step index (column or T index)
+inline constexpr int kPlotSteps = 0x10C1;     // number of column steps in function mode
+inline constexpr int kPlotXres = 0x10C2;      // Xres of the plot
 inline constexpr int kLineCounter = 0x10C3;
 inline constexpr int kTextShadow = 0x10C4;  // 8 rows x 16 columns
 inline constexpr int kTextRows = 8;

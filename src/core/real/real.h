@@ -162,6 +162,9 @@ void real_floor();
 void real_round_places(int places);
 // W1 := W1 rounded half up to 10 significant digits (0x81 on exponent wrap). R/W: W1.
 void real_round_sig10();
+// W1 := W1 rounded half up to `digits` (1-16) significant digits (0x81 on exponent wrap).
+// R/W: W1.
+void real_round_significant(int digits);
 // W1 := W1! for a non-negative integer below 70 (after 10-digit rounding): 0x84 for a negative
 // or non-integer value, 0x81 from 70 on. R/W: W1. X: W2, W3.
 void real_factorial();

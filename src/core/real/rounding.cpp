@@ -57,4 +57,6 @@ void real_round_places(int places) {
 
 void real_round_sig10() { round_to_digits(kSig10Digits); }
 
+void real_round_significant(int digits) { round_to_digits(digits); }
+
 }  // namespace vexa

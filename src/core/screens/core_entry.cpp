@@ -13,9 +13,11 @@
 #include "core/matstat/statistics.h"
 #include "core/memory/ram.h"
 #include "core/programs/program_commands.h"
+#include "core/programs/program_services.h"
 #include "core/screens/home_screen.h"
 #include "core/screens/key_loop.h"
 #include "core/screens/mode_screen.h"
+#include "core/screens/program_input.h"
 #include "core/screens/screen.h"
 
 namespace vexa {
@@ -26,6 +28,8 @@ void sanitize_contexts() {
   if (ram_byte(ram::kContext) >= ctx::kCount) set_ram_byte(ram::kContext, ctx::kHome);
   if (ram_byte(ram::kPrevContext) >= ctx::kCount) set_ram_byte(ram::kPrevContext, ctx::kHome);
 }
+
+void enter_program_screen() { switch_context(ctx::kProgramInput); }
 
 }  // namespace
 
@@ -53,6 +57,12 @@ void install_core_modules() {
       programs::program_command,
       programs::display_value,
   });
+  programs::install_program_services({
+      enter_program_screen,
+      read_program_input,
+      graph_input_wait,
+      graph::show_graph,
+  });
   set_screen_cursor_hooks({graph::cursor_blink, graph::cursor_steady, mode_draw_current_choice});
 }
 
@@ -74,6 +84,9 @@ void core_warm_start() {
   switch_context(ctx::kHome);
   clear_flag(flags::kInsideNDeriv);
   set_ram_word(ram::kErrorTrapPos, 0);
+  // A run that ended while a program waited for Input left its nesting behind; no program
+  // runs now.
+  set_ram_byte(ram::kProgramNesting, 0);
   home_key(key::kClear);
   enable_lcd_refresh();
   key_loop();

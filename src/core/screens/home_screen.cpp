@@ -5,6 +5,7 @@
 
 #include "core/display/charset.h"
 #include "core/screens/key_loop.h"
+#include "core/screens/program_input.h"
 #include "core/display/cursor.h"
 #include "core/display/home_results.h"
 #include "core/base/key_codes.h"
@@ -83,7 +84,15 @@ void execute_entry() {
   busy_on();
   start_entry_line();
   set_flag(flags::kCompletionPending);
-  evaluate_text(ram::kEntryLine, ram::kEntryLine + length);
+  try {
+    evaluate_text(ram::kEntryLine, ram::kEntryLine + length);
+  } catch (const ProgramQuit&) {
+    // The running programs were abandoned: nothing to show, the next entry on a row of its
+    // own.
+    clear_flag(flags::kCompletionPending);
+    clear_flag(flags::kValuePending);
+    if (lcd_col() != 0) lcd_newline();
+  }
   forget_parse_position();
   set_flag(flags::kShadowOn);
   start_entry_line();

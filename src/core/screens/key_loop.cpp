@@ -2,6 +2,7 @@
 #include "core/screens/key_loop.h"
 
 #include "core/display/key_queue.h"
+#include "core/screens/program_input.h"
 #include "core/screens/screen.h"
 #include "core/display/cursor.h"
 #include "core/base/key_codes.h"
@@ -110,19 +111,26 @@ void switch_context(uint8_t n) {
   screen_for(n).enter();
 }
 
+void key_loop_turn() {
+  cursor_on();
+  int code = core_wait_key();
+  if (code == key::kOn) {
+    if (current_context() != ctx::kProgramInput) {
+      clear_flag(flags::kBreak);
+      return;
+    }
+    code = key::kEnter;  // the break request stays set: the program stops
+  }
+  run_key(static_cast<uint8_t>(code));
+}
+
 void key_loop() {
   for (;;) {
     try {
-      cursor_on();
-      int code = core_wait_key();
-      if (code == key::kOn) {
-        if (current_context() != ctx::kProgramInput) {
-          clear_flag(flags::kBreak);
-          continue;
-        }
-        code = key::kEnter;  // the break request stays set: the program stops
-      }
-      run_key(static_cast<uint8_t>(code));
+      key_loop_turn();
+    } catch (const ProgramQuit&) {
+      // A program abandoned where no home entry ran it.
+      switch_context(ctx::kHome);
     } catch (const CalcError& error) {
       // An error no trap caught: the error menu takes over, with the failing position for
       // go-to. An error raised while the menu is being prepared starts it again, a bounded

@@ -50,6 +50,10 @@ extern const uint8_t kTransitions[kKeyClassCount][ctx::kCount];
 
 // The main loop; never returns (the run ends when the shell throws ShutdownRequest).
 [[noreturn]] void key_loop();
+// One turn of the loop: the cursor shown, one key waited for and handed on with the pending
+// keys that follow it. ON only clears the break request, except in program input, where it is
+// ENTER with the break request kept. Errors reach the caller.
+void key_loop_turn();
 // Immediate switch, outside the loop (program Input): suspend and leave the current context,
 // then enter context n.
 void switch_context(uint8_t n);

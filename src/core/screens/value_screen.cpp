@@ -12,17 +12,21 @@
 
 namespace vexa {
 
+void value_screen_start() {
+  cursor_disable();
+  set_flag(flags::kShadowOn);
+  clear_flag(flags::kScrollAllowed);
+  clear_flag(flags::kInsertMode);
+  clear_flag(flags::kInverseVideo);
+  lcd_home();
+  lcd_clear();
+}
+
 void value_screen_enter(const ValueScreen& screen) {
   if (flag(flags::kSuspended)) {
     text_screen_resume();
   } else {
-    cursor_disable();
-    set_flag(flags::kShadowOn);
-    clear_flag(flags::kScrollAllowed);
-    clear_flag(flags::kInsertMode);
-    clear_flag(flags::kInverseVideo);
-    lcd_home();
-    lcd_clear();
+    value_screen_start();
     screen.draw();
   }
   cursor_enable();

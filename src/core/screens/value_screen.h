@@ -18,6 +18,9 @@ struct ValueScreen {
   void (*reopen_row)();
 };
 
+// The fresh start of a value-field screen: cursor off, text shadow on, no scrolling, insert
+// mode and inverse video off, the screen cleared with the text cursor at home.
+void value_screen_start();
 // Resumes a suspended screen, or draws it afresh with the first row open.
 void value_screen_enter(const ValueScreen& screen);
 // Stores the open row; an error in the store is dropped, as the screen is going away.
