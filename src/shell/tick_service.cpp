@@ -39,10 +39,11 @@ void tick_while_waiting() {
 void tick_while_computing() {
   if (flag(flags::kBusy)) {
     draw_busy_mark();
+    // Keys typed while the calculator computes are lost; each stops a paste, and ESC breaks.
     for (int key = poll_key(); key != 0; key = poll_key()) {
+      stop_paste();
       if (key == kPcKeyEsc) {
         set_flag(flags::kBreak);
-        stop_paste();
         break;
       }
     }

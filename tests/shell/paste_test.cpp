@@ -111,15 +111,17 @@ TEST_F(Paste, EscOnAKeyOrAnErrorStopsIt) {
   EXPECT_EQ(pc_->bells(), 0);
 }
 
-TEST_F(Paste, ABreakWhileAPastedLineComputesStopsIt) {
-  begin("{paste 1\\n2}{Esc}");
-  EXPECT_EQ(core_wait_key(), 0x11);
-  EXPECT_EQ(core_wait_key(), 0xEC);
-  // ENTER computes; the user presses ESC meanwhile and the tick service sees it.
-  g_shell.core_running = 1;
-  set_flag(flags::kBusy);
-  deliver(1);
-  for (int i = 0; i < 40; ++i) core_tick_check();  // tick checks enough for one tick
-  EXPECT_TRUE(flag(flags::kBreak));
-  EXPECT_FALSE(paste_running());
+TEST_F(Paste, AKeyTypedWhileAPastedLineComputesStopsIt) {
+  for (const char* key : {"{Esc}", "9"}) {
+    begin(std::string("{paste 1\\n2}") + key);
+    EXPECT_EQ(core_wait_key(), 0x11);
+    EXPECT_EQ(core_wait_key(), 0xEC);
+    // ENTER computes; the user types the key meanwhile and the tick service sees it.
+    g_shell.core_running = 1;
+    set_flag(flags::kBusy);
+    deliver(1);
+    for (int i = 0; i < 40; ++i) core_tick_check();  // tick checks enough for one tick
+    EXPECT_EQ(flag(flags::kBreak), key[0] == '{') << key;  // only ESC breaks
+    EXPECT_FALSE(paste_running()) << key;
+  }
 }
