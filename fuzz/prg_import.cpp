@@ -5,7 +5,8 @@
 //  - as a program (the first 8 bytes the name, the rest the body): its file must pass the
 //    check, its import into a memory that already holds programs and statistics points must
 //    either put exactly that program into the slot or, when it does not fit, change nothing,
-//    and its text must read back as the same program;
+//    a program of tokens only must leave a memory that the start-up check accepts, and its
+//    text must read back as the same program;
 //  - as a program text: a text that reads must write and read back as the same program;
 //  - as pasted text: it reads as tokens just as the body of a program with an empty name
 //    line does, up to the same place when it does not.
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "core/access/access.h"
+#include "core/memory/image_check.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"
@@ -88,6 +90,8 @@ void check_import(const uint8_t* file, int n, int slot) {
     if (std::memcmp(g_ram + ram_word(ram::program_offset_word(s)), base + old_start, size) != 0)
       __builtin_trap();
   }
+  // A file the utility screen imports (tokens only) leaves a memory the next start loads.
+  if (program_file_has_only_tokens(file, n) && !image_is_sound(g_ram)) __builtin_trap();
 }
 
 }  // namespace

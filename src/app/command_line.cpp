@@ -38,7 +38,10 @@ constexpr const char* kFooter =
     "\n"
     "Files: VEXA.MEM in the current folder (or --memory FILE) holds the calculator's memory,\n"
     "read at start and written at exit through VEXA.$$$; a memory file found but not\n"
-    "loaded is kept as VEXA.BK1 (older ones as VEXA.BK2 to VEXA.BK9), beside it.\n"
+    "loaded is kept as VEXA.BK1 (older ones as VEXA.BK2 to VEXA.BK9), beside it. The\n"
+    "printer's bytes are appended to VEXA.PRN (or --printer FILE); the utility screen\n"
+    "exports and imports programs as VEXA_x.PRG and saves the display as VEXA_x.TIF or\n"
+    "VEXA_x.EPS, x the identifier it asks for.\n"
     "The full description: man vexa.";
 
 // A description broken into lines that fit beside the names column.
@@ -87,6 +90,8 @@ void add_subcommand(CLI::App& app, const char* name, const char* description,
 struct Parser {
   CLI::App app{"", "vexa"};
   std::vector<std::string> faults;
+  std::string printer_status;
+  std::vector<long> printer_faults;
   std::vector<std::string> render_args, prg2txt_args, txt2prg_args;
 
   explicit Parser(CommandLine* line) {
@@ -104,6 +109,23 @@ struct Parser {
         ->group(kBothHosts);
     app.add_flag("--headless", line->headless, "run without a window, from a key script")
         ->group(kBothHosts);
+    app.add_option("--printer", line->printer.file,
+                   "bytes sent to the printer are appended to FILE (default VEXA.PRN in the "
+                   "current folder)")
+        ->type_name("FILE")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+        ->group(kBothHosts);
+    app.add_option("--printer-status", printer_status,
+                   "the printer's status byte, two hexadecimal digits (default 90, ready; B0 "
+                   "out of paper, 08 off line); a key script changes it with {printer HH}")
+        ->type_name("HH")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+        ->group(kBothHosts);
+    app.add_option("--printer-fault", printer_faults,
+                   "the N-th byte sent to the printer times out once (repeatable)")
+        ->type_name("N")
+        ->allow_extra_args(false)
+        ->group(kBothHosts);
     app.add_option("--script", line->script,
                    "the key script (- reads standard input); implies --headless")
         ->type_name("FILE")
@@ -111,14 +133,10 @@ struct Parser {
         ->group(kHeadlessHost);
     app.add_option("--disk-fault", faults,
                    "the N-th call of OP (open, create, length, read, write, close) fails once "
-                   "as a critical error with CODE (repeatable)")
-        ->type_name("OP:N:CODE[:device]")
+                   "as a critical error with CODE; the N-th write with full meets a full disk "
+                   "(repeatable)")
+        ->type_name("OP:N:CODE[:device]|write:N:full")
         ->allow_extra_args(false)
-        ->group(kHeadlessHost);
-    app.add_option("--printer", line->printer_file,
-                   "bytes sent to printer port 0 are appended to FILE")
-        ->type_name("FILE")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
         ->group(kHeadlessHost);
     add_subcommand(app, "render-print",
                    "draws the pages a dot-matrix printer prints from FILE.PRN into a PDF or PNG file",
@@ -188,9 +206,18 @@ int parse_command_line(int argc, const char* const* argv, CommandLine* line) {
   for (const std::string& text : p.faults) {
     headless::DiskFault fault;
     if (!headless::parse_disk_fault(text, &fault))
-      return usage_error("--disk-fault needs OP:N:CODE or OP:N:CODE:device, not \"" + text +
-                         "\"");
+      return usage_error("--disk-fault needs OP:N:CODE, OP:N:CODE:device or write:N:full, not \"" +
+                         text + "\"");
     line->faults.push_back(fault);
+  }
+  if (line->printer.file.empty()) return usage_error("--printer needs a file name");
+  if (p.app.count("--printer-status") > 0 &&
+      !posix::parse_printer_status(p.printer_status, &line->printer.status))
+    return usage_error("--printer-status needs two hexadecimal digits, not \"" +
+                       p.printer_status + "\"");
+  for (long n : p.printer_faults) {
+    if (n < 1) return usage_error("--printer-fault needs a byte number from 1");
+    line->printer.faults.push_back(n);
   }
   // Plain arguments go to the program; an option of ours that is unknown is a mistake. After
   // "--" every argument is plain.

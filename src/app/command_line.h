@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_pc.h"
+#include "hosts/posix/printer_port.h"
 
 namespace vexa {
 
@@ -15,7 +16,7 @@ struct CommandLine {
   bool no_mouse = false;
   std::string script;  // empty: none given
   std::string memory_file;
-  std::string printer_file;
+  posix::PrinterOptions printer;
   std::vector<headless::DiskFault> faults;
   // The plain arguments, in order, for the program (it reads the switches among them).
   std::vector<std::string> program_args;

@@ -50,14 +50,14 @@ int main(int argc, char** argv) {
   };
 
 #ifdef VEXA_WINDOW_HOST
-  if (!line.headless) return vexa::sdl::run_sdl(line.no_mouse, program);
+  if (!line.headless) return vexa::sdl::run_sdl(line.no_mouse, line.printer, program);
 #endif
   // Without a window host the emulator runs headless, its script on standard input.
   using namespace vexa::headless;
   HeadlessOptions options;
   options.no_mouse = line.no_mouse;
   options.faults = line.faults;
-  options.printer_file = line.printer_file;
+  options.printer = line.printer;
   const std::string script = line.script.empty() ? "-" : line.script;
   std::string error;
   if (!load_script(script, &options.script, &error)) {

@@ -56,6 +56,14 @@ struct CriticalError {
 };
 using CriticalErrorHandler = void (*)(const CriticalError&);
 
+// What a name in the current directory stands for.
+enum class NameKind {
+  kNone,          // nothing of that name
+  kFile,          // a file the program may write
+  kReadOnlyFile,  // a file it may only read
+  kOther,         // a folder or a device
+};
+
 struct DateTime {
   int year, month, day, hour, minute, second;
 };
@@ -139,13 +147,15 @@ class Pc {
   virtual int file_rename(const char* from, const char* to) = 0;
   virtual int file_remove(const char* name) = 0;  // 0, -1
   virtual bool file_exists(const char* name) = 0;  // a file (not a folder) of that name
+  virtual NameKind name_kind(const char* name) = 0;
 
   // Console (standard output).
   virtual void console_write(const char* text) = 0;
   virtual void beep() = 0;
   virtual DateTime now() = 0;
 
-  // Printer port 0: print one byte; both return the BIOS printer status byte.
+  // Printer port 0: print one byte (it waits until the printer takes it or gives up); both
+  // return the BIOS printer status byte.
   virtual uint8_t printer_print(uint8_t byte) = 0;
   virtual uint8_t printer_status() = 0;
 

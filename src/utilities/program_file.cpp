@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/access/access.h"
+#include "core/base/tokens.h"
 
 namespace vexa {
 namespace {
@@ -53,6 +54,14 @@ PrgCheck check_program_file(const uint8_t* file, size_t size, int* body_length) 
     return PrgCheck::kBadChecksum;
   *body_length = static_cast<int>(n);
   return PrgCheck::kAccepted;
+}
+
+bool program_file_has_only_tokens(const uint8_t* file, int body_length) {
+  for (int i = 0; i < ram::kProgramNameSize + body_length; ++i) {
+    uint8_t b = file[kPrgNameOffset + i];
+    if (b < tok::kFirst || b > tok::kLast) return false;
+  }
+  return true;
 }
 
 bool import_checked_program(const uint8_t* file, int body_length, int slot) {

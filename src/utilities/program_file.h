@@ -44,6 +44,11 @@ PrgCheck check_program_file(const uint8_t* file, size_t size, int* body_length);
 // format"); every other rejection means the data is corrupted.
 inline bool rejected_before_reading(PrgCheck c) { return c == PrgCheck::kBadSize; }
 
+// Whether the name and the n body bytes of an accepted file are all tokens (7-236). Memory
+// holding other bytes in a program would be refused by the next start's memory check, so the
+// import takes only files that pass.
+bool program_file_has_only_tokens(const uint8_t* file, int body_length);
+
 // Whether a body of new_size tokens fits into a slot that now holds old_size tokens.
 inline bool program_fits(int free_memory, int old_size, int new_size) {
   return free_memory + old_size >= new_size;

@@ -34,6 +34,11 @@ TEST(CommandLine, UsageErrorsAreOneLineNamingTheOption) {
       {"--memory", "--memory"},
       {"--memory ''", "--memory"},
       {"--printer", "--printer"},
+      {"--printer ''", "--printer"},
+      {"--printer-status 9", "--printer-status"},
+      {"--printer-status", "--printer-status"},
+      {"--printer-fault 0", "--printer-fault"},
+      {"--printer-fault x", "--printer-fault"},
       {"--disk-fault", "--disk-fault"},
       {"--disk-fault write:0:1", "--disk-fault"},
       {"--script", "--script"},
@@ -79,7 +84,8 @@ TEST(CommandLine, HelpNamesEveryOptionAndSubcommandAndTheHostOfEach) {
   EXPECT_EQ(r.err, "");
   const std::string& help = r.out;
   for (const char* item : {"/R", "/S", "--help", "--memory FILE", "--no-mouse", "--headless",
-                           "--script FILE", "--disk-fault", "--printer FILE",
+                           "--script FILE", "--disk-fault", "--printer FILE", "--printer-status HH",
+                           "--printer-fault N", "VEXA.PRN",
                            "render-print FILE.PRN", "prg2txt FILE.PRG", "txt2prg FILE.TXT OUT.PRG",
                            "Ctrl+C", "Ctrl+V", "F12", "Shift+F12", "VEXA.MEM", "VEXA.BK1"})
     EXPECT_NE(help.find(item), std::string::npos) << item;
@@ -89,11 +95,12 @@ TEST(CommandLine, HelpNamesEveryOptionAndSubcommandAndTheHostOfEach) {
   auto lists = [](const std::string& group, const char* opt) {
     return group.find(std::string("\n  ") + opt) != std::string::npos;
   };
-  for (const char* opt : {"--memory", "--no-mouse", "--headless"}) {
+  for (const char* opt : {"--memory", "--no-mouse", "--headless", "--printer ", "--printer-status",
+                          "--printer-fault"}) {
     EXPECT_TRUE(lists(both, opt)) << opt;
     EXPECT_FALSE(lists(headless, opt)) << opt;
   }
-  for (const char* opt : {"--script", "--disk-fault", "--printer"}) {
+  for (const char* opt : {"--script", "--disk-fault"}) {
     EXPECT_TRUE(lists(headless, opt)) << opt;
     EXPECT_FALSE(lists(both, opt)) << opt;
   }

@@ -50,7 +50,7 @@ TEST(KeyScriptRun, TextPrintsEightLinesAndTextScreenTwentyFive) {
   screen.resize(screen.size() - std::string(kExitText).size());
   // One text screen while the utility screen is shown, none after it has gone.
   EXPECT_EQ(count_lines(screen), 25);
-  EXPECT_NE(screen.find("VEXA PC EMULATION         V1.1"), std::string::npos);
+  EXPECT_NE(screen.find("PRINT MEMORY CONTENTS"), std::string::npos);
 }
 
 TEST(KeyScriptRun, MalformedScriptsStopWithTheirPlace) {

@@ -177,7 +177,14 @@ TEST(DiskFaultOption, Forms) {
   ASSERT_TRUE(parse_disk_fault("close:1:0:device", &f));
   EXPECT_EQ(f.op, FileOp::kClose);
   EXPECT_TRUE(f.device);
+  EXPECT_FALSE(f.full);
+  ASSERT_TRUE(parse_disk_fault("write:2:full", &f));
+  EXPECT_EQ(f.op, FileOp::kWrite);
+  EXPECT_EQ(f.nth, 2);
+  EXPECT_TRUE(f.full);
+  ASSERT_TRUE(parse_disk_fault("write:2:3", &f));
+  EXPECT_FALSE(f.full);
   for (const char* bad : {"", "read", "read:1", "read:0:1", "read:1:-1", "read:1:256", "read:1:2:disk",
-                          "read:1:2:device:x", "seek:1:2", "read:one:2"})
+                          "read:1:2:device:x", "seek:1:2", "read:one:2", "read:1:full", "write:1:full:device"})
     EXPECT_FALSE(parse_disk_fault(bad, &f)) << bad;
 }

@@ -11,8 +11,6 @@ namespace {
 // Virtual time while the core computes: one tick for this many core tick checks.
 constexpr long kPollsPerTick = 32;
 constexpr uint16_t kNonDiskDeviceWord = 0x8000;
-constexpr uint8_t kPrinterReady = pc::kPrinterSelected | pc::kPrinterNotBusy;
-constexpr uint8_t kPrinterAbsent = pc::kPrinterIoError;
 // The virtual clock starts at this date; ticks advance it.
 constexpr pc::DateTime kEpoch = {2026, 1, 1, 0, 0, 0};
 constexpr long kTicksPer10Seconds = 182;
@@ -52,22 +50,27 @@ bool parse_disk_fault(const std::string& text, DiskFault* fault) {
   char* end = nullptr;
   long nth = std::strtol(parts[1].c_str(), &end, 10);
   if (parts[1].empty() || *end || nth < 1 || nth > 1000000) return false;
+  if (parts[2] == "full") {
+    if (fault->op != FileOp::kWrite || count != 3) return false;
+    fault->nth = static_cast<int>(nth);
+    fault->code = 0;
+    fault->device = false;
+    fault->full = true;
+    return true;
+  }
   long code = std::strtol(parts[2].c_str(), &end, 10);
   if (parts[2].empty() || *end || code < 0 || code > 255) return false;
   if (count == 4 && parts[3] != "device") return false;
   fault->nth = static_cast<int>(nth);
   fault->code = static_cast<uint8_t>(code);
   fault->device = count == 4;
+  fault->full = false;
   return true;
 }
 
 HeadlessPc::HeadlessPc(HeadlessOptions options)
     : options_(std::move(options)), harness_(options_.script, this) {
-  if (!options_.printer_file.empty()) printer_ = std::fopen(options_.printer_file.c_str(), "ab");
-}
-
-HeadlessPc::~HeadlessPc() {
-  if (printer_) std::fclose(printer_);
+  set_printer(options_.printer);
 }
 
 void HeadlessPc::set_video_mode(pc::VideoMode mode) {
@@ -189,19 +192,15 @@ void HeadlessPc::wait_for_event() {
   ended_ = true;
 }
 
-
-
-
-
-bool HeadlessPc::fault_now(FileOp op) {
+const DiskFault* HeadlessPc::fault_now(FileOp op) {
   int n = ++op_calls_[static_cast<int>(op)];
   for (const DiskFault& f : options_.faults) {
     if (f.op == op && f.nth == n) {
-      report_critical_error({f.device ? kNonDiskDeviceWord : uint16_t{0}, f.code});
-      return true;
+      if (!f.full) report_critical_error({f.device ? kNonDiskDeviceWord : uint16_t{0}, f.code});
+      return &f;
     }
   }
-  return false;
+  return nullptr;
 }
 
 int HeadlessPc::file_open_read(const char* name) {
@@ -217,7 +216,9 @@ int HeadlessPc::file_read(int handle, void* buf, int count) {
   return fault_now(FileOp::kRead) ? -1 : PosixPc::file_read(handle, buf, count);
 }
 int HeadlessPc::file_write(int handle, const void* buf, int count) {
-  return fault_now(FileOp::kWrite) ? -1 : PosixPc::file_write(handle, buf, count);
+  const DiskFault* f = fault_now(FileOp::kWrite);
+  if (f && f->full) return PosixPc::file_write(handle, buf, count / 2);
+  return f ? -1 : PosixPc::file_write(handle, buf, count);
 }
 int HeadlessPc::file_close(int handle) {
   // A failed close leaves the file open, so that the retry can close it.
@@ -232,13 +233,5 @@ pc::DateTime HeadlessPc::now() {
   t.hour = static_cast<int>(seconds / 3600 % 24);
   return t;
 }
-
-uint8_t HeadlessPc::printer_print(uint8_t byte) {
-  if (!printer_) return kPrinterAbsent;
-  std::fputc(byte, printer_);
-  return kPrinterReady;
-}
-
-uint8_t HeadlessPc::printer_status() { return printer_ ? kPrinterReady : kPrinterAbsent; }
 
 }  // namespace vexa::headless

@@ -15,28 +15,29 @@ namespace vexa::headless {
 
 enum class FileOp { kOpen, kCreate, kLength, kRead, kWrite, kClose, kCount };
 
-// The n-th call of an operation fails once as a critical error.
+// The n-th call of an operation fails once as a critical error, or (a write only) meets a
+// full disk: half of its bytes are written and the call reports the short count.
 struct DiskFault {
   FileOp op;
   int nth;
   uint8_t code;
   bool device;  // a non-disk device error
+  bool full = false;
 };
 
 struct HeadlessOptions {
   std::vector<Step> script;
   bool no_mouse = false;
   std::vector<DiskFault> faults;
-  std::string printer_file;  // empty: no printer answers
+  posix::PrinterOptions printer;
 };
 
-// Parses "OP:N:CODE" or "OP:N:CODE:device".
+// Parses "OP:N:CODE", "OP:N:CODE:device" or "write:N:full".
 bool parse_disk_fault(const std::string& text, DiskFault* fault);
 
 class HeadlessPc : public posix::PosixPc {
  public:
   explicit HeadlessPc(HeadlessOptions options);
-  ~HeadlessPc() override;
 
   bool can_show_graphics() override { return true; }
   void set_video_mode(pc::VideoMode mode) override;
@@ -84,9 +85,6 @@ class HeadlessPc : public posix::PosixPc {
   int bells() const { return bells_; }  // rung so far (the headless bell is silent)
   pc::DateTime now() override;
 
-  uint8_t printer_print(uint8_t byte) override;
-  uint8_t printer_status() override;
-
   // What the script harness does to the PC: a typed key, the mouse, time passing, a break.
   void type_key(int key, bool shift);
   void move_pointer(int x, int y);
@@ -97,7 +95,7 @@ class HeadlessPc : public posix::PosixPc {
 
  private:
   void run_tick();
-  bool fault_now(FileOp op);
+  const DiskFault* fault_now(FileOp op);
 
   HeadlessOptions options_;
   ScriptHarness harness_;
@@ -130,7 +128,6 @@ class HeadlessPc : public posix::PosixPc {
   bool break_armed_ = false;
 
   int op_calls_[static_cast<int>(FileOp::kCount)] = {};
-  std::FILE* printer_ = nullptr;
 };
 
 }  // namespace vexa::headless

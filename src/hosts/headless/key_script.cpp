@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "hosts/posix/printer_port.h"
 #include "pc/pc.h"
 
 namespace vexa::headless {
@@ -165,6 +166,14 @@ std::string parse_braced(const std::vector<std::string>& w, Step* step) {
     if (w.size() != 2 || !parse_number(w[1], kMaxWaitTicks, &step->n))
       return "{wait} needs a number of ticks";
     step->kind = StepKind::kWait;
+    return "";
+  }
+  if (head == "printer") {
+    uint8_t status = 0;
+    if (w.size() != 2 || !posix::parse_printer_status(w[1], &status))
+      return "{printer} needs a status byte of two hexadecimal digits";
+    step->kind = StepKind::kPrinter;
+    step->n = status;
     return "";
   }
   if (head == "key") {

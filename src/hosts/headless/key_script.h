@@ -21,6 +21,7 @@ enum class StepKind {
   kRam,
   kText,
   kTextScreen,
+  kPrinter,     // the printer's status byte becomes n
   kPaste,       // the text to the clipboard, then Ctrl+V
   kClipboard,   // the clipboard's text on standard output
 };

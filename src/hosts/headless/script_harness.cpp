@@ -103,6 +103,9 @@ bool ScriptHarness::run_step(const Step& step) {
         std::fflush(stdout);
       }
       return false;
+    case StepKind::kPrinter:
+      pc_->set_printer_status(static_cast<uint8_t>(step.n));
+      return false;
   }
   return false;
 }

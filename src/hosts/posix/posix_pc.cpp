@@ -42,8 +42,15 @@ int PosixPc::file_open_read(const char* name) {
   if (fd < 0) {
     int code = device_error_code(errno, kReadFault);
     if (code >= 0) report_critical_error({kDiskDevice, static_cast<uint8_t>(code)});
+    return -1;
   }
-  return fd < 0 ? -1 : fd;
+  // A folder cannot be opened as a file, as under DOS.
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 int PosixPc::file_create(const char* name, bool exclusive) {
@@ -126,6 +133,13 @@ int PosixPc::file_remove(const char* name) { return ::unlink(name) == 0 ? 0 : -1
 bool PosixPc::file_exists(const char* name) {
   struct stat st;
   return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+pc::NameKind PosixPc::name_kind(const char* name) {
+  struct stat st;
+  if (::stat(name, &st) != 0) return errno == ENOENT || errno == ENOTDIR ? pc::NameKind::kNone : pc::NameKind::kOther;
+  if (!S_ISREG(st.st_mode)) return pc::NameKind::kOther;
+  return ::access(name, W_OK) == 0 ? pc::NameKind::kFile : pc::NameKind::kReadOnlyFile;
 }
 
 void PosixPc::console_write(const char* text) {

@@ -27,7 +27,7 @@ int no_display(const char* why) {
 }
 }  // namespace
 
-int run_sdl(bool no_mouse, const std::function<int()>& program) {
+int run_sdl(bool no_mouse, const posix::PrinterOptions& printer, const std::function<int()>& program) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 #if defined(__linux__)
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
@@ -57,6 +57,7 @@ int run_sdl(bool no_mouse, const std::function<int()>& program) {
       return s;
     }
     SdlPc pc(&window, no_mouse);
+    pc.set_printer(printer);
     pc::set_pc(&pc);
     status = program();
     pc::set_pc(nullptr);

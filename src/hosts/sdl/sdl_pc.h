@@ -56,13 +56,9 @@ class SdlPc : public posix::PosixPc {
   void console_write(const char* text) override;
   void beep() override;
 
-  uint8_t printer_print(uint8_t) override { return kNoPrinter; }
-  uint8_t printer_status() override { return kNoPrinter; }
-
  private:
   using Clock = std::chrono::steady_clock;
   static constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
-  static constexpr uint8_t kNoPrinter = pc::kPrinterIoError | pc::kPrinterTimeout;
 
   void handle(const SDL_Event& e);
   void pump_events();
