@@ -159,14 +159,20 @@ class Plot {
 
 }  // namespace
 
-PlotRun full_plot_run() {
+PlotRun function_plot_run(int xres) {
   PlotRun run{};
+  run.xres = xres;
+  run.steps = column_steps(xres);
+  run.first_column = 0;
+  run.last_column = xres * kMaxColumnSteps;
+  return run;
+}
+
+PlotRun full_plot_run() {
+  PlotRun run = function_plot_run(plot_xres());
   run.parametric = flag(flags::kParam);
   run.simultaneous = flag(flags::kSimul);
-  run.xres = plot_xres();
-  run.steps = run.parametric ? t_value_count() : column_steps(run.xres);
-  run.first_column = 0;
-  run.last_column = run.xres * kMaxColumnSteps;
+  if (run.parametric) run.steps = t_value_count();
   return run;
 }
 

@@ -21,6 +21,9 @@ struct PlotRun {
   int last_column;
 };
 
+// One curve over all the columns of function mode with Xres `xres`, sequential.
+PlotRun function_plot_run(int xres);
+
 // The run of a whole plot in the current mode: flag 2.0 and 2.2, Xres and its columns, or the
 // T count (error 0x11 from t_value_count).
 PlotRun full_plot_run();

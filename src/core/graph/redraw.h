@@ -19,6 +19,20 @@ namespace vexa {
 // break request stopped it.
 bool graph_redraw();
 
+// The checks graph_redraw makes before it draws anything (error 0x11): the scales, the tick
+// counts, in parametric mode the T count. Stores the scales.
+void check_graph_range();
+
+// Pans the function-mode graph 8 columns right (or left) for the trace: Xmin moves by 8
+// pixel widths (rounded to 10 digits), Xmax := Xmin + the span of the last graph; the scale
+// stays the last graph's. The picture moves one byte per row the other way, the vacated
+// columns and the two next to them (86-95, or 0-9) are cleared and the axes, ticks, grid and
+// the selected functions drawn again there (flag 3.7 set while it draws, 3.6 telling a left
+// pan). A break request stops it with the graph out of date; otherwise the graph is current.
+// Returns the cursor column to continue from (88, or 7). Errors of the range store (0x96) or
+// of its check (0x11) come before anything is drawn.
+int graph_pan(bool right);
+
 // Makes the LCD show the current graph: redraws it when flag 3.0 is set, copies the picture
 // into the LCD and shows the busy mark. The graph screen and every command that shows the
 // graph call this after switching the LCD to the graph (saving the home screen, flag 3.3).

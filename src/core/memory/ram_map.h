@@ -130,6 +130,9 @@ inline constexpr int kPoint1Y = 0x0C3F;
 inline constexpr int kPoint1X = 0x0C47;
 inline constexpr int kPoint2Y = 0x0C4F;
 inline constexpr int kPoint2X = 0x0C57;
+// Where Shade( keeps the two values of a column (the DrawF and Shade( bounds).
+inline constexpr int kShadeLower = 0x0C5F;
+inline constexpr int kShadeUpper = 0x0C67;
 
 inline constexpr int kAns = 0x0D5F;  // matrix record layout; rows 0 = real
 inline constexpr int kAnsReal = 0x0D61;
@@ -163,6 +166,10 @@ inline constexpr int kHomeSavedStateFlag = 0x10AB;  // flags::kHomeStateFlag
 inline constexpr int kInputEntryLength = 0x10AC;
 inline constexpr int kReserved10AD = 0x10AD;  // 8 bytes
 inline constexpr int kGraphState = 0x10B5;    // 14 bytes: graph screen and plotting state
+inline constexpr int kGraphCursorY = 0x10B6;  // graph cursor: pixel row from the bottom
+inline constexpr int kGraphCursorX = 0x10B7;  // and column
+inline constexpr int kGraphCornerY = 0x10B8;  // first Box corner or Line point: row
+inline constexpr int kGraphCornerX = 0x10B9;  // and column (the byte kPlotFunction uses in a plot)
 inline constexpr int kPlotFunction = 0x10B9;  // function being plotted (also the traced one)
 inline constexpr int kPlotStep = 0x10BB;      // word: step index (column or T index)
 inline constexpr int kPlotSteps = 0x10C1;     // number of column steps in function mode

@@ -10,6 +10,8 @@ namespace vexa {
 namespace {
 
 constexpr uint8_t kDecimalsFloat = 0xFF;
+constexpr uint8_t kGraphCentreColumn = 48;  // the graph cursor starts in the middle
+constexpr uint8_t kGraphCentreRow = 32;
 
 // Standard range in function and parametric mode together (radian mode: Tstep = pi/30
 // with pi = 3.14159265359, Tmax = 60 x Tstep).
@@ -43,6 +45,8 @@ void reset_memory() {
   for (int k = 0; k < ram::kLetterVarCount; ++k) store_decimal_real(ram::kLetterVars + 8 * k, "0");
 
   set_flag(flags::kGraphDirty);
+  set_ram_byte(ram::kGraphCursorX, kGraphCentreColumn);
+  set_ram_byte(ram::kGraphCursorY, kGraphCentreRow);
   for (const RealReset& r : kRangeReset) store_decimal_real(r.offset, r.value);
 
   for (int f = 0; f <= ram::kFunctionCount; ++f)

@@ -2,6 +2,7 @@
 #include "core/screens/home_screen.h"
 
 #include <cstring>
+#include <exception>
 
 #include "core/display/charset.h"
 #include "core/screens/key_loop.h"
@@ -12,6 +13,7 @@
 #include "core/display/lcd_text.h"
 #include "core/display/text_screen.h"
 #include "core/display/line_editor.h"
+#include "core/display/saved_home.h"
 #include "core/eval/evaluator.h"
 #include "core/base/tokens.h"
 #include "core/memory/ram.h"
@@ -20,8 +22,6 @@
 namespace vexa {
 namespace {
 
-constexpr int kShadowBytes = kTextRows * kTextCols;
-constexpr int kEditDescriptorBytes = 8;
 constexpr uint8_t kHomeDisplayFlags = 1u << flags::kShadowOn.bit | 1u << flags::kScrollAllowed.bit;
 
 bool is_typed_token(uint8_t key) { return key >= tok::kPrgm && key <= tok::kDispGraph; }
@@ -67,6 +67,22 @@ bool entry_line_sound() {
          ram_word(ram::kEditEnd) <= ram::kEntryLine + kEntryLineTokens;
 }
 
+// An entry that a command switched to the graph (flag 4.2 cleared, so that output left the
+// shadow alone) and that then ends in an error: the shadow still holds the home screen and is
+// switched on again before the error menu saves the display flags.
+class ShadowOnAfterError {
+ public:
+  ShadowOnAfterError() : errors_(std::uncaught_exceptions()) {}
+  ~ShadowOnAfterError() {
+    if (std::uncaught_exceptions() > errors_) set_flag(flags::kShadowOn);
+  }
+  ShadowOnAfterError(const ShadowOnAfterError&) = delete;
+  ShadowOnAfterError& operator=(const ShadowOnAfterError&) = delete;
+
+ private:
+  int errors_;
+};
+
 void execute_entry() {
   cursor_disable();
   while (cursor_right()) {
@@ -84,14 +100,17 @@ void execute_entry() {
   busy_on();
   start_entry_line();
   set_flag(flags::kCompletionPending);
-  try {
-    evaluate_text(ram::kEntryLine, ram::kEntryLine + length);
-  } catch (const ProgramQuit&) {
-    // The running programs were abandoned: nothing to show, the next entry on a row of its
-    // own.
-    clear_flag(flags::kCompletionPending);
-    clear_flag(flags::kValuePending);
-    if (lcd_col() != 0) lcd_newline();
+  {
+    ShadowOnAfterError shadow;
+    try {
+      evaluate_text(ram::kEntryLine, ram::kEntryLine + length);
+    } catch (const ProgramQuit&) {
+      // The running programs were abandoned: nothing to show, the next entry on a row of its
+      // own.
+      clear_flag(flags::kCompletionPending);
+      clear_flag(flags::kValuePending);
+      if (lcd_col() != 0) lcd_newline();
+    }
   }
   forget_parse_position();
   set_flag(flags::kShadowOn);
@@ -162,20 +181,12 @@ void scroll_or_move(uint8_t key) {
 }  // namespace
 
 void home_save() {
-  ram_copy_in(ram::kHomeSavedShadow, ram_ptr(ram::kTextShadow), kShadowBytes);
   // The home screen's own cursor, as its suspend saved it (an overlay may have moved the text
   // cursor since).
-  set_ram_word(ram::kHomeSavedShadow + kShadowBytes, ram_word(ram::kOverlaySavedCursor));
-  ram_copy_in(ram::kHomeSavedEdit, ram_ptr(ram::kEditStart), kEditDescriptorBytes);
-  set_ram_byte(ram::kHomeSavedStateFlag, flag(flags::kHomeStateFlag));
+  save_home_screen(ram_word(ram::kOverlaySavedCursor));
 }
 
-void home_restore() {
-  ram_copy_in(ram::kTextShadow, ram_ptr(ram::kHomeSavedShadow), kShadowBytes);
-  lcd_set_cursor_word(ram_word(ram::kHomeSavedShadow + kShadowBytes));
-  ram_copy_in(ram::kEditStart, ram_ptr(ram::kHomeSavedEdit), kEditDescriptorBytes);
-  put_flag(flags::kHomeStateFlag, ram_byte(ram::kHomeSavedStateFlag) != 0);
-}
+void home_restore() { restore_home_screen(); }
 
 void home_suspend() { text_screen_suspend(); }
 

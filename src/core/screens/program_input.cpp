@@ -12,6 +12,7 @@
 #include "core/eval/evaluator.h"
 #include "core/graph/graph_commands.h"
 #include "core/memory/ram.h"
+#include "core/screens/graph_screen.h"
 #include "core/screens/home_screen.h"
 #include "core/screens/key_loop.h"
 
@@ -128,10 +129,14 @@ void read_program_input() {
 void graph_input_wait() {
   graph::show_graph();
   busy_off();
+  free_cursor_start();
   for (;;) {
+    cursor_on();
     int key = core_wait_key();
     if (key == key::kOn || key == key::kEnter) break;  // ON leaves the break request set
+    free_cursor_key(static_cast<uint8_t>(key));
   }
+  free_cursor_end();
   busy_on();
 }
 

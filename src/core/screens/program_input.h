@@ -19,8 +19,9 @@ struct ProgramQuit {};
 // entry line and their count at RAM 0x10AC.
 void read_program_input();
 
-// Input without a variable, as far as the graph screen is built: the graph is shown and the
-// keys other than ENTER and ON are ignored. The graph's free cursor replaces it.
+// Input without a variable: the graph is shown with the free cursor at column 48, row 32; the
+// arrows move it (X and Y follow it) and other keys are ignored until ENTER or ON (which leaves
+// the break request set).
 void graph_input_wait();
 
 }  // namespace vexa
