@@ -7,7 +7,9 @@
 //    either put exactly that program into the slot or, when it does not fit, change nothing,
 //    a program of tokens only must leave a memory that the start-up check accepts, and its
 //    text must read back as the same program;
-//  - as a program text: a text that reads must write and read back as the same program.
+//  - as a program text: a text that reads must write and read back as the same program;
+//  - as pasted text: it reads as tokens just as the body of a program with an empty name
+//    line does, up to the same place when it does not.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -129,6 +131,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_text_round_trip(p.name, p.body.data(), p.body.size());
   } else if (error.line < 1 || error.column < 1 || error.message.empty()) {
     __builtin_trap();
+  }
+
+  // The input as pasted text.
+  if (text.empty() || text.back() != '\n') {
+    std::vector<uint8_t> tokens;
+    TextError paste_error;
+    const bool read = text_to_tokens(text, &tokens, kPrgMaxBody, &paste_error);
+    if (tokens.size() > static_cast<size_t>(kPrgMaxBody)) __builtin_trap();
+    TextProgram as_body;
+    TextError body_error;
+    const bool body_read = text_to_program("\n" + std::string(text), &as_body, &body_error);
+    if (read != body_read) __builtin_trap();
+    if (read && as_body.body != tokens) __builtin_trap();
+    if (!read && (paste_error.line + 1 != body_error.line || paste_error.column != body_error.column))
+      __builtin_trap();
   }
   return 0;
 }

@@ -19,7 +19,6 @@ namespace vexa {
 namespace {
 
 constexpr int kFailed = 1;
-constexpr int kUsage = 2;
 constexpr const char* kPartSuffix = ".part";
 
 bool read_whole(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
@@ -66,11 +65,6 @@ int fail(const char* command, const std::string& message) {
   return kFailed;
 }
 
-int usage(const char* text) {
-  std::fprintf(stderr, "usage: vexa %s\n", text);
-  return kUsage;
-}
-
 const char* rejection(PrgCheck c) {
   switch (c) {
     case PrgCheck::kBadSize:
@@ -89,19 +83,18 @@ const char* rejection(PrgCheck c) {
   return "";
 }
 
-int render_print_command(int argc, char** argv) {
-  if (argc != 4) return usage("render-print FILE.PRN OUT.pdf|OUT.png");
+}  // namespace
+
+int render_print_command(const std::string& printout, const std::string& out) {
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!read_whole(argv[2], &bytes, &error)) return fail("render-print", error);
-  RenderResult r = render_print(bytes, argv[3]);
+  if (!read_whole(printout, &bytes, &error)) return fail("render-print", error);
+  RenderResult r = render_print(bytes, out);
   for (const std::string& f : r.files) std::printf("%s\n", f.c_str());
   return r.ok ? 0 : fail("render-print", r.error);
 }
 
-int prg2txt_command(int argc, char** argv) {
-  if (argc != 3) return usage("prg2txt FILE.PRG");
-  const std::string path = argv[2];
+int prg2txt_command(const std::string& path) {
   std::error_code ec;
   auto size = std::filesystem::file_size(path, ec);
   if (!ec && size > static_cast<uintmax_t>(kPrgMaxSize))
@@ -117,36 +110,19 @@ int prg2txt_command(int argc, char** argv) {
   return std::fflush(stdout) == 0 ? 0 : kFailed;
 }
 
-int txt2prg_command(int argc, char** argv) {
-  if (argc != 4) return usage("txt2prg FILE.TXT OUT.PRG");
+int txt2prg_command(const std::string& text_file, const std::string& out) {
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!read_whole(argv[2], &bytes, &error)) return fail("txt2prg", error);
+  if (!read_whole(text_file, &bytes, &error)) return fail("txt2prg", error);
   TextProgram p;
   TextError text_error;
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (!text_to_program(text, &p, &text_error))
-    return fail("txt2prg", format_text_error(argv[2], text_error));
+    return fail("txt2prg", format_text_error(text_file, text_error));
   std::vector<uint8_t> file(p.body.size() + kPrgOverhead);
   build_program_file(p.name, p.body.data(), p.body.size(), file.data(), file.size());
-  if (!write_whole(argv[3], file, &error)) return fail("txt2prg", error);
+  if (!write_whole(out, file, &error)) return fail("txt2prg", error);
   return 0;
-}
-
-}  // namespace
-
-bool run_utility_command(int argc, char** argv, int* status) {
-  if (argc < 2) return false;
-  const std::string command = argv[1];
-  if (command == "render-print")
-    *status = render_print_command(argc, argv);
-  else if (command == "prg2txt")
-    *status = prg2txt_command(argc, argv);
-  else if (command == "txt2prg")
-    *status = txt2prg_command(argc, argv);
-  else
-    return false;
-  return true;
 }
 
 }  // namespace vexa

@@ -4,6 +4,7 @@
 // which host runs.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace vexa::pc {
 
@@ -27,6 +28,9 @@ inline constexpr int kKeyIns = 0x5200;
 inline constexpr int kKeyDel = 0x5300;
 inline constexpr int kKeyEsc = 27;
 inline constexpr int kKeyEnter = 13;
+// The character codes a PC keyboard gives for Ctrl+C and Ctrl+V.
+inline constexpr int kKeyCtrlC = 0x03;
+inline constexpr int kKeyCtrlV = 0x16;
 constexpr int key_f(int n) { return kKeyF1 + 0x100 * (n - 1); }  // F1..F10
 
 // BIOS printer status bits.
@@ -92,6 +96,11 @@ class Pc {
   // The user asked the program to end (window closed, end of a key script). From then on
   // read_key gives ESC and the shell runs the normal shutdown at its next key wait.
   virtual bool quit_requested() { return false; }
+
+  // The desktop's clipboard as UTF-8 text: what Ctrl+V pastes and Ctrl+C fills. A PC without
+  // one gives empty text and keeps nothing.
+  virtual std::string clipboard_text() { return {}; }
+  virtual void set_clipboard_text(const std::string&) {}
 
   // Mouse driver.
   virtual bool mouse_installed() = 0;   // a driver is present

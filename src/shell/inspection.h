@@ -1,5 +1,6 @@
-// What a scripted host may see of the running program, and how it ends a run: the small
-// interface between the headless host's script harness and the shell.
+// What a host may see of the running program, and how it ends a run: the small interface
+// between the hosts (the headless host's script harness, the window's LCD screenshot) and
+// the shell.
 #pragma once
 #include <cstdint>
 #include <string>

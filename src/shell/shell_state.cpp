@@ -4,6 +4,7 @@
 
 #include "shell/disk_error.h"
 #include "shell/memory_file.h"
+#include "shell/paste.h"
 
 namespace vexa {
 
@@ -13,6 +14,8 @@ void reset_shell_state() {
   g_shell = ShellState{};
   std::memset(g_memory_file, 0, sizeof g_memory_file);
   g_disk = CriticalErrorState{};
+  set_memory_file(kMemoryFileName);
+  reset_paste();
 }
 
 }  // namespace vexa

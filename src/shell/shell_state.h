@@ -54,7 +54,7 @@ struct ShellState {
 extern ShellState g_shell;
 
 // Puts every program-lifetime object of the shell back to its start: g_shell, the memory
-// file buffer and the recorded critical error. Start-up does it first, so that a run can also
+// file buffer and the memory file's name, a paste, and the recorded critical error. Start-up does it first, so that a run can also
 // be made inside a test.
 void reset_shell_state();
 

@@ -37,9 +37,10 @@ void read_switches(int argc, const char* const* argv) {
 
 namespace {
 
-int start_and_run(int argc, const char* const* argv) {
+int start_and_run(int argc, const char* const* argv, const std::string& memory_file) {
   pc::Pc& pc = pc::the_pc();
   reset_shell_state();
+  set_memory_file(memory_file);
   // Ctrl-C typed as a key is an ordinary key; the signals end the run through shutdown.
   install_exit_signals();
   console_line("");
@@ -91,10 +92,10 @@ int start_and_run(int argc, const char* const* argv) {
 
 }  // namespace
 
-int run_program(int argc, const char* const* argv) {
+int run_program(int argc, const char* const* argv, const std::string& memory_file) {
   // The run ends by unwinding from wherever the shutdown (or a host that must stop) is.
   try {
-    return start_and_run(argc, argv);
+    return start_and_run(argc, argv, memory_file);
   } catch (const ShutdownRequest& request) {
     return request.exit_status;
   }

@@ -5,6 +5,7 @@
 #include "pc/pc.h"
 #include "shell/console.h"
 #include "shell/key_service.h"
+#include "shell/paste.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
 
@@ -38,7 +39,9 @@ void tick_while_waiting() {
 void tick_while_computing() {
   if (flag(flags::kBusy)) {
     draw_busy_mark();
+    // Keys typed while the calculator computes are lost; each stops a paste, and ESC breaks.
     for (int key = poll_key(); key != 0; key = poll_key()) {
+      stop_paste();
       if (key == kPcKeyEsc) {
         set_flag(flags::kBreak);
         break;

@@ -260,6 +260,27 @@ bool text_to_program(std::string_view text, TextProgram* out, TextError* error) 
   return true;
 }
 
+bool text_to_tokens(std::string_view text, std::vector<uint8_t>* tokens, size_t limit,
+                    TextError* error) {
+  const std::string too_many = "the text is longer than " + std::to_string(limit) + " tokens";
+  int line_number = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    const bool last = end == std::string_view::npos;
+    if (last) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ++line_number;
+    if (!read_line(line, line_number, tokens, limit, too_many, error)) return false;
+    if (last) break;
+    if (tokens->size() >= limit) return fail(error, line_number, line.size(), too_many);
+    tokens->push_back(kLineBreak);
+    pos = end + 1;
+  }
+  return true;
+}
+
 std::string format_text_error(const std::string& file, const TextError& error) {
   return file + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
          error.message;

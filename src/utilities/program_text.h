@@ -43,6 +43,12 @@ std::string program_to_text(const uint8_t* name8, const uint8_t* body, size_t n)
 // name at most 8. On failure `out` is left as it was and `error` says where and why.
 bool text_to_program(std::string_view text, TextProgram* out, TextError* error);
 
+// Reads program lines (LF or CRLF, each line break read as the line break token) with the same
+// names, at most `limit` tokens. On failure `tokens` holds the tokens read before the place
+// that `error` names: the text is read up to there, no token of it half.
+bool text_to_tokens(std::string_view text, std::vector<uint8_t>* tokens, size_t limit,
+                    TextError* error);
+
 // "FILE:LINE:COLUMN: message".
 std::string format_text_error(const std::string& file, const TextError& error);
 

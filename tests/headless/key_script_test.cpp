@@ -2,44 +2,21 @@
 // keys, the switches.
 #include <gtest/gtest.h>
 
+#include "../support/png_reading.h"
 #include "../support/run_vexa.h"
 
 using namespace vexa::test;
 
 namespace {
 
-// Width and height from a PNG's IHDR chunk; 0 when the signature is wrong.
+// Width and height of a PNG as libpng reads it; 0 when it is none.
 std::pair<int, int> png_size(const std::vector<uint8_t>& png) {
-  static const uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (png.size() < 24 || !std::equal(kSig, kSig + 8, png.begin())) return {0, 0};
-  auto be32 = [&](int at) { return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]; };
-  return {be32(16), be32(20)};
+  DecodedPng d = decode_png(png);
+  return {d.width, d.height};
 }
 
-// The grey pixels of a PNG made of stored deflate blocks (the form the host writes).
 std::vector<uint8_t> png_pixels(const std::vector<uint8_t>& png, int width, int height) {
-  std::vector<uint8_t> z;
-  for (size_t at = 8; at + 8 <= png.size();) {
-    size_t len = static_cast<size_t>(png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]);
-    if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "IDAT")
-      z.insert(z.end(), png.begin() + at + 8, png.begin() + at + 8 + len);
-    at += 12 + len;
-  }
-  std::vector<uint8_t> raw;
-  for (size_t at = 2; at + 5 <= z.size();) {  // after the zlib header
-    bool last = z[at] & 1;
-    size_t n = z[at + 1] | z[at + 2] << 8;
-    raw.insert(raw.end(), z.begin() + at + 5, z.begin() + at + 5 + n);
-    at += 5 + n;
-    if (last) break;
-  }
-  std::vector<uint8_t> pixels;
-  for (int y = 0; y < height; ++y) {
-    EXPECT_EQ(raw.at(static_cast<size_t>(y) * (width + 1)), 0) << "filter of row " << y;
-    auto row = raw.begin() + static_cast<long>(y) * (width + 1) + 1;
-    pixels.insert(pixels.end(), row, row + width);
-  }
-  return pixels;
+  return png_grey(png, width, height);
 }
 
 int count_lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }

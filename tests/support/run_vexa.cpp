@@ -1,5 +1,7 @@
 #include "run_vexa.h"
 
+#include "png_reading.h"
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -137,41 +139,6 @@ ScriptResult run_keys_twice(const std::string& first, const std::string& second)
   return r;
 }
 
-Bytes screen_pixels(const Bytes& png) {
-  constexpr int kWidth = 640, kHeight = 200;
-  static const uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (png.size() < 33 || !std::equal(kSig, kSig + 8, png.begin())) return {};
-  auto be32 = [&](size_t at) {
-    return static_cast<size_t>(png[at]) << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
-  };
-  if (be32(16) != kWidth || be32(20) != kHeight || png[24] != 8 || png[25] != 0) return {};
-  Bytes z;
-  for (size_t at = 8; at + 12 <= png.size();) {
-    size_t len = be32(at);
-    if (at + 12 + len > png.size()) return {};
-    if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "IDAT")
-      z.insert(z.end(), png.begin() + at + 8, png.begin() + at + 8 + len);
-    at += 12 + len;
-  }
-  // The host writes stored (uncompressed) deflate blocks.
-  Bytes raw;
-  for (size_t at = 2; at + 5 <= z.size();) {
-    bool last = z[at] & 1;
-    if ((z[at] >> 1 & 3) != 0) return {};
-    size_t n = z[at + 1] | z[at + 2] << 8;
-    if (at + 5 + n > z.size()) return {};
-    raw.insert(raw.end(), z.begin() + at + 5, z.begin() + at + 5 + n);
-    at += 5 + n;
-    if (last) break;
-  }
-  if (raw.size() != static_cast<size_t>(kHeight) * (kWidth + 1)) return {};
-  Bytes pixels;
-  for (int y = 0; y < kHeight; ++y) {
-    if (raw[static_cast<size_t>(y) * (kWidth + 1)] != 0) return {};
-    auto row = raw.begin() + static_cast<long>(y) * (kWidth + 1) + 1;
-    pixels.insert(pixels.end(), row, row + kWidth);
-  }
-  return pixels;
-}
+Bytes screen_pixels(const Bytes& png) { return png_grey(png, 640, 200); }
 
 }  // namespace vexa::test

@@ -27,6 +27,22 @@ void format_matrix_element(int matrix, int row, int col) {
   format_real(kMatrixElementTextWidth, kApplySettings);
 }
 
+bool ans_is_matrix(int* rows, int* cols) {
+  *rows = ram_byte(ram::kAns + ram::kMatrixRows);
+  *cols = ram_byte(ram::kAns + ram::kMatrixCols);
+  return *rows >= 1 && *rows <= ram::kMatrixMaxDim && *cols >= 1 && *cols <= ram::kMatrixMaxDim;
+}
+
+void format_ans() {
+  load_stored(ram::kAnsReal);
+  format_real(kVariableTextWidth, kApplySettings);
+}
+
+void format_ans_element(int row, int col) {
+  load_stored(ram::matrix_element(ram::kAns, row, col));
+  format_real(kMatrixElementTextWidth, kApplySettings);
+}
+
 void format_stat_point(int list, int point) {
   load_stored(list == 0 ? ram::stat_point_x(point) : ram::stat_point_y(point));
   format_real(kVariableTextWidth, kApplySettings);

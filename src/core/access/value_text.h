@@ -15,4 +15,11 @@ void format_matrix_element(int matrix, int row, int col);
 // The x (list 0) or y (list 1) of statistics point `point`, counted from 1.
 void format_stat_point(int list, int point);
 
+// Ans: its rows and columns when it is a matrix (false when it is a number).
+bool ans_is_matrix(int* rows, int* cols);
+// The number Ans in a full display line, as the home screen shows a result.
+void format_ans();
+// Element (row, column) of the matrix Ans, counted from 1, as the home screen shows it.
+void format_ans_element(int row, int col);
+
 }  // namespace vexa

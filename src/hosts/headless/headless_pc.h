@@ -50,6 +50,8 @@ class HeadlessPc : public posix::PosixPc {
   int read_key() override;
   bool shift_held() override { return shift_; }
   bool quit_requested() override { return ended_; }
+  std::string clipboard_text() override { return clipboard_; }
+  void set_clipboard_text(const std::string& text) override { clipboard_ = text; }
 
   bool mouse_installed() override { return !options_.no_mouse; }
   bool mouse_reset() override;
@@ -79,7 +81,8 @@ class HeadlessPc : public posix::PosixPc {
   int file_write(int handle, const void* buf, int count) override;
   int file_close(int handle) override;
 
-  void beep() override {}
+  void beep() override { ++bells_; }
+  int bells() const { return bells_; }  // rung so far (the headless bell is silent)
   pc::DateTime now() override;
 
   // What the script harness does to the PC: a typed key, the mouse, time passing, a break.
@@ -108,6 +111,8 @@ class HeadlessPc : public posix::PosixPc {
   };
   std::deque<TypedKey> keys_;
   bool shift_ = false;
+  std::string clipboard_;
+  int bells_ = 0;
 
   int mouse_x_ = 0, mouse_y_ = 0, buttons_ = 0, visible_ = 0;
   int min_x_ = 0, max_x_ = pc::kScreenWidth - 1, min_y_ = 0, max_y_ = pc::kScreenHeight - 1;

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "hosts/headless/headless_pc.h"
-#include "hosts/headless/png_writer.h"
 #include "hosts/headless/text_output.h"
+#include "hosts/posix/png_file.h"
 #include "pc/text_font.h"
 #include "shell/inspection.h"
 
@@ -82,11 +82,19 @@ bool ScriptHarness::run_step(const Step& step) {
       write_lcd_png(step);
       return false;
     case StepKind::kRam:
-      if (!write_host_file(step.arg, inspect::ram_image()))
+      if (!posix::write_host_file(step.arg, inspect::ram_image()))
         fail_script(step, "cannot write " + step.arg);
       return false;
     case StepKind::kText:
       std::fputs(inspect::calculator_text().c_str(), stdout);
+      std::fflush(stdout);
+      return false;
+    case StepKind::kPaste:
+      pc_->set_clipboard_text(step.arg);
+      pc_->type_key(pc::kKeyCtrlV, false);
+      return true;
+    case StepKind::kClipboard:
+      std::fputs((pc_->clipboard_text() + "\n").c_str(), stdout);
       std::fflush(stdout);
       return false;
     case StepKind::kTextScreen:
@@ -103,7 +111,9 @@ bool ScriptHarness::run_step(const Step& step) {
 }
 
 void ScriptHarness::write_screen_png(const Step& step) {
-  std::vector<uint8_t> grey(static_cast<size_t>(pc::kScreenWidth) * pc::kScreenHeight, kGreyBlack);
+  posix::Picture picture{pc::kScreenWidth, pc::kScreenHeight, 1, {}};
+  std::vector<uint8_t>& grey = picture.pixels;
+  grey.assign(static_cast<size_t>(pc::kScreenWidth) * pc::kScreenHeight, kGreyBlack);
   if (pc_->video_mode() == pc::VideoMode::kGraphics) {
     for (int y = 0; y < pc::kScreenHeight; ++y)
       for (int x = 0; x < pc::kScreenWidth; ++x)
@@ -123,18 +133,20 @@ void ScriptHarness::write_screen_png(const Step& step) {
                 (glyph[y] & (0x80 >> x)) ? fg : bg;
       }
   }
-  if (!write_host_file(step.arg, encode_grey_png(pc::kScreenWidth, pc::kScreenHeight, grey)))
+  if (!posix::write_png(step.arg, picture))
     fail_script(step, "cannot write " + step.arg);
 }
 
 void ScriptHarness::write_lcd_png(const Step& step) {
   using inspect::kLcdHeight;
   using inspect::kLcdWidth;
-  std::vector<uint8_t> grey(static_cast<size_t>(kLcdWidth) * kLcdHeight, kGreyWhite);
+  posix::Picture picture{kLcdWidth, kLcdHeight, 1, {}};
+  std::vector<uint8_t>& grey = picture.pixels;
+  grey.assign(static_cast<size_t>(kLcdWidth) * kLcdHeight, kGreyWhite);
   for (int y = 0; y < kLcdHeight; ++y)
     for (int x = 0; x < kLcdWidth; ++x)
       if (inspect::lcd_pixel(x, y)) grey[static_cast<size_t>(y) * kLcdWidth + x] = kGreyBlack;
-  if (!write_host_file(step.arg, encode_grey_png(kLcdWidth, kLcdHeight, grey)))
+  if (!posix::write_png(step.arg, picture))
     fail_script(step, "cannot write " + step.arg);
 }
 

@@ -28,6 +28,8 @@ class SdlPc : public posix::PosixPc {
   int read_key() override;
   bool shift_held() override { return last_key_shift_; }
   bool quit_requested() override { return quit_; }
+  std::string clipboard_text() override;
+  void set_clipboard_text(const std::string& text) override;
 
   bool mouse_installed() override { return !no_mouse_; }
   bool mouse_reset() override;
@@ -69,6 +71,7 @@ class SdlPc : public posix::PosixPc {
   void warp_host_pointer();
   bool slowed() const;
   void console_newline();
+  void save_screenshot(bool lcd_only);
 
   Window* window_;
   bool no_mouse_;
