@@ -2,6 +2,8 @@
 // and the text screen in CGA colours.
 #include <gtest/gtest.h>
 
+#include "../support/missing_tool.h"
+
 #if defined(VEXA_FRAME_TESTS)
 
 #include <array>
@@ -134,6 +136,6 @@ TEST_F(FrameTest, TextGlyphsCursorAndPointerCell) {
 
 #else
 
-TEST(SdlFrame, NeedsTheWindowHost) { GTEST_SKIP() << "built without SDL2"; }
+TEST(SdlFrame, NeedsTheWindowHost) { VEXA_MISSING("SDL2", "libsdl2-dev"); }
 
 #endif

@@ -2,6 +2,8 @@
 // xdotool, and reads the window back to check what the user would see.
 #include <gtest/gtest.h>
 
+#include "../support/missing_tool.h"
+
 #if defined(VEXA_SMOKE_WINDOW)
 
 #include <X11/Xlib.h>
@@ -62,7 +64,8 @@ bool wait_until(const std::function<bool()>& done) {
 class SdlSmoke : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
+    if (!on_path("Xvfb")) VEXA_MISSING("Xvfb", "xvfb");
+    if (!on_path("xdotool")) VEXA_MISSING("xdotool", "xdotool");
     // Xvfb picks a free display itself and reports it on a pipe, so parallel runs never race
     // for the same display number.
     int fds[2];
@@ -105,6 +108,22 @@ class SdlSmoke : public ::testing::Test {
       waitpid(xvfb_, nullptr, 0);
     }
     if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  // Waits for the program's window to be shown and gives it the keyboard. A window is found
+  // by its title as soon as it is named, which is before it is mapped; the focus can only go
+  // to a mapped window, and keys sent meanwhile would go nowhere.
+  void open_window() {
+    ASSERT_TRUE(wait_until([&] {
+      window_ = find_window(DefaultRootWindow(x_));
+      XWindowAttributes a;
+      return window_ != 0 && XGetWindowAttributes(x_, window_, &a) && a.map_state == IsViewable;
+    })) << "no window appeared";
+    xdotool({"windowfocus", "--sync", std::to_string(window_)});
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x_, &focus, &revert);
+    ASSERT_EQ(focus, window_) << "the window did not get the keyboard focus";
   }
 
   ::Window find_window(::Window w) {
@@ -187,13 +206,11 @@ constexpr Box kLargeLcdFrameLeft{82, 60, 85, 160};
 
 TEST_F(SdlSmoke, TypingClickingAndLeavingTheWindow) {
   vexa_ = start_vexa();
-  ASSERT_TRUE(wait_until([&] { return (window_ = find_window(DefaultRootWindow(x_))) != 0; }))
-      << "no window appeared";
+  ASSERT_NO_FATAL_FAILURE(open_window());
   XWindowAttributes a;
   ASSERT_TRUE(XGetWindowAttributes(x_, window_, &a));
   EXPECT_EQ(a.width * 3, a.height * 4) << "the window opens at a 4:3 picture";
   const std::string w = std::to_string(window_);
-  xdotool({"windowfocus", "--sync", w});
 
   // No VEXA.MEM yet: any key starts the emulation; the ON key carries the highlight.
   xdotool({"key", "space"});
@@ -235,8 +252,7 @@ TEST_F(SdlSmoke, TypingClickingAndLeavingTheWindow) {
 
 TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
   vexa_ = start_vexa();
-  ASSERT_TRUE(wait_until([&] { return (window_ = find_window(DefaultRootWindow(x_))) != 0; }));
-  xdotool({"windowfocus", "--sync", std::to_string(window_)});
+  ASSERT_NO_FATAL_FAILURE(open_window());
   xdotool({"key", "space"});
   const Box on = grid_key(45);
   ASSERT_TRUE(wait_until([&] { return highlighted(on.x0, on.y0, on.x1, on.y1); }));
@@ -262,6 +278,7 @@ TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
 
 #else
 
-TEST(SdlSmoke, NeedsTheWindowHost) { GTEST_SKIP() << "built without SDL2 or X11"; }
+// The build says which of the two is missing.
+TEST(SdlSmoke, NeedsTheWindowHost) { VEXA_MISSING(VEXA_SMOKE_MISSING, VEXA_SMOKE_PACKAGE); }
 
 #endif
