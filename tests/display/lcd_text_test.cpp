@@ -86,6 +86,12 @@ TEST_F(LcdCursor, LastCellWithScrollingMovesThePictureUpExactlyOneRow) {
   }
   uint8_t before[ram::kLcdSize];
   ram_copy_out(before, ram::kLcd, ram::kLcdSize);
+  // The last text row as it is once the A is in its last cell, the cursor left in place.
+  lcd_set_cursor(7, 15);
+  lcd_draw_char(kA);
+  uint8_t last_row[96];
+  ram_copy_out(last_row, ram::kLcd + 96 * 7, 96);
+  ASSERT_NE(std::memcmp(last_row, before + 96 * 7, 96), 0) << "the A shows";
   set_ram_byte(ram::kLineCounter, 0);
   lcd_set_cursor(7, 15);
   lcd_put_char(kA);
@@ -93,8 +99,9 @@ TEST_F(LcdCursor, LastCellWithScrollingMovesThePictureUpExactlyOneRow) {
   EXPECT_EQ(lcd_col(), 0);
   EXPECT_EQ(ram_byte(ram::kLineCounter), 1);
   EXPECT_TRUE(flag(flags::kScrolled));
-  // Pixel rows 8-55 moved to 0-47; row 7 of the old picture gained the A before moving.
+  // Pixel rows 8-55 moved to 0-47, rows 56-63 (with the A) to 48-55, and 56-63 are blank.
   EXPECT_EQ(std::memcmp(before + 96, ram_ptr(ram::kLcd), 96 * 6), 0);
+  EXPECT_EQ(std::memcmp(last_row, ram_ptr(ram::kLcd + 96 * 6), 96), 0);
   for (int i = 0; i < 96; ++i) EXPECT_EQ(ram_byte(ram::kLcd + 96 * 7 + i), 0);
   EXPECT_EQ(shadow_row(0), "1               ");
   EXPECT_EQ(shadow_row(6), "7              A");
