@@ -1,0 +1,123 @@
+// The order of the file calls when the memory is saved at exit: the new contents go to
+// VEXA.$$$, are forced to the disk (fsync) and only then renamed over VEXA.MEM, so that a
+// crash or power loss leaves either the old file or the complete new one. A recording PC
+// logs the calls of the PC interface; the fsync of this machine's file system, made inside
+// the PC's close, is logged from below by a stand-in for the C library's fsync.
+#include <dlfcn.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hosts/headless/headless_pc.h"
+#include "shell/startup.h"
+#include "shell_fixture.h"
+
+using namespace vexa;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;  // the log while a recording PC runs
+
+std::string fd_name(int fd) {
+  char path[PATH_MAX];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = readlink(link.c_str(), path, sizeof path - 1);
+  if (n < 0) return "?";
+  path[n] = 0;
+  const std::string full(path);
+  return full.substr(full.rfind('/') + 1);
+}
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  using Fsync = int (*)(int);
+  static const Fsync next = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+  if (g_log) g_log->push_back("fsync " + fd_name(fd));
+  return next(fd);
+}
+
+namespace {
+
+// The headless PC with every file call of the save logged, by file name.
+class RecordingPc : public headless::HeadlessPc {
+ public:
+  using HeadlessPc::HeadlessPc;
+
+  int file_create(const char* name, bool exclusive) override {
+    const int h = HeadlessPc::file_create(name, exclusive);
+    if (h >= 0) names_[h] = name;
+    log("create " + std::string(name));
+    return h;
+  }
+  int file_write(int handle, const void* buf, int count) override {
+    log("write " + name(handle) + " " + std::to_string(count));
+    return HeadlessPc::file_write(handle, buf, count);
+  }
+  int file_close(int handle) override {
+    log("close " + name(handle));
+    const int r = HeadlessPc::file_close(handle);
+    log("closed " + name(handle));
+    return r;
+  }
+  int file_rename(const char* from, const char* to) override {
+    log("rename " + std::string(from) + " " + to);
+    return HeadlessPc::file_rename(from, to);
+  }
+  int file_remove(const char* name) override {
+    log("remove " + std::string(name));
+    return HeadlessPc::file_remove(name);
+  }
+
+  std::vector<std::string> calls;
+
+ private:
+  void log(const std::string& s) { calls.push_back(s); }
+  std::string name(int handle) const { return handle >= 0 && handle < 1024 ? names_[handle] : "?"; }
+  std::string names_[1024];
+};
+
+class SaveOrder : public ShellFixture {
+ protected:
+  // Runs the program on the script with a recording PC; returns its calls from the moment
+  // the save begins (the first create).
+  std::vector<std::string> run(const std::string& script) {
+    headless::HeadlessOptions options;
+    std::string error;
+    EXPECT_TRUE(headless::parse_script(script, &options.script, &error)) << error;
+    RecordingPc pc(std::move(options));
+    pc::set_pc(&pc);
+    g_log = &pc.calls;
+    const char* argv[] = {"vexa"};
+    EXPECT_EQ(run_program(1, argv), 0);
+    g_log = nullptr;
+    pc::set_pc(nullptr);
+    std::vector<std::string> calls;
+    bool saving = false;
+    for (const std::string& c : pc.calls) {
+      saving = saving || c.rfind("create", 0) == 0;
+      if (saving) calls.push_back(c);
+    }
+    return calls;
+  }
+};
+
+}  // namespace
+
+TEST_F(SaveOrder, TheNewFileIsOnTheDiskBeforeItReplacesTheOldOne) {
+  // A first run creates VEXA.MEM, the second replaces it.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const std::vector<std::string> expected = {
+        "create VEXA.$$$", "write VEXA.$$$ 8192", "close VEXA.$$$", "fsync VEXA.$$$",
+        "closed VEXA.$$$", "rename VEXA.$$$ VEXA.MEM",
+    };
+    EXPECT_EQ(run(round == 0 ? "{Enter}{F10}" : "{F10}"), expected);
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "VEXA.MEM"), 8192u);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "VEXA.$$$"));
+  }
+}
