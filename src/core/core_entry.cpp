@@ -5,6 +5,7 @@
 #include "core/display/contexts.h"
 #include "core/display/home_screen.h"
 #include "core/display/key_codes.h"
+#include "core/display/line_editor.h"
 #include "core/display/start_screen.h"
 #include "core/hook.h"
 #include "core/memory/ram.h"
@@ -30,6 +31,8 @@ void core_warm_start() {
   clear_flag(flags::kAlpha);
   clear_flag(flags::kAlphaLock);
   sanitize_contexts();
+  // An editor's open item is closed first: the saved screen need not be the editor's.
+  close_left_open_item();
   if (flag(flags::kSuspended)) kLeaveHandlers[ram_byte(ram::kPrevContext)]();
   switch_context(ctx::kHome);
   clear_flag(flags::kInsideNDeriv);

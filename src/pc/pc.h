@@ -130,7 +130,7 @@ class Pc {
   // Replaces `to` by `from` in one step (0, -1); used to replace a file only when complete.
   virtual int file_rename(const char* from, const char* to);
   virtual int file_remove(const char* name);  // 0, -1
-  virtual bool file_exists(const char* name);
+  virtual bool file_exists(const char* name);  // a file (not a folder) of that name
 
   // Console (standard output).
   virtual void console_write(const char* text);

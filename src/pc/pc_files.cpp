@@ -96,7 +96,9 @@ int Pc::file_write(int handle, const void* buf, int count) {
   while (total < count) {
     ssize_t n = ::write(handle, p + total, static_cast<size_t>(count - total));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == ENOSPC) break;  // a full disk is a short write, as under DOS
+    // A full disk is a short write, as under DOS; so is a file-size limit (EFBIG, with SIGXFSZ
+    // ignored by install_exit_signals).
+    if (n < 0 && (errno == ENOSPC || errno == EFBIG)) break;
     if (n < 0) {
       int code = device_error_code(errno, kWriteFault);
       report_critical_error({kDiskDevice, static_cast<uint8_t>(code >= 0 ? code : kWriteFault)});
@@ -131,7 +133,7 @@ int Pc::file_remove(const char* name) { return ::unlink(name) == 0 ? 0 : -1; }
 
 bool Pc::file_exists(const char* name) {
   struct stat st;
-  return ::stat(name, &st) == 0;
+  return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void Pc::console_write(const char* text) {

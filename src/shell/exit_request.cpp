@@ -18,6 +18,9 @@ void install_exit_signals() {
   std::signal(SIGINT, on_exit_signal);
   std::signal(SIGTERM, on_exit_signal);
   std::signal(SIGHUP, on_exit_signal);
+  // A file-size limit must not end the program: a write past it then fails (EFBIG), which
+  // the file calls treat as a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool exit_requested() { return g_signalled || pc::the_pc().quit_requested(); }

@@ -1,5 +1,6 @@
 #include "shell/memory_file.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/memory/image_check.h"
@@ -78,6 +79,24 @@ bool write_memory_file(const char* name) {
   return complete;
 }
 
+// "VEXA.BKk".
+struct BackupName {
+  char text[16];
+  explicit BackupName(int k) { std::snprintf(text, sizeof text, "%s%d", kMemoryBackupStem, k); }
+};
+
+// VEXA.MEM becomes VEXA.BK1 after each older backup has moved up one number (the one in
+// VEXA.BK9 is dropped). The first rename that fails stops the moves, so that no backup is ever
+// replaced by its younger neighbour; false then, with VEXA.MEM still in place.
+bool keep_as_backup() {
+  pc::Pc& pc = pc::the_pc();
+  for (int k = kMemoryBackups - 1; k >= 1; --k) {
+    BackupName from(k), to(k + 1);
+    if (pc.file_exists(from.text) && pc.file_rename(from.text, to.text) != 0) return false;
+  }
+  return pc.file_rename(kMemoryFileName, BackupName(1).text) == 0;
+}
+
 }  // namespace
 
 bool header_is_valid(const uint8_t* file) {
@@ -113,7 +132,7 @@ void copy_image_to_core() { std::memcpy(g_ram, g_memory_file + kMemoryHeaderSize
 
 void copy_core_to_image() { std::memcpy(g_memory_file + kMemoryHeaderSize, g_ram, ram::kImageSize); }
 
-void save_memory_file(bool keep_rejected) {
+void save_memory_file(bool keep_found) {
   pc::Pc& pc = pc::the_pc();
   console_line("  Updating VEXA.MEM Constant Memory file...");
   copy_core_to_image();
@@ -123,9 +142,8 @@ void save_memory_file(bool keep_rejected) {
     pc.file_remove(kMemoryTempName);
     return;
   }
-  // A rejected file is never overwritten before it is safe as VEXA.BAK.
-  if (keep_rejected && pc.file_exists(kMemoryFileName) &&
-      pc.file_rename(kMemoryFileName, kMemoryBackupName) != 0) {
+  // A file that was not loaded is never overwritten before it is safe as a backup.
+  if (keep_found && pc.file_exists(kMemoryFileName) && !keep_as_backup()) {
     console_line(kNotUpdated);
     pc.file_remove(kMemoryTempName);
     return;

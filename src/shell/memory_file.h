@@ -8,9 +8,11 @@
 namespace vexa {
 
 inline constexpr const char* kMemoryFileName = "VEXA.MEM";
-// The previous file's contents while the new one is written, and the keeper of a rejected one.
+// The new contents while they are written; VEXA.MEM is replaced only by a complete file.
 inline constexpr const char* kMemoryTempName = "VEXA.$$$";
-inline constexpr const char* kMemoryBackupName = "VEXA.BAK";
+// Files found at start-up but not loaded: VEXA.BK1 the newest, up to VEXA.BK9.
+inline constexpr const char* kMemoryBackupStem = "VEXA.BK";
+inline constexpr int kMemoryBackups = 9;
 inline constexpr int kMemoryFileSize = 8192;
 inline constexpr int kMemoryHeaderSize = 464;
 inline constexpr int kSignatureLength = 8;
@@ -33,9 +35,10 @@ LoadResult load_memory_file();
 void write_new_header();
 void copy_image_to_core();
 void copy_core_to_image();
-// Writes the buffer to VEXA.MEM with the shutdown messages and prompts. With
-// `keep_rejected` the file found at start-up is kept as VEXA.BAK first.
-void save_memory_file(bool keep_rejected);
+// Writes the buffer to VEXA.MEM with the shutdown messages and prompts. With `keep_found`
+// (the file found at start-up was not loaded) a VEXA.MEM on disk is kept as VEXA.BK1 first,
+// the older backups moving up one number and the oldest dropped.
+void save_memory_file(bool keep_found);
 
 // The header test of the load: version byte 11, then "**VEXA**" and its 0 byte.
 bool header_is_valid(const uint8_t* file);

@@ -25,9 +25,10 @@ constexpr int kStartPointerX = 40, kStartPointerY = 175;  // over the ON key
 constexpr int kRefreshTicksBase = 5;
 constexpr int kProcessorClass = 2;
 
-// Whether the file found at start-up had a valid header but an image that failed the
-// warm-start check; it is then kept as VEXA.BAK at shutdown.
-bool g_rejected_file = false;
+// Whether the memory was not loaded from the file (missing, invalid, refused by the
+// warm-start check, or its load cancelled); a VEXA.MEM on disk is then kept as a backup at
+// shutdown.
+bool g_file_not_loaded = false;
 
 }  // namespace
 
@@ -47,7 +48,7 @@ int start_and_run(int argc, const char* const* argv) {
   // Program-lifetime state starts fresh, so that a run can also be made inside a test.
   g_shell = ShellState{};
   std::memset(g_memory_file, 0, sizeof g_memory_file);
-  g_rejected_file = false;
+  g_file_not_loaded = false;
   // Ctrl-C typed as a key is an ordinary key; the signals end the run through shutdown.
   install_exit_signals();
   console_line("");
@@ -66,7 +67,7 @@ int start_and_run(int argc, const char* const* argv) {
   }
   install_critical_error_handler();
   LoadResult loaded = load_memory_file();
-  g_rejected_file = loaded == LoadResult::kRejected;
+  g_file_not_loaded = loaded != LoadResult::kValid;
 
   pc.set_video_mode(pc::VideoMode::kGraphics);
   g_shell.current_view = View::kCalculator;
@@ -122,7 +123,7 @@ void shutdown() {
   pc.set_background_colour(g_shell.saved_background);
   pc.set_drawing_colour(g_shell.saved_colour);
   console_line(kTitle);
-  save_memory_file(g_rejected_file);
+  save_memory_file(g_file_not_loaded);
   if (g_shell.driver_state_saved) pc.mouse_restore_state();
   throw ShutdownRequest{0};
 }

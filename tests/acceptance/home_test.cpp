@@ -1,5 +1,5 @@
 // The home screen between entries: ENTER on an empty line, a key that continues with Ans, the
-// error menu's codes.
+// error menu's codes, the longest entry the line takes.
 #include <gtest/gtest.h>
 
 #include "case_table.h"
@@ -12,6 +12,20 @@ constexpr int kContext = 0x0347;
 constexpr int kLastError = 0x1149;
 constexpr int kAns = 0x0D61;
 constexpr int kLetterB = 0x06E1 + 8;
+constexpr int kEditCursor = 0x0F15;
+constexpr int kEntry = 0x0F20;
+constexpr int kLastEntry = 0x0FA0;  // its length, then its tokens
+constexpr uint8_t kTok2 = 0x12, kTokPlus = 0x26;
+
+std::string repeated(const std::string& keys, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += keys;
+  return s;
+}
+
+// 126 tokens "1+1+...1+": one more token fills the entry line, which holds as many tokens as
+// the last-entry store (127).
+const std::string kOnesAndPluses = repeated("1+", 63);
 
 Case shown(const char* name, const std::string& keys, std::vector<std::pair<int, std::string>> text,
            std::vector<RamBytes> ram = {}) {
@@ -39,6 +53,18 @@ const Case kCases[] = {
     shown("DigitsBeyondThirteenAreDropped", "12345678901234567=", {{1, "7"}, {2, right("1.23456789E16")}},
           {{kAns, {0x90, 0x12, 0x34, 0x56, 0x78, 0x90, 0x12, 0x30}}}),
     shown("EnteredTinyNumberIsZero", ".1{key EE}{key (-)}99=", {{1, right("0")}}, {{kAns, {0x80, 0x00}}}),
+    // The 3 after the 127th token is not taken: what runs is what ENTER on an empty line runs
+    // again, 63 + 2 both times.
+    shown("FullEntryLineRefusesTheNextToken", kOnesAndPluses + "23", {},
+          {{kEditCursor, {0x9F, 0x0F}}, {kEntry + 126, {kTok2}}}),
+    shown("FullEntryRepeatsExactly", kOnesAndPluses + "23==", {{5, right("65")}, {6, right("65")}},
+          {{kLastEntry, {127}}, {kLastEntry + 127, {kTok2}}, {kAns, {0x81, 0x65}}}),
+    shown("FullEntryIsRecalledWhole", kOnesAndPluses + "23={key 2nd}{key ENTER}", {{7, "1+1+1+1+1+1+1+2█"}},
+          {{kEditCursor, {0x9F, 0x0F}}, {kEntry + 125, {kTokPlus, kTok2}}}),
+    // The second + of "...1++" (the 127th token) is the syntax error; go-to shows the whole
+    // entry that ran, the cursor on that + (the ) typed after it was not taken).
+    shown("GotoAfterAFullEntryKeepsItsLastToken", kOnesAndPluses + "+)=1", {{7, "1+1+1+1+1+1+1+█"}},
+          {{kContext, {0}}, {kEditCursor, {0x9E, 0x0F}}, {kEntry + 126, {kTokPlus}}}),
 };
 INSTANTIATE_TEST_SUITE_P(Entries, Home, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });

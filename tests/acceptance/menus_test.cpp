@@ -1,5 +1,6 @@
 // Every menu hands the item the user chooses to the home screen below it, as tokens of the
-// entry line; the menu closes.
+// entry line; the menu closes. The erase confirmation keeps its lines while the arrows move
+// its highlight.
 #include <gtest/gtest.h>
 
 #include "case_table.h"
@@ -48,6 +49,27 @@ const Case kCases[] = {
     chosen("PrgmRunByLetter", "{key PRGM}a", {0x07, 0x59}),
 };
 INSTANTIATE_TEST_SUITE_P(Menus, MenuItem, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Program 1 (empty, no name) chosen in the erase list, then arrows.
+Case confirmation(const char* name, const std::string& arrows, uint8_t highlighted) {
+  constexpr int kMenuItem = 0x0B25;
+  return Case{name, "{key PRGM}{S-Left}1" + arrows,
+              {{0, "Prgm1"}, {1, "Erase?"}, {2, "1:No 2:Yes"}, {3, ""}, {7, ""}},
+              {{kContext, {11}}, {kMenuItem, {highlighted}}}};
+}
+
+class EraseConfirmation : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EraseConfirmation, KeepsItsLines) { check_case(GetParam()); }
+
+const Case kConfirmationCases[] = {
+    confirmation("AsShown", "", 0),
+    confirmation("AfterDown", "{S-Down}", 1),
+    confirmation("AfterDownAndUp", "{S-Down}{S-Up}", 0),
+    confirmation("AfterLeftAndRight", "{S-Down}{S-Left}{S-Right}", 1),
+};
+INSTANTIATE_TEST_SUITE_P(Menus, EraseConfirmation, ::testing::ValuesIn(kConfirmationCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

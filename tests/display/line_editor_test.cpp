@@ -42,7 +42,7 @@ class LineEditor : public DisplayTest {
 
 TEST_F(LineEditor, OverwriteAppendsAtTheEndAndReplacesWithAFullGap) {
   EXPECT_TRUE(edit_overwrite(tok::kDigit1));
-  EXPECT_EQ(gap_end() - cursor(), ram::kEntryLineSize - 1);
+  EXPECT_EQ(gap_end() - cursor(), 127 - 1);  // the entry line takes 127 tokens
   // Fill the buffer, then overwrite the token before the end with the gap empty.
   edit_set(ram::kEntryLine, ram::kEntryLine, ram::kEntryLine + 4, ram::kEntryLine + 4);
   for (uint8_t t : {tok::kDigit1, tok::kDigit2, tok::kDigit3, tok::kDigit4}) ASSERT_TRUE(edit_insert(t));

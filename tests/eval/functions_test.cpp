@@ -91,6 +91,30 @@ TEST_F(EvalTest, AnErrorInsideAFunctionLeavesTheParsePointerOnTheReference) {
   EXPECT_EQ(g_ram[ram::kProgramNesting], 0);
 }
 
+TEST_F(EvalTest, AnUntrappedErrorInsideAFunctionCarriesItsPlaceInTheFunction) {
+  // Y1 = 1/(X-X): the division by zero is found at its closing parenthesis, the last token.
+  put_function(0, tokens("1/(X-X)"));
+  int end = put_entry(tokens("2+{Y1}*3"));
+  CalcError error{};
+  try {
+    evaluate_text(ram::kEntryLine, end);
+    ADD_FAILURE() << "no error";
+  } catch (const CalcError& e) {
+    error = e;
+  }
+  EXPECT_FALSE(error.trapped);
+  EXPECT_EQ(error.code, 0x82);
+  EXPECT_EQ(error.at.start, ram::kFunctionArea);
+  EXPECT_EQ(error.at.ptr, ram::kFunctionArea + 7);
+  EXPECT_EQ(error.at.end, ram::kFunctionArea + 7);
+  // The evaluator has put the entry's own parse state back; the failing place can be restored.
+  EXPECT_EQ(ram_word(ram::kParsePtr), ram::kEntryLine + 3);
+  restore_error_position(error);
+  EXPECT_EQ(ram_word(ram::kParseStart), ram::kFunctionArea);
+  EXPECT_EQ(ram_word(ram::kParsePtr), ram::kFunctionArea + 7);
+  EXPECT_EQ(ram_word(ram::kParseEnd), ram::kFunctionArea + 7);
+}
+
 TEST_F(EvalTest, EmptyFunctionHasNoValue) { EXPECT_EQ(value_of("1+{Y4}"), "error 0x99"); }
 
 TEST_F(EvalTest, SelfReferenceStopsAtTheNestingLimit) {

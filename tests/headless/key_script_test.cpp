@@ -93,12 +93,26 @@ TEST(KeyScriptRun, MalformedScriptsStopWithTheirPlace) {
       {"{Enter}{F8}{key DISPLAY}{F10}", "line 1, column 12"},
       {"{Enter}{F8}{key 7}{F10}", "line 1, column 12"},
   };
+  // Errors found before the run and those found when a {key} is reached read the same way.
   for (const Case& c : cases) {
     VexaDir dir;
     RunResult r = dir.run(c.script);
     EXPECT_EQ(r.status, 2) << c.script;
-    EXPECT_NE(r.err.find(c.place), std::string::npos) << c.script << " -> " << r.err;
+    EXPECT_EQ(r.err.rfind(std::string("vexa: script ") + c.place + ": ", 0), 0u) << c.script << " -> " << r.err;
     EXPECT_EQ(count_lines(r.err), 1) << c.script;
+  }
+}
+
+TEST(KeyScriptRun, AScriptThatCannotBeReadIsAnError) {
+  // The last --script given is the one run.
+  for (const char* file : {".", "missing.txt"}) {
+    VexaDir dir;
+    RunResult r = dir.run("{Enter}{F10}", std::string("--script ") + file);
+    EXPECT_EQ(r.status, 2) << file;
+    EXPECT_EQ(r.err.rfind(std::string("vexa: cannot read the script ") + file, 0), 0u) << file << " -> " << r.err;
+    EXPECT_EQ(count_lines(r.err), 1) << file;
+    EXPECT_EQ(r.out, "") << file;
+    EXPECT_FALSE(dir.exists("VEXA.MEM")) << file;
   }
 }
 

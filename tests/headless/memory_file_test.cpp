@@ -1,5 +1,5 @@
 // The memory file through whole runs: creation, valid loads, every invalid form, the
-// rejected image kept as VEXA.BAK.
+// files that were not loaded kept as numbered backups, memory kept across the editors.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -65,7 +65,7 @@ TEST_F(MemoryFileRun, ValidFileIsLoadedAndWrittenBackUnchanged) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText);
   EXPECT_EQ(dir.read("VEXA.MEM"), f);
-  EXPECT_FALSE(dir.exists("VEXA.BAK"));
+  EXPECT_FALSE(dir.exists("VEXA.BK1"));
   EXPECT_FALSE(dir.exists("VEXA.$$$"));
 }
 
@@ -110,9 +110,159 @@ TEST_F(MemoryFileRun, RejectedImageStartsColdAndIsKeptAsBackup) {
   RunResult r = dir.run("{Enter}{F10}");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, std::string(kColdStartText) + kExitText);
-  EXPECT_EQ(dir.read("VEXA.BAK"), f);
+  EXPECT_EQ(dir.read("VEXA.BK1"), f);
   expect_fresh_file(dir.read("VEXA.MEM"));
 }
+
+// Every file that was found but not loaded is kept, the newest as VEXA.BK1; older backups move
+// up one number and the tenth is dropped.
+TEST_F(MemoryFileRun, FilesNotLoadedAreKeptAsNumberedBackups) {
+  std::vector<uint8_t> valid = make_valid_file();
+  std::vector<std::vector<uint8_t>> refused;
+  for (int i = 0; i < 11; ++i) {
+    std::vector<uint8_t> f = valid;
+    f[100] = static_cast<uint8_t>(i + 1);                // tells the files apart
+    if (i % 3 == 0) f[9] = 10;                           // a header that is refused
+    if (i % 3 == 1) f[kHeader + vexa::ram::kContext] = 40;  // an image that is refused
+    if (i % 3 == 2) f.resize(100);                       // a file of the wrong size
+    dir.write("VEXA.MEM", f);
+    refused.push_back(f);
+    RunResult r = dir.run("{Enter}{F10}");
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.out, std::string(kColdStartText) + kExitText);
+    expect_fresh_file(dir.read("VEXA.MEM"));
+    for (int k = 1; k <= 9; ++k) {
+      std::string name = "VEXA.BK" + std::to_string(k);
+      int index = i + 1 - k;  // the file refused k runs ago
+      SCOPED_TRACE("run " + std::to_string(i) + ", " + name);
+      if (index < 0) {
+        EXPECT_FALSE(dir.exists(name));
+      } else {
+        EXPECT_EQ(dir.read(name), refused[index]);
+      }
+    }
+  }
+  EXPECT_FALSE(dir.exists("VEXA.BAK"));
+}
+
+// A file that could not be read is kept too: the load cancelled at its retry prompt (by ESC,
+// and so by the end of a script or an exit signal, which cancel prompts the same way).
+TEST_F(MemoryFileRun, FileWhoseLoadWasCancelledIsKept) {
+  std::vector<uint8_t> f = make_valid_file();
+  f[kHeader + vexa::ram::kLetterVars] = 0x81;  // A = 10
+  f[kHeader + vexa::ram::kLetterVars + 1] = 0x10;
+  dir.write("VEXA.MEM", f);
+  for (const char* script : {"{Esc}{Enter}{F10}", ""}) {
+    SCOPED_TRACE(script);
+    RunResult r = dir.run(script, "--disk-fault open:1:2");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Constant Memory file not found or is invalid."), std::string::npos);
+    EXPECT_EQ(dir.read("VEXA.BK1"), f);
+    expect_fresh_file(dir.read("VEXA.MEM"));
+    // The kept file is the user's memory: put back, it loads.
+    dir.write("VEXA.MEM", f);
+    dir.write("VEXA.BK1", {});
+  }
+  RunResult r = dir.run("{F10}");
+  EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText);
+  EXPECT_EQ(dir.read("VEXA.MEM"), f);
+}
+
+// Leaving the RANGE and ZOOM FACTORS editors in any way leaves a memory that loads, with A
+// as stored before.
+TEST(MemoryKept, NumberEditorsLeftAnyWay) {
+  const char* leave[] = {
+      "{F2}{S-Down}{F10}",          // RANGE, a row changed, EXIT
+      "{F2}{F5}{F10}",              // RANGE, then GRAPH
+      "{F2}{S-Down}",               // RANGE, the script's end
+      "{F2}1{S-Down}{F6}{Esc}",     // RANGE, a value typed, OFF
+      "{F2}{key MATH}1{F10}",       // RANGE, a menu item
+      "{F2}{F1}{F10}",              // RANGE, then Y=
+      "{key ZOOM}4{S-Down}{F10}",   // ZOOM FACTORS, EXIT
+      "{key ZOOM}4{S-Down}",        // ZOOM FACTORS, the script's end
+      "{key ZOOM}43=={F6}{Esc}",    // ZOOM FACTORS, XFact = 3 stored, OFF
+      "{key ZOOM}4{F2}{F10}",       // ZOOM FACTORS, then RANGE
+      "{F2}{key (-)}{S-Down}{F10}", // RANGE, a value that does not evaluate
+  };
+  for (const char* keys : leave) {
+    SCOPED_TRACE(keys);
+    VexaDir dir;
+    ASSERT_EQ(dir.run(std::string("{Esc}{Esc}5{key STO}A=") + keys).status, 0);
+    RunResult r = dir.run("{F10}");
+    EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText);
+    std::vector<uint8_t> f = dir.read("VEXA.MEM");
+    ASSERT_EQ(f.size(), static_cast<size_t>(kFileSize));
+    EXPECT_EQ(f[kHeader + vexa::ram::kLetterVars], 0x80);
+    EXPECT_EQ(f[kHeader + vexa::ram::kLetterVars + 1], 0x50);  // A = 5
+    EXPECT_FALSE(dir.exists("VEXA.BK1"));
+  }
+}
+
+// A stored real with digits that are not decimal is a damaged file: refused and kept, never
+// computed with.
+TEST_F(MemoryFileRun, RealWithNonDecimalDigitsIsRefused) {
+  std::vector<uint8_t> f = make_valid_file();
+  const uint8_t damaged_b[] = {0x80, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0};
+  std::copy(std::begin(damaged_b), std::end(damaged_b), f.begin() + 2233);  // variable B
+  dir.write("VEXA.MEM", f);
+  RunResult r = dir.run("{Esc}{Esc}B*B={text}{F10}");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.substr(0, std::string(kColdStartText).size()), kColdStartText);
+  EXPECT_NE(r.out.find("B*B             \n               0\n"), std::string::npos) << r.out;
+  EXPECT_EQ(dir.read("VEXA.BK1"), f);
+}
+
+// Y= left open on a function at exit: the next start closes it with its text intact. The same
+// function open in a file whose item bytes or edit pointers are damaged cannot be closed
+// safely, so the file is refused and kept.
+TEST(MemoryKept, FunctionLeftOpenInTheYEditor) {
+  using namespace vexa::ram;
+  VexaDir dir;
+  ASSERT_EQ(dir.run("{Esc}{Esc}{F1}{key X|T}^2{F10}").status, 0);
+  std::vector<uint8_t> open = dir.read("VEXA.MEM");
+  ASSERT_EQ(open.size(), static_cast<size_t>(kFileSize));
+
+  // The function stays open however the saved context byte reads.
+  for (int context : {3, 0, 8}) {
+    SCOPED_TRACE(context);
+    std::vector<uint8_t> f = open;
+    f[kHeader + kContext] = static_cast<uint8_t>(context);
+    dir.write("VEXA.MEM", f);
+    RunResult r = dir.run("{F10}");
+    EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText);
+    std::vector<uint8_t> closed = dir.read("VEXA.MEM");
+    EXPECT_EQ(file_word(closed, function_offset_word(0)), kFunctionArea);
+    for (int k = 1; k <= kFunctionCount; ++k) EXPECT_EQ(file_word(closed, function_offset_word(k)), kFunctionArea + 3);
+    EXPECT_EQ(closed[kHeader + kFunctionArea], 0x70);      // X
+    EXPECT_EQ(closed[kHeader + kFunctionArea + 1], 0x46);  // ^
+    EXPECT_EQ(closed[kHeader + kFunctionArea + 2], 0x12);  // 2
+    RunResult again = dir.run("{F10}");
+    EXPECT_EQ(again.out, std::string(kWarmStartText) + kExitText);
+    EXPECT_FALSE(dir.exists("VEXA.BK1"));
+  }
+
+  struct Damage {
+    const char* what;
+    int off;  // RAM offset
+    std::vector<uint8_t> bytes;
+  };
+  const Damage damages[] = {
+      {"item FF FF FF", kEditItem, {0xFF, 0xFF, 0xFF}},
+      {"edit pointers 0, 0, 1E30, 1E30", kEditStart, {0, 0, 0, 0, 0x30, 0x1E, 0x30, 0x1E}},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    std::vector<uint8_t> f = open;
+    std::copy(d.bytes.begin(), d.bytes.end(), f.begin() + kHeader + d.off);
+    dir.write("VEXA.MEM", f);
+    RunResult r = dir.run("{Enter}{F10}");
+    EXPECT_EQ(r.out, std::string(kColdStartText) + kExitText);
+    EXPECT_EQ(dir.read("VEXA.BK1"), f);
+    expect_fresh_file(dir.read("VEXA.MEM"));
+    EXPECT_EQ(dir.run("{F10}").out, std::string(kWarmStartText) + kExitText);
+  }
+}
+
 
 TEST_F(MemoryFileRun, CancelledLoadBehavesLikeAMissingFile) {
   std::vector<uint8_t> f = make_valid_file();
@@ -125,6 +275,17 @@ TEST_F(MemoryFileRun, CancelledLoadBehavesLikeAMissingFile) {
   std::vector<uint8_t> written = dir.read("VEXA.MEM");
   expect_fresh_file(written);
   EXPECT_EQ(written[kHeader + vexa::ram::kLetterVars], 0x80);
+}
+
+// A file-size limit stops the save like a full disk: the message, the previous file kept, no
+// temporary file left, a normal exit.
+TEST_F(MemoryFileRun, FileSizeLimitIsAFullDisk) {
+  std::vector<uint8_t> f = make_valid_file();
+  RunResult r = dir.run("{Esc}7{key STO}A={F10}", "", "ulimit -f 4;");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText + "Disk is full error.\n");
+  EXPECT_EQ(dir.read("VEXA.MEM"), f);
+  EXPECT_FALSE(dir.exists("VEXA.$$$"));
 }
 
 TEST(MemoryFileStates, MemorySavedOnAnyScreenLoadsAsValid) {
@@ -144,6 +305,6 @@ TEST(MemoryFileStates, MemorySavedOnAnyScreenLoadsAsValid) {
     std::vector<uint8_t> saved = dir.read("VEXA.MEM");
     RunResult second = dir.run("{F10}");
     EXPECT_EQ(second.out, std::string(kWarmStartText) + kExitText) << keys;
-    EXPECT_FALSE(dir.exists("VEXA.BAK")) << keys;
+    EXPECT_FALSE(dir.exists("VEXA.BK1")) << keys;
   }
 }

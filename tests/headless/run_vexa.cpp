@@ -44,12 +44,13 @@ VexaDir::~VexaDir() {
   fs::remove_all(dir_, ec);
 }
 
-RunResult VexaDir::run(const std::string& script, const std::string& args) const {
+RunResult VexaDir::run(const std::string& script, const std::string& args,
+                       const std::string& shell_setup) const {
   {
     std::ofstream s(dir_ / "script.txt", std::ios::binary);
     s << script;
   }
-  std::string cmd = "cd '" + dir_.string() + "' && '" VEXA_BINARY "' --script script.txt " + args +
+  std::string cmd = "cd '" + dir_.string() + "' && " + shell_setup + " '" VEXA_BINARY "' --script script.txt " + args +
                     " >stdout.txt 2>stderr.txt </dev/null";
   int raw = std::system(cmd.c_str());
   RunResult r;

@@ -17,8 +17,10 @@ class VexaDir {
   ~VexaDir();
   const std::filesystem::path& path() const { return dir_; }
 
-  // Runs `vexa --script script.txt <args>` in the directory.
-  RunResult run(const std::string& script, const std::string& args = "") const;
+  // Runs `vexa --script script.txt <args>` in the directory; `shell_setup` (shell commands
+  // ending in ';', such as a ulimit) runs first in the same shell.
+  RunResult run(const std::string& script, const std::string& args = "",
+                const std::string& shell_setup = "") const;
 
   std::vector<uint8_t> read(const std::string& name) const;
   void write(const std::string& name, const std::vector<uint8_t>& bytes) const;

@@ -158,7 +158,7 @@ const std::vector<Case> kCases = {
      {{ram::kContext, 0}}},
     {"GotoPutsTheCursorOnTheError", "5+)*2=1",
      {{0, "5+█*2"}, {1, ""}},
-     {{ram::kContext, 0}, {ram::kEditCursor, 0x22}, {ram::kEditGapEnd, 0xA0 - 3}}},
+     {{ram::kContext, 0}, {ram::kEditCursor, 0x22}, {ram::kEditGapEnd, 0x9F - 3}}},  // the line ends after 127 tokens
     {"GotoThenEnterRunsTheEditedEntry", "5+)*2=1{Del}=",
      {{0, "ERR:06 SYNTAX"}}, {{ram::kContext, 9}, {ram::kLastEntry, 4}}, {{0, "5+*2"}}},
     {"DownThenEnterInTheErrorMenuChoosesQuit", "1/0={S-Down}=", {{0, "1/0"}, {1, "█"}},

@@ -322,10 +322,10 @@ TEST_F(FunctionEditor, AFullFunctionAreaIgnoresTheTypedToken) {
 }
 
 TEST_F(FunctionEditor, GoToErrorOpensTheFunctionAtTheError) {
-  // The error position lies in Y2 = 1+*2, on the multiplication: go-to-error from the error
-  // menu reaches the editor with that key.
+  // The error lies in Y2 = 1+*2, on the multiplication: the parse pointer stands just after
+  // it. Go-to-error from the error menu reaches the editor with that key.
   auto prepare = [] { set_functions({{tok::kDigit5}, {tok::kDigit1, tok::kPlus, tok::kTimes, tok::kDigit2}}); };
-  auto at_error = [] { set_ram_word(ram::kParsePtr, static_cast<uint16_t>(ram::kFunctionArea + 1 + 2)); };
+  auto at_error = [] { set_ram_word(ram::kParsePtr, static_cast<uint16_t>(ram::kFunctionArea + 1 + 3)); };
   run({{key::kGotoError, at_error}}, prepare);
   EXPECT_EQ(context(), ctx::kFunctionEditor);
   EXPECT_EQ(ram_byte(ram::kEditItem), 1);
@@ -335,15 +335,28 @@ TEST_F(FunctionEditor, GoToErrorOpensTheFunctionAtTheError) {
   EXPECT_EQ(row(0), ":Y1=5");
   EXPECT_EQ(row(1), ":Y2=1+*2");
   EXPECT_EQ(ram_word(ram::kParsePtr), 0);
-  // An error at the end of a text opens that text with the cursor at its end.
+  // An error found at the end of a text (the pointer on its end) puts the cursor on its last
+  // token.
   SetUp();
   auto at_end = [] { set_ram_word(ram::kParsePtr, static_cast<uint16_t>(ram::kFunctionArea + 5)); };
   run({{key::kGotoError, at_end}}, prepare);
   EXPECT_EQ(ram_byte(ram::kEditItem), 1);
-  EXPECT_TRUE(ram_word(ram::kEditGapEnd) == ram_word(ram::kEditEnd));
+  EXPECT_EQ(ram_word(ram::kEditCursor) - ram_word(ram::kEditStart), 3);
+  // An error before Y2's first token was read: the text being evaluated names Y2, although
+  // the token before the pointer is Y1's.
+  SetUp();
+  auto at_start = [] {
+    set_ram_word(ram::kParseStart, static_cast<uint16_t>(ram::kFunctionArea + 1));
+    set_ram_word(ram::kParsePtr, static_cast<uint16_t>(ram::kFunctionArea + 1));
+    set_ram_word(ram::kParseEnd, static_cast<uint16_t>(ram::kFunctionArea + 5));
+  };
+  run({{key::kGotoError, at_start}}, prepare);
+  EXPECT_EQ(ram_byte(ram::kEditItem), 1);
+  EXPECT_EQ(ram_word(ram::kEditCursor), ram_word(ram::kEditStart));
+  for (int word : {ram::kParseStart, ram::kParsePtr, ram::kParseEnd}) EXPECT_EQ(ram_word(word), 0) << word;
   // A parametric function opens the parametric list.
   SetUp();
-  auto in_y1t = [] { set_ram_word(ram::kParsePtr, static_cast<uint16_t>(ram::kFunctionArea + 1)); };
+  auto in_y1t = [] { set_ram_word(ram::kParsePtr, static_cast<uint16_t>(ram::kFunctionArea + 2)); };
   run({{key::kGotoError, in_y1t}}, [] { set_functions({{}, {}, {}, {}, {tok::kT}, {tok::kT, tok::kT}}); });
   EXPECT_EQ(ram_byte(ram::kEditItem), 5);
   EXPECT_EQ(row(0), ":X1t=T");

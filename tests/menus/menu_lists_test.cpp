@@ -124,6 +124,41 @@ TEST_F(MenuLists, TheConfirmationNamesTheProgram) {
   EXPECT_EQ(lcd_text(2, 0, 10), "1:No 2:Yes");
 }
 
+TEST_F(MenuLists, TheArrowsMoveTheConfirmationsHighlightAndKeepItsLines) {
+  // The highlighted choice's number is in inverse video: 1 (No) first, 2 (Yes) after DOWN;
+  // DOWN on the last and UP on the first choice stay; LEFT and RIGHT change nothing.
+  const struct {
+    const char* what;
+    std::vector<int> arrows;
+    int highlighted;  // 0 No, 1 Yes
+  } cases[] = {
+      {"as shown", {}, 0},
+      {"down", {key::kDown}, 1},
+      {"down twice", {key::kDown, key::kDown}, 1},
+      {"down and up", {key::kDown, key::kUp}, 0},
+      {"up on the first", {key::kUp}, 0},
+      {"left and right", {key::kDown, key::kLeft, key::kRight}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    std::vector<int> keys = {key::kPrgm, key::kLeft, tok::kDigit2};
+    keys.insert(keys.end(), c.arrows.begin(), c.arrows.end());
+    run_keys(keys, three_programs);
+    EXPECT_EQ(context(), ctx::kMenu);
+    EXPECT_EQ(lcd_row_text(0), "Prgm2BOX        ");
+    EXPECT_EQ(lcd_row_text(1), "Erase?          ");
+    EXPECT_EQ(lcd_row_text(2), "1:No 2:Yes      ");
+    for (int row = 3; row < 8; ++row) EXPECT_EQ(lcd_row_text(row), std::string(16, ' ')) << row;
+    bool no_inverse = false, yes_inverse = false;
+    EXPECT_EQ(lcd_cell_code(2, 0, &no_inverse), ch::kDigit0 + 1);
+    EXPECT_EQ(lcd_cell_code(2, 5, &yes_inverse), ch::kDigit0 + 2);
+    EXPECT_EQ(no_inverse, c.highlighted == 0);
+    EXPECT_EQ(yes_inverse, c.highlighted == 1);
+    EXPECT_EQ(menu_highlighted_item(), c.highlighted);
+  }
+}
+
 TEST(ProgramErase, ATableOutOfOrderIsLeftAlone) {
   std::memset(g_ram, 0, sizeof g_ram);
   three_programs();

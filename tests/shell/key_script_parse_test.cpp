@@ -86,7 +86,50 @@ TEST(KeyScriptParse, MalformedItemsNameTheirPlace) {
     std::vector<Step> steps;
     std::string error;
     EXPECT_FALSE(parse_script(c.text, &steps, &error)) << c.text;
-    EXPECT_EQ(error.rfind(c.place, 0), 0u) << c.text << " -> " << error;
+    EXPECT_EQ(error.rfind(std::string("script ") + c.place + ": ", 0), 0u) << c.text << " -> " << error;
+  }
+}
+
+TEST(KeyScriptParse, LinesEndAtLfCrLfOrALoneCrAndColumnsCountCharacters) {
+  struct Case {
+    const char* text;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"a\n{Bogus}", "line 2, column 1"},
+      {"a\r\n{Bogus}", "line 2, column 1"},
+      {"a\r{Bogus}", "line 2, column 1"},
+      {"a\r\r{Bogus}", "line 3, column 1"},
+      {"a\n\r{Bogus}", "line 3, column 1"},
+      {"a\r\n\r\n x{Bogus}", "line 3, column 3"},
+      // Characters of two and three bytes take one column each, outside braces and inside.
+      {"\xC3\xA9{Bogus}", "line 1, column 2"},
+      {"\xE2\x86\x92\xE2\x86\x92{Bogus}", "line 1, column 3"},
+      {"{key \xC3\xA9}{Bogus}", "line 1, column 8"},
+      {"\xC3\xA9\r\xC3\xA9 {Bogus}", "line 2, column 3"},
+  };
+  for (const Case& c : cases) {
+    std::vector<Step> steps;
+    std::string error;
+    EXPECT_FALSE(parse_script(c.text, &steps, &error)) << c.text;
+    EXPECT_EQ(error.rfind(std::string("script ") + c.place + ": ", 0), 0u) << c.text << " -> " << error;
+  }
+  // The place of each step follows the same count.
+  std::vector<Step> steps = parse("1\r2\xC3\xA9" "3");
+  ASSERT_EQ(steps.size(), 5u);  // 1, 2, the two bytes of the character, 3
+  EXPECT_EQ(steps[1].where, "line 2, column 1");
+  EXPECT_EQ(steps[4].where, "line 2, column 3");
+}
+
+TEST(KeyScriptParse, AnArgumentWhereNoneBelongsIsNamed) {
+  // Each word exists; the message says what is wrong with the argument, not that the word is
+  // unknown.
+  for (const char* word : {"release", "break", "Enter", "S-Down", "F3", "text", "textscreen"}) {
+    std::vector<Step> steps;
+    std::string error;
+    std::string text = std::string("{") + word + " 1}";
+    EXPECT_FALSE(parse_script(text, &steps, &error)) << text;
+    EXPECT_EQ(error, std::string("script line 1, column 1: {") + word + "} takes no argument") << text;
   }
 }
 

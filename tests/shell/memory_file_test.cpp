@@ -63,9 +63,9 @@ class MemoryFileSave : public ShellFixture {
     write_file(kMemoryFileName, previous_);
   }
   // Saves and returns the console output.
-  std::string save(bool keep_rejected = false) {
+  std::string save(bool keep_found = false) {
     testing::internal::CaptureStdout();
-    save_memory_file(keep_rejected);
+    save_memory_file(keep_found);
     return testing::internal::GetCapturedStdout();
   }
   std::unique_ptr<FailingPc> failing_;
@@ -99,17 +99,50 @@ TEST_F(MemoryFileSave, UncreatableFileIsReported) {
   EXPECT_EQ(read_file(kMemoryFileName), previous_);
 }
 
-TEST_F(MemoryFileSave, RejectedFileIsKeptAsBackupBeforeTheNewOne) {
+TEST_F(MemoryFileSave, FileNotLoadedIsKeptAsBackupBeforeTheNewOne) {
   EXPECT_EQ(save(true), kUpdating);
-  EXPECT_EQ(read_file(kMemoryBackupName), previous_);
+  EXPECT_EQ(read_file("VEXA.BK1"), previous_);
   EXPECT_TRUE(header_is_valid(read_file(kMemoryFileName).data()));
 }
 
-TEST_F(MemoryFileSave, RejectedFileIsNeverOverwrittenWhenItCannotBeKept) {
-  failing_->rename_fails_to = kMemoryBackupName;
+TEST_F(MemoryFileSave, FileNotLoadedIsNeverOverwrittenWhenItCannotBeKept) {
+  failing_->rename_fails_to = "VEXA.BK1";
   EXPECT_EQ(save(true), kUpdating + "CONSTANT MEMORY file was not updated.\n");
   EXPECT_EQ(read_file(kMemoryFileName), previous_);
   EXPECT_FALSE(fs::exists(kMemoryTempName));
+}
+
+// A backup that cannot move up stops the shift: no backup is replaced by the one below it,
+// and VEXA.MEM stays.
+TEST_F(MemoryFileSave, BackupThatCannotMoveStopsTheShift) {
+  const std::vector<uint8_t> bk1(10, 1), bk2(10, 2), bk5(10, 5);
+  write_file("VEXA.BK1", bk1);
+  write_file("VEXA.BK2", bk2);
+  write_file("VEXA.BK5", bk5);
+  failing_->rename_fails_to = "VEXA.BK3";
+  EXPECT_EQ(save(true), kUpdating + "CONSTANT MEMORY file was not updated.\n");
+  EXPECT_EQ(read_file(kMemoryFileName), previous_);
+  EXPECT_EQ(read_file("VEXA.BK1"), bk1);
+  EXPECT_EQ(read_file("VEXA.BK2"), bk2);
+  EXPECT_EQ(read_file("VEXA.BK6"), bk5);  // moved before the failure
+  EXPECT_FALSE(fs::exists(kMemoryTempName));
+  // Once the way is free the same save keeps everything.
+  failing_->rename_fails_to = nullptr;
+  EXPECT_EQ(save(true), kUpdating);
+  EXPECT_EQ(read_file("VEXA.BK1"), previous_);
+  EXPECT_EQ(read_file("VEXA.BK2"), bk1);
+  EXPECT_EQ(read_file("VEXA.BK3"), bk2);
+  EXPECT_EQ(read_file("VEXA.BK7"), bk5);
+}
+
+// A folder of a backup's name is not a backup: it is left where it is.
+TEST_F(MemoryFileSave, FolderOfABackupNameIsLeftAlone) {
+  fs::create_directory("VEXA.BK2");
+  write_file("VEXA.BK1", {7});
+  EXPECT_EQ(save(true), kUpdating + "CONSTANT MEMORY file was not updated.\n");
+  EXPECT_TRUE(fs::is_directory("VEXA.BK2"));
+  EXPECT_EQ(read_file("VEXA.BK1"), std::vector<uint8_t>{7});
+  EXPECT_EQ(read_file(kMemoryFileName), previous_);
 }
 
 TEST(MemoryFileHeader, ValidOnlyWithExactSignatureTerminatorAndVersion) {

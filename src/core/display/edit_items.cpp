@@ -2,6 +2,7 @@
 // to the top of its area so that the area's free memory becomes the gap; closing moves it back
 // and corrects the pointer table.
 #include <cstring>
+#include <initializer_list>
 
 #include "core/display/line_editor.h"
 #include "core/memory/ram.h"
@@ -80,6 +81,22 @@ void close_item() {
   if (end_entry > edit_end) std::memmove(ram_ptr(cursor), ram_ptr(edit_end), end_entry - edit_end);
   int gap = ram_word(ram::kEditGapEnd) - cursor;
   for (int i = n + 1; i <= a.last; ++i) set_entry(a, i, entry(a, i) - gap);
+}
+
+void close_left_open_item() {
+  int start = ram_word(ram::kEditStart), end = ram_word(ram::kEditEnd);
+  if (!edit_descriptor_valid() || start == end) return;
+  int n = ram_byte(ram::kEditItem);
+  for (const ItemArea* a : {&kFunctions, &kPrograms}) {
+    bool inside = start >= a->area_start && end <= a->area_end;
+    if (!inside || n >= a->last || ram_word(ram::kEditItem + 1) != a->table + 2 * n ||
+        entry(*a, n) != start)
+      continue;
+    close_item();
+    int c = ram_word(ram::kEditCursor);
+    edit_set(c, c, c, c);
+    return;
+  }
 }
 
 }  // namespace vexa

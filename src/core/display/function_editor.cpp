@@ -7,6 +7,7 @@
 #include "core/display/lcd_text.h"
 #include "core/display/line_editor.h"
 #include "core/display/token_text.h"
+#include "core/eval/evaluator.h"
 #include "core/eval/tokens.h"
 #include "core/eval/variables.h"
 #include "core/memory/ram.h"
@@ -58,14 +59,29 @@ int text_size() {
          (ram_word(ram::kEditEnd) - ram_word(ram::kEditGapEnd));
 }
 
-// The function that holds the error position: the one whose text contains it, else one whose
-// text ends there (an error at the end of a text), else the first of the current mode.
-int function_at(int pos) {
+// The function that holds the error. The parse pointer stands just after the failing token
+// (on the text end for an error found there), so that token is the one before it. The text
+// being evaluated (the parse range) names the function; without it, the function whose text
+// holds that token, else the one holding the pointer itself (an error before the first
+// token), else the first of the current mode.
+int function_at_error(int start, int ptr, int end) {
   for (int i = 0; i < ram::kFunctionCount; ++i)
-    if (function_start(i) <= pos && pos < function_end(i)) return i;
-  for (int i = 0; i < ram::kFunctionCount; ++i)
-    if (function_start(i) < pos && pos == function_end(i)) return i;
+    if (start < end && function_start(i) == start && function_end(i) == end) return i;
+  for (int at : {ptr - 1, ptr})
+    for (int i = 0; i < ram::kFunctionCount; ++i)
+      if (function_start(i) <= at && at < function_end(i)) return i;
   return flag(flags::kParam) ? kFirstParametric : kFirstFunction;
+}
+
+// Go-to: the function with the error is opened with the cursor on the failing token; the
+// parse position is then used up.
+void open_at_error() {
+  int ptr = ram_word(ram::kParsePtr);
+  int n = function_at_error(ram_word(ram::kParseStart), ptr, ram_word(ram::kParseEnd));
+  int skip = ptr - 1 - function_start(n);
+  open_function(n);
+  for (int i = 0; i < skip && !edit_at_end(); ++i) edit_right();
+  forget_parse_position();
 }
 
 void leave_equals_sign() { clear_flag(flags::kHeaderField); }
@@ -266,12 +282,7 @@ void function_editor_enter() {
   leave_equals_sign();
   close_function();
   if (ram_byte(ram::kCurrentKey) == key::kGotoError) {
-    int pos = ram_word(ram::kParsePtr);
-    int n = function_at(pos);
-    int skip = pos - function_start(n);
-    open_function(n);
-    for (int i = 0; i < skip && !edit_at_end(); ++i) edit_right();
-    set_ram_word(ram::kParsePtr, 0);
+    open_at_error();
   } else {
     open_function(flag(flags::kParam) ? kFirstParametric : kFirstFunction);
   }

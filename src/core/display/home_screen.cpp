@@ -23,15 +23,6 @@ constexpr int kShadowBytes = kTextRows * kTextCols;
 constexpr int kEditDescriptorBytes = 8;
 constexpr uint8_t kHomeFlags4 = 1u << flags::kShadowOn.bit | 1u << flags::kScrollAllowed.bit;
 
-// After an evaluation, and on QUIT, the parse position means nothing any more: the pointer is
-// zeroed together with the text bounds, so that the image never holds a pointer outside its
-// text.
-void forget_parse_position() {
-  set_ram_word(ram::kParseStart, 0);
-  set_ram_word(ram::kParsePtr, 0);
-  set_ram_word(ram::kParseEnd, 0);
-}
-
 bool is_typed_token(uint8_t key) { return key >= tok::kPrgm && key <= tok::kDispGraph; }
 
 int entry_start() { return ram_word(ram::kEditStart); }
@@ -64,9 +55,15 @@ void recall_last_entry() {
 }
 
 void store_last_entry(int length) {
-  int n = length > kLastEntryMax ? kLastEntryMax : length;
-  set_ram_byte(ram::kLastEntry, static_cast<uint8_t>(n));
-  ram_copy_in(ram::kLastEntry + 1, ram_ptr(ram::kEntryLine), n);
+  set_ram_byte(ram::kLastEntry, static_cast<uint8_t>(length));
+  ram_copy_in(ram::kLastEntry + 1, ram_ptr(ram::kEntryLine), length);
+}
+
+// The entry line's descriptor as start_entry_line made it: anything else (a damaged image)
+// holds no entry to run.
+bool entry_line_sound() {
+  return edit_descriptor_valid() && entry_start() == ram::kEntryLine &&
+         ram_word(ram::kEditEnd) <= ram::kEntryLine + kEntryLineTokens;
 }
 
 void execute_entry() {
@@ -74,8 +71,7 @@ void execute_entry() {
   while (cursor_right()) {
   }
   edit_to_end();
-  int length = entry_cursor() - entry_start();
-  if (!edit_descriptor_valid() || entry_start() != ram::kEntryLine) length = 0;
+  int length = entry_line_sound() ? entry_cursor() - entry_start() : 0;
   if (length == 0) {
     length = last_entry_length();
     if (length == 0) return;
@@ -118,10 +114,10 @@ void goto_error() {
   lcd_home();
   if (input) lcd_put_char(ch::kInputPrompt);
   int length = input ? ram_byte(ram::kInputEntryLength) : last_entry_length();
-  if (length > kLastEntryMax) length = kLastEntryMax;
+  if (length > kEntryLineTokens) length = kEntryLineTokens;
   start_entry_line();
   clear_flag(flags::kNewEntryLine);
-  int end = ram::kEntryLine + ram::kEntryLineSize;
+  int end = ram::kEntryLine + kEntryLineTokens;
   // The failed text: the last entry, or the answer typed for Input (still at the buffer's
   // start); it goes after the gap.
   int text = input ? ram::kEntryLine : ram::kLastEntry + 1;

@@ -138,9 +138,11 @@ void key_loop() {
         code = key::kEnter;  // the break request stays set: the program stops
       }
       run_key(static_cast<uint8_t>(code));
-    } catch (const CalcError&) {
-      // An error no trap caught: the error menu takes over. An error raised while it is being
-      // prepared starts it again, a bounded number of times.
+    } catch (const CalcError& error) {
+      // An error no trap caught: the error menu takes over, with the failing position for
+      // go-to. An error raised while the menu is being prepared starts it again, a bounded
+      // number of times.
+      restore_error_position(error);
       for (int attempt = 0; attempt < kErrorMenuAttempts; ++attempt) {
         try {
           run_key(key::kErrorOccurred);

@@ -112,8 +112,8 @@ void edit_recall_entry() {
 }
 
 void start_entry_line() {
-  edit_set(ram::kEntryLine, ram::kEntryLine, ram::kEntryLine + ram::kEntryLineSize,
-           ram::kEntryLine + ram::kEntryLineSize);
+  edit_set(ram::kEntryLine, ram::kEntryLine, ram::kEntryLine + kEntryLineTokens,
+           ram::kEntryLine + kEntryLineTokens);
   set_flag(flags::kNewEntryLine);
   clear_flag(flags::kInsertMode);
   clear_flag(flags::kAlpha);

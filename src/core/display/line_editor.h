@@ -28,12 +28,16 @@ void edit_recall_entry();
 // Inserts the current regression equation at the cursor, printing each token.
 void edit_insert_regeq();
 
-// The home entry line: the whole 128-byte buffer is gap, flag 5.1 (new entry) set, insert
-// mode and the ALPHA states cleared.
-void start_entry_line();
 // Number of tokens of the last entry (RAM 0x0FA0, at most kLastEntryMax).
 inline constexpr int kLastEntryMax = 127;
 int last_entry_length();
+// The home entry line holds no more tokens than the last-entry store, so that an entry that
+// runs is always repeated, recalled and shown for go-to whole. The last byte of the 128-byte
+// buffer stays unused.
+inline constexpr int kEntryLineTokens = kLastEntryMax;
+// The home entry line: the buffer from 0x0F20 for kEntryLineTokens tokens is all gap, flag 5.1
+// (new entry) set, insert mode and the ALPHA states cleared.
+void start_entry_line();
 
 // ---- Display-coupled operations ----
 // Each ends insert mode and, when the cursor moved, hides the cursor and moves the text cursor
@@ -67,5 +71,9 @@ bool open_function(int n);
 bool open_program(int slot);
 // Closes the item that is open: the area is contiguous again and its table corrected.
 void close_item();
+// Closes a function or program that a loaded memory holds open, whatever screen it names, and
+// leaves the descriptor empty at its end (closing again then changes nothing). Nothing happens
+// when the descriptor holds no item.
+void close_left_open_item();
 
 }  // namespace vexa

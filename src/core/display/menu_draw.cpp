@@ -133,6 +133,10 @@ void menu_put_number5(int value) {
 }
 
 void menu_draw() {
+  if (menu_current_id() == menu_id::kEraseConfirm) {
+    draw_erase_confirmation();
+    return;
+  }
   clear_flag(flags::kInverseVideo);
   lcd_clear();
   draw_title_bar();

@@ -33,7 +33,25 @@ bool program_table_in_order() {
   return true;
 }
 
-void draw_confirmation(int slot) {
+// The choices' line; the highlighted choice's number (found in the line by its character) is
+// in inverse video.
+void draw_confirmation_choices() {
+  uint8_t highlighted = menu_item_number_char(menu_highlighted_item());
+  lcd_set_cursor(kConfirmChoicesRow, 0);
+  for (const uint8_t* s = message_string(msg::kEraseChoices);; ++s) {
+    uint8_t c = *s & ch::kCodeMask;
+    put_flag(flags::kInverseVideo, c == highlighted);
+    lcd_put_char(c);
+    clear_flag(flags::kInverseVideo);
+    if (*s & ch::kStringEnd) return;
+  }
+}
+
+}  // namespace
+
+void draw_erase_confirmation() {
+  int slot = ram_byte(ram::kLastError);
+  if (slot >= ram::kProgramSlots) slot = 0;  // a damaged image
   clear_flag(flags::kInverseVideo);
   lcd_clear();
   lcd_home();
@@ -43,11 +61,8 @@ void draw_confirmation(int slot) {
     lcd_put_string(token_string(ram_byte(ram::program_name(slot) + i)));
   lcd_set_cursor(kConfirmQuestionRow, 0);
   lcd_put_message(msg::kEraseQuestion);
-  lcd_set_cursor(kConfirmChoicesRow, 0);
-  lcd_put_message(msg::kEraseChoices);
+  draw_confirmation_choices();
 }
-
-}  // namespace
 
 int program_slot_of(uint8_t token) {
   if (tok::is_digit(token)) return token - tok::kDigit0;
@@ -78,8 +93,7 @@ void menu_erase_key() {
   if (slot >= 0) {
     take_pending_key();
     set_ram_byte(ram::kLastError, static_cast<uint8_t>(slot));
-    menu_load(menu_id::kEraseConfirm);
-    draw_confirmation(slot);
+    menu_open(menu_id::kEraseConfirm);
     return;
   }
   // Erase confirmed; only the confirmation menu can confirm.

@@ -14,8 +14,13 @@ void menu_key(uint8_t key);
 bool menu_load(int id);
 // menu_load, then menu_draw.
 void menu_open(int id);
-// Redraws the whole menu (title bar, items, the RESET memory line).
+// Redraws the whole menu (title bar, items, the RESET memory line); the erase confirmation
+// in its own layout.
 void menu_draw();
+// The erase confirmation for the program held in the error byte: the erase token, the
+// identifier and the name, the question, and the choices with the highlighted one's number in
+// inverse video.
+void draw_erase_confirmation();
 // Chooses item `index` (from 0) of the current submenu: posts the prefix, if any, then the item.
 void menu_choose(int index);
 // Closes the menu with `key`: the key goes to the front of the pending keys and the screen

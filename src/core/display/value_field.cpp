@@ -153,6 +153,6 @@ bool value_field_evaluate() {
   return flag(flags::kValuePending) && flag(flags::kFieldChanged);
 }
 
-void value_field_done() { set_ram_word(ram::kParsePtr, 0); }
+void value_field_done() { forget_parse_position(); }
 
 }  // namespace vexa

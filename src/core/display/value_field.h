@@ -19,7 +19,7 @@ bool value_field_key(uint8_t key);
 // Evaluates the field's text. True when it gave a value and the field was changed; the value
 // is then in W1 (stored form) for the caller to store.
 bool value_field_evaluate();
-// Zeroes the parse pointer once a field's value has been dealt with.
+// Forgets the parse position once a field's value has been dealt with.
 void value_field_done();
 
 }  // namespace vexa

@@ -10,13 +10,17 @@ namespace {
 constexpr uint16_t kOutermostTrapPos = 0xFFF0;
 constexpr uint16_t kTrapFrameSize = 4;
 
+ParsePosition parse_position() {
+  return {ram_word(ram::kParseStart), ram_word(ram::kParsePtr), ram_word(ram::kParseEnd)};
+}
+
 }  // namespace
 
 void raise_error(uint8_t code) {
   set_ram_byte(ram::kLastError, code);
   if (ram_word(ram::kErrorTrapPos) != 0) {
     set_ram_word(ram::kErrorTrapPos, 0);
-    throw CalcError{code, true};
+    throw CalcError{code, true, parse_position()};
   }
   clear_flag(flags::kRedrawInProgress);
   clear_flag(flags::kLcdShowsGraph);
@@ -28,7 +32,13 @@ void raise_error(uint8_t code) {
     code = static_cast<uint8_t>(code & ~err::kProgramPositionBit);
     set_ram_byte(ram::kLastError, code);
   }
-  throw CalcError{code, false};
+  throw CalcError{code, false, parse_position()};
+}
+
+void restore_error_position(const CalcError& error) {
+  set_ram_word(ram::kParseStart, error.at.start);
+  set_ram_word(ram::kParsePtr, error.at.ptr);
+  set_ram_word(ram::kParseEnd, error.at.end);
 }
 
 uint16_t arm_error_trap() {

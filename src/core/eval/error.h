@@ -39,12 +39,25 @@ inline constexpr uint8_t kNumberMask = 0x1F;
 // Error number 1-25 of a code (what the error screen shows).
 constexpr int error_number(uint8_t code) { return code & err::kNumberMask; }
 
+// The parse pointers (text start 0x11CC, parse pointer 0x11CE, text end 0x11D0) at a raise:
+// the text being evaluated and the place where its evaluation stopped.
+struct ParsePosition {
+  uint16_t start, ptr, end;
+};
+
 // The exception that carries a raised code. `trapped` is true when a trap was armed at the
 // raise: only then may a trap's catch handle it; an untrapped error goes on to the key loop.
+// `at` is the failing position: nested evaluations (a Y= function inside an entry) put the
+// enclosing parse pointers back while the error unwinds, so the key loop puts `at` back for
+// go-to once the error has reached it.
 struct CalcError {
   uint8_t code;
   bool trapped;
+  ParsePosition at;
 };
+
+// Puts the parse pointers of the failing position back into the RAM image.
+void restore_error_position(const CalcError& error);
 
 // Stores the code at the error code byte (0x1149) and unwinds. With a trap armed the trap word
 // becomes 0 and the innermost trap receives the error. Without one, flags 3.1, 3.3, 3.4 and

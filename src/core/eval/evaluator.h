@@ -15,8 +15,16 @@ namespace vexa {
 // by the line-break token). Each statement that leaves a value stores it into Ans. Sets the
 // parse pointers (text start 0x11CC, parse pointer 0x11CE, text end 0x11D0) and empties both
 // stacks first. Returns with the last statement's value in W1 and flag 0.5 telling whether it
-// left one. The home screen calls it on the entry line and zeroes the parse pointer afterwards.
+// left one. The home screen calls it on the entry line and forgets the position afterwards.
 void evaluate_text(int start, int end);
+
+// Ends an evaluation whose position is no longer needed (after a text ran, on QUIT, once a
+// number editor's value is dealt with, after go-to used it): the parse pointer is zeroed, and
+// the text bounds with it. The one rule for the parse state, which the warm-start check
+// follows: a zero parse pointer means no evaluation and no error position, whatever the bounds
+// hold (a swallowed math error zeroes the pointer alone); a non-zero pointer comes with bounds
+// inside the image.
+void forget_parse_position();
 
 // Evaluates one statement, from the parse pointer up to and including its line-break token (or
 // the text end), over the current stacks. Leaves the value as above; does not store Ans.

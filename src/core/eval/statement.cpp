@@ -66,6 +66,12 @@ void evaluate_text(int start, int end) {
   }
 }
 
+void forget_parse_position() {
+  set_ram_word(ram::kParseStart, 0);
+  set_ram_word(ram::kParsePtr, 0);
+  set_ram_word(ram::kParseEnd, 0);
+}
+
 void evaluate_nested(int start, int end) {
   NestedParseState saved;
   set_parse_range(start, end);

@@ -8,5 +8,7 @@ namespace vexa {
 
 // True when the 7728-byte image may be warm-started.
 bool image_is_sound(const uint8_t* image);
+// The structure that fails the check, in a few words (for diagnostics), or nullptr.
+const char* image_fault(const uint8_t* image);
 
 }  // namespace vexa

@@ -197,7 +197,7 @@ void HeadlessPc::wait_for_event() {
 }
 
 void HeadlessPc::fail_script(const Step& step, const std::string& problem) {
-  std::fprintf(stderr, "vexa: script %s: %s\n", step.where.c_str(), problem.c_str());
+  std::fprintf(stderr, "vexa: %s\n", script_error(step.where, problem).c_str());
   throw ShutdownRequest{kScriptErrorStatus};
 }
 

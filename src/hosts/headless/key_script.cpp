@@ -35,6 +35,26 @@ std::string place(int line, int col) {
   return s.str();
 }
 
+// Bytes of the UTF-8 character that starts at text[i]; 1 for ASCII and for a byte that starts
+// no well-formed sequence.
+size_t char_bytes(const std::string& text, size_t i) {
+  unsigned char c = static_cast<unsigned char>(text[i]);
+  size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+  if (i + n > text.size()) return 1;
+  for (size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+  return n;
+}
+
+// Characters (columns) in text[from, to).
+int char_count(const std::string& text, size_t from, size_t to) {
+  int n = 0;
+  for (size_t i = from; i < to; i += char_bytes(text, i)) ++n;
+  return n;
+}
+
+std::string no_argument(const std::string& head) { return "{" + head + "} takes no argument"; }
+
 bool parse_number(const std::string& word, int max, int* value) {
   if (word.empty() || word.size() > 9) return false;
   for (char c : word)
@@ -55,16 +75,17 @@ std::string parse_braced(const std::vector<std::string>& w, Step* step) {
   if (w.empty()) return "empty braces";
   const std::string& head = w[0];
   for (const NamedKey& k : kNamedKeys) {
-    if (head == k.name && w.size() == 1) {
-      step->kind = StepKind::kKey;
-      step->key = k.key;
-      step->shift = k.shift;
-      return "";
-    }
+    if (head != k.name) continue;
+    if (w.size() != 1) return no_argument(head);
+    step->kind = StepKind::kKey;
+    step->key = k.key;
+    step->shift = k.shift;
+    return "";
   }
-  if (head.size() >= 2 && head[0] == 'F' && w.size() == 1) {
+  if (head.size() >= 2 && head[0] == 'F') {
     int n = 0;
     if (parse_number(head.substr(1), 10, &n) && n >= 1) {
+      if (w.size() != 1) return no_argument(head);
       step->kind = StepKind::kKey;
       step->key = pc::key_f(n);
       return "";
@@ -86,12 +107,15 @@ std::string parse_braced(const std::vector<std::string>& w, Step* step) {
     step->kind = p.kind;
     return "";
   }
-  if (head == "release" && w.size() == 1) {
-    step->kind = StepKind::kRelease;
-    return "";
-  }
-  if (head == "break" && w.size() == 1) {
-    step->kind = StepKind::kBreak;
+  struct Bare {
+    const char* name;
+    StepKind kind;
+  };
+  static constexpr Bare kBare[] = {{"release", StepKind::kRelease}, {"break", StepKind::kBreak}};
+  for (const Bare& b : kBare) {
+    if (head != b.name) continue;
+    if (w.size() != 1) return no_argument(head);
+    step->kind = b.kind;
     return "";
   }
   if (head == "wait") {
@@ -119,7 +143,7 @@ std::string parse_braced(const std::vector<std::string>& w, Step* step) {
   for (const Output& o : kOutputs) {
     if (head != o.name) continue;
     if (o.needs_file && w.size() != 2) return "{" + head + "} needs one file name";
-    if (!o.needs_file && w.size() != 1) return "{" + head + "} takes no argument";
+    if (!o.needs_file && w.size() != 1) return no_argument(head);
     step->kind = o.kind;
     if (o.needs_file) step->arg = w[1];
     return "";
@@ -129,18 +153,23 @@ std::string parse_braced(const std::vector<std::string>& w, Step* step) {
 
 }  // namespace
 
+std::string script_error(const std::string& where, const std::string& problem) {
+  return "script " + where + ": " + problem;
+}
+
 bool parse_script(const std::string& text, std::vector<Step>* steps, std::string* error) {
   int line = 1, col = 1;
   for (size_t i = 0; i < text.size();) {
     char c = text[i];
     std::string where = place(line, col);
-    if (c == '\n') {
+    // A line ends at LF, CR LF or a lone CR.
+    if (c == '\n' || c == '\r') {
       ++line;
       col = 1;
-      ++i;
+      i += c == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
       continue;
     }
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f') {
+    if (c == ' ' || c == '\t' || c == '\v' || c == '\f') {
       ++col;
       ++i;
       continue;
@@ -148,33 +177,37 @@ bool parse_script(const std::string& text, std::vector<Step>* steps, std::string
     Step step;
     step.where = where;
     if (c == '}') {
-      *error = where + ": '}' outside braces (write {RBrace})";
+      *error = script_error(where, "'}' outside braces (write {RBrace})");
       return false;
     }
     if (c != '{') {
-      step.kind = StepKind::kKey;
-      step.key = static_cast<unsigned char>(c);
-      if (step.key == 0) {
-        *error = where + ": a zero byte is not a key";
+      if (c == 0) {
+        *error = script_error(where, "a zero byte is not a key");
         return false;
       }
-      steps->push_back(step);
+      // Each byte of the character is a PC key; the character takes one column.
+      size_t n = char_bytes(text, i);
+      for (size_t k = 0; k < n; ++k) {
+        step.kind = StepKind::kKey;
+        step.key = static_cast<unsigned char>(text[i + k]);
+        steps->push_back(step);
+      }
       ++col;
-      ++i;
+      i += n;
       continue;
     }
-    size_t close = text.find_first_of("{}\n", i + 1);
+    size_t close = text.find_first_of("{}\n\r", i + 1);
     if (close == std::string::npos || text[close] != '}') {
-      *error = where + ": '{' without its '}'";
+      *error = script_error(where, "'{' without its '}'");
       return false;
     }
     std::string problem = parse_braced(split_words(text.substr(i + 1, close - i - 1)), &step);
     if (!problem.empty()) {
-      *error = where + ": " + problem;
+      *error = script_error(where, problem);
       return false;
     }
     steps->push_back(step);
-    col += static_cast<int>(close - i + 1);
+    col += char_count(text, i, close + 1);
     i = close + 1;
   }
   return true;

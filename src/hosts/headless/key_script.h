@@ -33,6 +33,11 @@ struct Step {
 };
 
 // Parses a script; on a malformed one returns false with a one-line message in *error.
+// Lines end at LF, CR LF or a lone CR; columns count characters (UTF-8), from 1.
 bool parse_script(const std::string& text, std::vector<Step>* steps, std::string* error);
+
+// The one form of every message about a place in the script, found when parsing or when the
+// step is reached: "script line L, column C: problem".
+std::string script_error(const std::string& where, const std::string& problem);
 
 }  // namespace vexa::headless

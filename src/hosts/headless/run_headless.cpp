@@ -1,5 +1,6 @@
 #include "hosts/headless/run_headless.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -14,6 +15,11 @@ bool load_script(const std::string& file, std::vector<Step>* steps, std::string*
   if (file == "-") {
     text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   } else {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+      *error = "cannot read the script " + file + " (a folder)";
+      return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
       *error = "cannot read the script " + file;
@@ -21,6 +27,10 @@ bool load_script(const std::string& file, std::vector<Step>* steps, std::string*
     }
     std::ostringstream s;
     s << in.rdbuf();
+    if (in.bad()) {
+      *error = "cannot read the script " + file;
+      return false;
+    }
     text = s.str();
   }
   return parse_script(text, steps, error);
