@@ -195,6 +195,9 @@ TEST_F(FastPaths, LnAgreesWithLog10ThenTheProduct) {
     EXPECT_TRUE(same(run(real_ln, x), run(plain_ln, x), kRegisters)) << "ln " << x;
     ++compared;
   }
+  // The edges of the near-one method, and powers of ten, whose logarithm is exact.
+  for (const char* x : {"1", "0.9", "2", "8.999999999999E-1", "1E-99", "1E5", "1E99", "9.999999999999E99"})
+    EXPECT_TRUE(same(run(real_ln, x), run(plain_ln, x), kRegisters)) << "ln " << x;
 }
 
 TEST_F(FastPaths, PowerAgreesWithTheUnroundedProductThenTenToTheX) {

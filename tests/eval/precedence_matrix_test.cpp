@@ -108,5 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"6{nPr}1(2)", "30", "12"}, Case{"5{nPr}2*2", "40", "120"},
                       Case{"2*5{nPr}2", "40", "90"}));
 
+// A comma completes the argument before it, whatever classes are pending in it, down to the
+// argument list; a pending STO cannot be completed.
+INSTANTIATE_TEST_SUITE_P(
+    Comma, PrecedenceMatrix,
+    ::testing::Values(Case{"{Round(}1=1,0)", "1", "error 0x86"}, Case{"{Round(}2<1+2,0)", "1", "error 0x86"},
+                      Case{"{Round(}2+3*4^2,0)", "50", "error 0x86"},
+                      Case{"{Round(}{sqrt}4(3),0)", "6", "error 0x86"},
+                      Case{"{Round(}2{->}A,0)", "error 0x86", "2"}));
+
 }  // namespace
 }  // namespace evaltest

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -120,4 +121,20 @@ TEST_F(SaveOrder, TheNewFileIsOnTheDiskBeforeItReplacesTheOldOne) {
     EXPECT_EQ(std::filesystem::file_size(dir_ / "VEXA.MEM"), 8192u);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "VEXA.$$$"));
   }
+}
+
+// A VEXA.$$$ left behind by a save that was cut short does not stop the next save: it is
+// replaced, and the new file takes the place of VEXA.MEM.
+TEST_F(SaveOrder, ALeftoverTemporaryFileIsReplaced) {
+  {
+    std::ofstream stale(dir_ / "VEXA.$$$", std::ios::binary);
+    stale << std::string(100, 'x');
+  }
+  run("{Enter}{F10}");
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "VEXA.MEM"), 8192u);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "VEXA.$$$"));
+  std::ifstream saved(dir_ / "VEXA.MEM", std::ios::binary);
+  std::string head(10, '\0');
+  saved.read(head.data(), 10);
+  EXPECT_EQ(head, std::string("**VEXA**\0\x0B", 10));
 }
