@@ -3,10 +3,6 @@
 // crash or power loss leaves either the old file or the complete new one. A recording PC
 // logs the calls of the PC interface; the fsync of this machine's file system, made inside
 // the PC's close, is logged from below by a stand-in for the C library's fsync.
-#include <dlfcn.h>
-#include <limits.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,33 +10,11 @@
 #include <vector>
 
 #include "hosts/headless/headless_pc.h"
+#include "os_calls.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 
 using namespace vexa;
-
-namespace {
-
-std::vector<std::string>* g_log = nullptr;  // the log while a recording PC runs
-
-std::string fd_name(int fd) {
-  char path[PATH_MAX];
-  const std::string link = "/proc/self/fd/" + std::to_string(fd);
-  const ssize_t n = readlink(link.c_str(), path, sizeof path - 1);
-  if (n < 0) return "?";
-  path[n] = 0;
-  const std::string full(path);
-  return full.substr(full.rfind('/') + 1);
-}
-
-}  // namespace
-
-extern "C" int fsync(int fd) {
-  using Fsync = int (*)(int);
-  static const Fsync next = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
-  if (g_log) g_log->push_back("fsync " + fd_name(fd));
-  return next(fd);
-}
 
 namespace {
 
@@ -92,10 +66,10 @@ class SaveOrder : public ShellFixture {
     EXPECT_TRUE(headless::parse_script(script, &options.script, &error)) << error;
     RecordingPc pc(std::move(options));
     pc::set_pc(&pc);
-    g_log = &pc.calls;
+    os_calls::g_log = &pc.calls;
     const char* argv[] = {"vexa"};
     EXPECT_EQ(run_program(1, argv), 0);
-    g_log = nullptr;
+    os_calls::g_log = nullptr;
     pc::set_pc(nullptr);
     std::vector<std::string> calls;
     bool saving = false;
