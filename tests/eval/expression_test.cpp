@@ -108,6 +108,17 @@ TEST_F(EvalTest, DeepNestingNeverMixesOperatorsWithPendingValues) {
   }
 }
 
+// A comma leaves its argument pending with no operator after it, so an argument list can be
+// the push that goes past a limit: the 13th pending value, or a 12th value that no longer fits
+// beside the operators in the 118 bytes the two stacks share (8 a value, 1 an operator).
+TEST_F(EvalTest, ACommaMeetsTheStackLimitsToo) {
+  // Two arguments waiting in each of six RowSwap( lists, and a 13th in a seventh.
+  EXPECT_EQ(run(repeat("{RowSwap(}1,1,", 6) + "{RowSwap(}1,1,1)" + repeat(")", 6)), 0x87);
+  // 12 parentheses and two runs of five values behind = + * nCr ^ and a parenthesis: 10 values
+  // and 24 operators; RowSwap( then waits with an 11th value and a 12th that does not fit.
+  EXPECT_EQ(run(repeat("(", 12) + repeat("1=1+1*1{nCr}1^(", 2) + "{RowSwap(}1,1,1)" + repeat(")", 14)), 0x87);
+}
+
 TEST_F(EvalTest, EveryStatementValueBecomesAns) {
   ASSERT_EQ(run("7:{Rad}"), 0);
   EXPECT_FALSE(flag(flags::kValuePending));
