@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "core/display/charset.h"
-#include "core/display/contexts.h"
-#include "core/display/home_screen.h"
-#include "core/display/key_codes.h"
+#include "core/screens/key_loop.h"
+#include "core/screens/home_screen.h"
+#include "core/base/key_codes.h"
 #include "core/display/lcd_text.h"
 #include "core/display/line_editor.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/eval/evaluator.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 

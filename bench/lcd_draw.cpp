@@ -1,7 +1,7 @@
 // Drawing the LCD into each view, the work the tick service does every few ticks.
 #include <benchmark/benchmark.h>
 
-#include "../tests/face/fake_pc.h"
+#include "../tests/support/fake_pc.h"
 #include "core/memory/ram.h"
 #include "shell/screen.h"
 

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "core/memory/access.h"
+#include "core/access/access.h"
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
-#include "hosts/headless/png_writer.h"
+#include "hosts/posix/png_file.h"
 
 using namespace vexa;
 
@@ -46,9 +46,9 @@ void BM_InsertProgram(benchmark::State& state) {
 BENCHMARK(BM_InsertProgram);
 
 void BM_ScreenPng(benchmark::State& state) {
-  std::vector<uint8_t> grey(640 * 200);
-  for (size_t i = 0; i < grey.size(); ++i) grey[i] = (i * 7 % 5) ? 255 : 0;
-  for (auto _ : state) benchmark::DoNotOptimize(headless::encode_grey_png(640, 200, grey));
+  posix::Picture picture{640, 200, 1, std::vector<uint8_t>(640 * 200)};
+  for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = (i * 7 % 5) ? 255 : 0;
+  for (auto _ : state) benchmark::DoNotOptimize(posix::encode_png(picture));
 }
 BENCHMARK(BM_ScreenPng);
 

@@ -16,6 +16,7 @@
 #include "core/memory/ram.h"
 #include "core/memory/stored_real.h"
 #include "core/real/format.h"
+#include "core/base/tokens.h"
 #include "core/real/parse.h"
 #include "core/real/real.h"
 
@@ -53,8 +54,8 @@ struct Operands {
       std::vector<uint8_t> t;
       std::snprintf(text, sizeof text, "%.12f", a[i] > 1e12 ? 1.0 : a[i]);
       for (char* c = text; *c; ++c) {
-        if (*c >= '0' && *c <= '9') t.push_back(static_cast<uint8_t>(numtok::kDigit0 + (*c - '0')));
-        if (*c == '.') t.push_back(numtok::kPoint);
+        if (*c >= '0' && *c <= '9') t.push_back(static_cast<uint8_t>(tok::kDigit0 + (*c - '0')));
+        if (*c == '.') t.push_back(tok::kPoint);
       }
       t.push_back(0);
       typed.push_back(t);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/memory/access.h"
+#include "core/access/access.h"
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"

@@ -1,11 +1,15 @@
-// The vexa executable: our own options choose the host; every other argument goes to the
-// program, which reads the DOS switches among them and ignores the rest.
+// The vexa executable: the command line chooses a utility or the host; the plain arguments go
+// to the program, which reads the DOS switches among them and ignores the rest.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/utility_commands.h"
 #include "hosts/headless/run_headless.h"
+#include "shell/startup.h"
+#include "utilities/clipboard_text.h"
+#include "utilities/utility_screen.h"
 
 #if defined(VEXA_HAVE_SDL) && __has_include("hosts/sdl/run_sdl.h")
 #include "hosts/sdl/run_sdl.h"
@@ -14,76 +18,51 @@
 
 namespace {
 
-constexpr int kUsageStatus = 2;
-
-constexpr const char* kHelp =
-    "usage: vexa [options] [/R] [/S]\n"
-    "\n"
-    "  /R, \\R                 reverse video (any case)\n"
-    "  /S, \\S                 slower mouse (any case)\n"
-    "  --headless             run without a window, from a key script\n"
-    "  --script FILE          the key script (- reads standard input); implies --headless\n"
-    "  --no-mouse             run without a mouse driver\n"
-    "  --disk-fault OP:N:CODE[:device]\n"
-    "                         the N-th call of OP (open, create, length, read, write,\n"
-    "                         close) fails once as a critical error with CODE (repeatable)\n"
-    "  --printer FILE         headless: printer port output is appended to FILE\n"
-    "  --help                 this text\n"
-    "\n"
-    "VEXA.MEM, the calculator's memory, is read from and written to the current directory.\n";
-
-int usage_error(const char* message) {
-  std::fprintf(stderr, "vexa: %s (try --help)\n", message);
-  return kUsageStatus;
+int run_subcommand(const vexa::CommandLine& line) {
+  const std::vector<std::string>& a = line.subcommand_args;
+  switch (line.subcommand) {
+    case vexa::Subcommand::kRenderPrint: return vexa::render_print_command(a[0], a[1]);
+    case vexa::Subcommand::kPrg2Txt: return vexa::prg2txt_command(a[0]);
+    case vexa::Subcommand::kTxt2Prg: return vexa::txt2prg_command(a[0], a[1]);
+    case vexa::Subcommand::kNone: break;
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace vexa::headless;
-  HeadlessOptions options;
-  bool headless = false;
-  std::string script_file;
+  vexa::CommandLine line;
+  const int done = vexa::parse_command_line(argc, argv, &line);
+  if (done >= 0) return done;
+  if (line.subcommand != vexa::Subcommand::kNone) return run_subcommand(line);
+
   std::vector<const char*> program_args = {argv[0]};
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    bool has_value = i + 1 < argc;
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kHelp, stdout);
-      return 0;
-    } else if (arg == "--headless") {
-      headless = true;
-    } else if (arg == "--no-mouse") {
-      options.no_mouse = true;
-    } else if (arg == "--script") {
-      if (!has_value) return usage_error("--script needs a file");
-      script_file = argv[++i];
-      headless = true;
-    } else if (arg == "--printer") {
-      if (!has_value) return usage_error("--printer needs a file");
-      options.printer_file = argv[++i];
-    } else if (arg == "--disk-fault") {
-      DiskFault fault;
-      if (!has_value || !parse_disk_fault(argv[++i], &fault))
-        return usage_error("--disk-fault needs OP:N:CODE or OP:N:CODE:device");
-      options.faults.push_back(fault);
-    } else {
-      program_args.push_back(argv[i]);
-    }
-  }
-  int n = static_cast<int>(program_args.size());
+  for (const std::string& a : line.program_args) program_args.push_back(a.c_str());
+  const int n = static_cast<int>(program_args.size());
   program_args.push_back(nullptr);
+  // The program: the utilities hooked into the shell, then start-up, the calculator and
+  // shutdown on the PC the host has installed.
+  auto program = [&] {
+    vexa::install_utility_screen();
+    vexa::install_clipboard_text();
+    return vexa::run_program(n, program_args.data(), line.memory_file);
+  };
 
 #ifdef VEXA_WINDOW_HOST
-  if (!headless) return vexa::sdl::run_sdl(options.no_mouse, n, program_args.data());
+  if (!line.headless) return vexa::sdl::run_sdl(line.no_mouse, line.printer, program);
 #endif
-  (void)headless;
   // Without a window host the emulator runs headless, its script on standard input.
-  if (script_file.empty()) script_file = "-";
+  using namespace vexa::headless;
+  HeadlessOptions options;
+  options.no_mouse = line.no_mouse;
+  options.faults = line.faults;
+  options.printer = line.printer;
+  const std::string script = line.script.empty() ? "-" : line.script;
   std::string error;
-  if (!load_script(script_file, &options.script, &error)) {
+  if (!load_script(script, &options.script, &error)) {
     std::fprintf(stderr, "vexa: %s\n", error.c_str());
-    return kUsageStatus;
+    return vexa::kUsageStatus;
   }
-  return run_headless(std::move(options), n, program_args.data());
+  return run_headless(std::move(options), program);
 }

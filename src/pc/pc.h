@@ -4,6 +4,7 @@
 // which host runs.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace vexa::pc {
 
@@ -27,6 +28,9 @@ inline constexpr int kKeyIns = 0x5200;
 inline constexpr int kKeyDel = 0x5300;
 inline constexpr int kKeyEsc = 27;
 inline constexpr int kKeyEnter = 13;
+// The character codes a PC keyboard gives for Ctrl+C and Ctrl+V.
+inline constexpr int kKeyCtrlC = 0x03;
+inline constexpr int kKeyCtrlV = 0x16;
 constexpr int key_f(int n) { return kKeyF1 + 0x100 * (n - 1); }  // F1..F10
 
 // BIOS printer status bits.
@@ -51,6 +55,14 @@ struct CriticalError {
   uint8_t code;          // 0-12
 };
 using CriticalErrorHandler = void (*)(const CriticalError&);
+
+// What a name in the current directory stands for.
+enum class NameKind {
+  kNone,          // nothing of that name
+  kFile,          // a file the program may write
+  kReadOnlyFile,  // a file it may only read
+  kOther,         // a folder or a device
+};
 
 struct DateTime {
   int year, month, day, hour, minute, second;
@@ -84,6 +96,11 @@ class Pc {
   // The user asked the program to end (window closed, end of a key script). From then on
   // read_key gives ESC and the shell runs the normal shutdown at its next key wait.
   virtual bool quit_requested() { return false; }
+
+  // The desktop's clipboard as UTF-8 text: what Ctrl+V pastes and Ctrl+C fills. A PC without
+  // one gives empty text and keeps nothing.
+  virtual std::string clipboard_text() { return {}; }
+  virtual void set_clipboard_text(const std::string&) {}
 
   // Mouse driver.
   virtual bool mouse_installed() = 0;   // a driver is present
@@ -119,25 +136,26 @@ class Pc {
   // DOS files, relative names in the current directory. Handles are small non-negative
   // integers; -1 is failure. A device failure calls the critical-error handler before the
   // call returns its failure; an ordinary failure (no such file, file exists) does not.
-  // The defaults use this machine's file system (pc_files.cpp); hosts may override.
   virtual void set_critical_error_handler(CriticalErrorHandler handler);
-  virtual int file_open_read(const char* name);
-  virtual int file_create(const char* name, bool exclusive);  // exclusive: fail if it exists
-  virtual long file_length(int handle);                         // -1 on failure
-  virtual int file_read(int handle, void* buf, int count);         // bytes read, -1
-  virtual int file_write(int handle, const void* buf, int count);  // bytes written, -1
-  virtual int file_close(int handle);                              // 0, -1
+  virtual int file_open_read(const char* name) = 0;
+  virtual int file_create(const char* name, bool exclusive) = 0;       // exclusive: fail if it exists
+  virtual long file_length(int handle) = 0;                            // -1 on failure
+  virtual int file_read(int handle, void* buf, int count) = 0;         // bytes read, -1
+  virtual int file_write(int handle, const void* buf, int count) = 0;  // bytes written, -1
+  virtual int file_close(int handle) = 0;                              // 0, -1
   // Replaces `to` by `from` in one step (0, -1); used to replace a file only when complete.
-  virtual int file_rename(const char* from, const char* to);
-  virtual int file_remove(const char* name);  // 0, -1
-  virtual bool file_exists(const char* name);  // a file (not a folder) of that name
+  virtual int file_rename(const char* from, const char* to) = 0;
+  virtual int file_remove(const char* name) = 0;  // 0, -1
+  virtual bool file_exists(const char* name) = 0;  // a file (not a folder) of that name
+  virtual NameKind name_kind(const char* name) = 0;
 
   // Console (standard output).
-  virtual void console_write(const char* text);
-  virtual void beep();
-  virtual DateTime now();
+  virtual void console_write(const char* text) = 0;
+  virtual void beep() = 0;
+  virtual DateTime now() = 0;
 
-  // Printer port 0: print one byte; both return the BIOS printer status byte.
+  // Printer port 0: print one byte (it waits until the printer takes it or gives up); both
+  // return the BIOS printer status byte.
   virtual uint8_t printer_print(uint8_t byte) = 0;
   virtual uint8_t printer_status() = 0;
 

@@ -8,7 +8,6 @@
 namespace vexa {
 namespace {
 
-constexpr int kBell = 7;
 constexpr int kTextScreenBytes = pc::kTextCols * pc::kTextRows * 2;
 
 // Left and right presses since the last ask (0 without a mouse).

@@ -1,6 +1,6 @@
 // The key-wait hook: the core calls it as an ordinary function, so the shell's context is
 // simply the call itself and the core's state is untouched across it.
-#include "core/hook.h"
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 #include "pc/pc.h"
 #include "shell/key_service.h"
@@ -14,7 +14,7 @@ constexpr int kShiftFlagByte = 1;
 constexpr int kModeFlagByte = 2;
 // The bits that the key service owns in its working copies: ON in flag byte 5, 2nd, ALPHA
 // and ALPHA-lock in flag byte 1. The other bits stay as the RAM image has them, so the
-// cursor state that the tick service changes during the wait (flag 5.7) is not lost.
+// cursor state that the tick service changes during the wait (flags::kCursorShown) is not lost.
 constexpr uint8_t kOnBits = 0x10;
 constexpr uint8_t kShiftBits = 0x38;
 

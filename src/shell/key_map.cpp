@@ -1,5 +1,6 @@
 #include "shell/key_map.h"
 
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "pc/pc.h"
 #include "shell/highlight.h"
@@ -162,7 +163,7 @@ int apply_shift(int pos) {
 int lookup_key_code(int shifted_pos) {
   if (shifted_pos < 0 || shifted_pos >= kShiftedPositions) return 0;
   const uint16_t code = kKeyTable[shifted_pos % kKeyPositions].codes[shifted_pos / kKeyPositions];
-  if (code == kCodeXorT) return (g_shell.mode_flags_copy & kModeParametric) ? kCodeT : kCodeX;
+  if (code == kCodeXorT) return (g_shell.mode_flags_copy & kModeParametric) ? tok::kT : tok::kX;
   return code;
 }
 

@@ -2,34 +2,32 @@
 // becomes a calculator key, handling the view switch, the utility menu and EXIT itself.
 #include "shell/key_service.h"
 
+#include "core/base/contexts.h"
+#include "core/memory/ram.h"
 #include "pc/pc.h"
+#include "shell/clipboard.h"
 #include "shell/console.h"
 #include "shell/exit_request.h"
 #include "shell/key_map.h"
 #include "shell/mouse_input.h"
+#include "shell/paste.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
+#include "shell/utility_hook.h"
 #include "shell/startup.h"
-#include "utilities/utility_screen.h"
 
 namespace vexa {
 namespace {
 
-constexpr uint8_t kOnBit = 0x10;      // flag 5.4 in the ON flag byte
-constexpr uint8_t kSecondBit = 0x08;  // flag 1.3 in the shift flag byte
+constexpr uint8_t kOnBit = 0x10;      // flags::kBreak in the ON flag byte
+constexpr uint8_t kSecondBit = 0x08;  // flags::kSecond in the shift flag byte
 constexpr int kKeyPosSecond = 5;
 constexpr int kKeyPosAlpha = 10;
 constexpr int kShiftedAlphaOn = kKeyPosOn + kAlphaOffset;  // 151
 constexpr int kShiftedSecondOn = kKeyPosOn + kSecondOffset;  // 98 (OFF)
 
-// Redraws the LCD in the current view's size, keeping the tick service off the screen.
-void redraw_lcd() {
-  View view = g_shell.current_view;
-  g_shell.current_view = View::kNone;
-  if (view == View::kCalculator) draw_lcd_small();
-  if (view == View::kDisplay) draw_lcd_large();
-  g_shell.current_view = view;
-}
+// Redraws the LCD in the current view's size.
+void redraw_lcd() { draw_view(g_shell.current_view, ViewParts::kLcd); }
 
 void redraw_highlight_if_moved() {
   if (g_shell.key_highlight == g_shell.drawn_key_highlight) return;
@@ -46,15 +44,28 @@ int return_to_core(int code) {
   return code;
 }
 
-// Step 3.3: a key position from the keyboard or the mouse, or kNoKey.
-int read_input() {
-  int key = poll_key();
+// A key position from the PC key read (when there was one) or the mouse, or kNoKey.
+int read_input(int key) {
   if (key != 0) {
     stop_auto_repeat();
     return map_pc_key(key, pc::the_pc().shift_held());
   }
   if (g_shell.has_mouse) return poll_mouse();
   return kNoKey;
+}
+
+// A paste goes on while the user leaves it alone and the calculator takes its keys: ESC
+// stops it, another key typed stops it and is taken as usual, and so does an error.
+// The key code of the next pasted key, or -1 when there is none.
+int pasted_key(int typed) {
+  if (!paste_running()) return -1;
+  if (typed != 0 || ram_byte(ram::kContext) == ctx::kErrorMenu) {
+    stop_paste();
+    return -1;
+  }
+  const int code = next_pasted_key();
+  redraw_highlight_if_moved();
+  return code;
 }
 
 }  // namespace
@@ -71,6 +82,7 @@ int key_service() {
     if (exit_requested()) shutdown();
     if (g_shell.right_button_pressed) g_shell.on_flags_copy |= kOnBit;
     if (g_shell.on_flags_copy & kOnBit) {
+      stop_paste();
       if (g_shell.shift_flags_copy & kSecondBit) shutdown();
       hide_pointer();
       if (g_shell.current_view == View::kCalculator) {
@@ -83,7 +95,22 @@ int key_service() {
       return 0;
     }
 
-    int pos = read_input();
+    const int key = poll_key();
+    if (key == pc::kKeyEsc && paste_running()) {
+      stop_paste();
+      continue;
+    }
+    const int pasted = pasted_key(key);
+    if (pasted >= 0) return return_to_core(pasted);
+    if (key == pc::kKeyCtrlC) {
+      copy_result();
+      continue;
+    }
+    if (key == pc::kKeyCtrlV) {
+      paste_clipboard();
+      continue;
+    }
+    int pos = read_input(key);
     redraw_highlight_if_moved();
     if (pos == kNoKey) {
       pc.wait_for_event();
@@ -96,7 +123,7 @@ int key_service() {
       continue;
     }
     if (pos == kKeyPosUtils) {
-      run_utility_menu();
+      open_utility_screen();
       discard_presses();
       g_shell.key_highlight = kKeyPosUtils;
       g_shell.drawn_key_highlight = kNoKey;

@@ -9,8 +9,6 @@ namespace vexa {
 
 // Marks the X|T entry: resolved to X or T by the parametric-mode bit.
 inline constexpr uint16_t kCodeXorT = 0x100;
-inline constexpr uint8_t kCodeX = 0x70;
-inline constexpr uint8_t kCodeT = 0x6C;
 
 inline constexpr int kKeyPos2nd = 5;
 inline constexpr int kKeyPosAlpha = 10;

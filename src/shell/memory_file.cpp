@@ -1,7 +1,9 @@
 #include "shell/memory_file.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
@@ -18,6 +20,32 @@ namespace {
 constexpr char kSignature[] = "**VEXA**";  // with its terminating 0 byte
 static_assert(sizeof kSignature == kSignatureLength + 1);
 
+constexpr size_t kBackupExtensionLength = 4;  // ".BKk"
+
+// The memory file in use, its temporary file, and its backups' names without their number.
+struct MemoryFiles {
+  std::string file, temp, backup_stem;
+};
+
+// Whether a file name's extension is one the files beside a memory file take.
+bool has_companion_extension(const std::string& extension) {
+  std::string e;
+  for (char c : extension) e += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (e == kMemoryTempExtension) return true;
+  const std::string backup = kMemoryBackupExtension;
+  return e.size() == kBackupExtensionLength && e.compare(0, backup.size(), backup) == 0 &&
+         e.back() >= '1' && e.back() <= '0' + kMemoryBackups;
+}
+
+MemoryFiles files_for(const std::string& path) {
+  std::filesystem::path p(path);
+  const std::string stem =
+      has_companion_extension(p.extension().string()) ? path : p.replace_extension().string();
+  return {path, stem + kMemoryTempExtension, stem + kMemoryBackupExtension};
+}
+
+MemoryFiles g_files = files_for(kMemoryFileName);
+
 constexpr const char* kNotUpdated = "CONSTANT MEMORY file was not updated.";
 constexpr const char* kCannotCreate = "Can't create CONSTANT MEMORY File...";
 
@@ -26,11 +54,12 @@ auto console_guarded(Call call, bool* cancelled) {
   return guarded_file_call(call, console_disk_question, cancelled);
 }
 
-// Load steps 2-6: the result when the file could be read, and the handle to close.
+// Opens VEXA.MEM, checks its length, reads it into the buffer and checks the header and the
+// image: the result when the file could be read, and the handle to close.
 LoadResult read_memory_file(int* handle) {
   pc::Pc& pc = pc::the_pc();
   bool cancelled = false;
-  *handle = console_guarded([&] { return pc.file_open_read(kMemoryFileName); }, &cancelled);
+  *handle = console_guarded([&] { return pc.file_open_read(g_files.file.c_str()); }, &cancelled);
   if (cancelled || *handle < 0) return LoadResult::kInvalid;
 
   long length = console_guarded([&] { return pc.file_length(*handle); }, &cancelled);
@@ -44,7 +73,8 @@ LoadResult read_memory_file(int* handle) {
   return LoadResult::kValid;
 }
 
-// Save steps 3-5 into `name`; true when the whole buffer reached the file.
+// Creates `name`, writes the whole buffer and closes it; true when the whole buffer reached
+// the file.
 bool write_memory_file(const char* name) {
   pc::Pc& pc = pc::the_pc();
   bool cancelled = false;
@@ -79,25 +109,25 @@ bool write_memory_file(const char* name) {
   return complete;
 }
 
-// "VEXA.BKk".
-struct BackupName {
-  char text[16];
-  explicit BackupName(int k) { std::snprintf(text, sizeof text, "%s%d", kMemoryBackupStem, k); }
-};
-
 // VEXA.MEM becomes VEXA.BK1 after each older backup has moved up one number (the one in
 // VEXA.BK9 is dropped). The first rename that fails stops the moves, so that no backup is ever
 // replaced by its younger neighbour; false then, with VEXA.MEM still in place.
 bool keep_as_backup() {
   pc::Pc& pc = pc::the_pc();
   for (int k = kMemoryBackups - 1; k >= 1; --k) {
-    BackupName from(k), to(k + 1);
-    if (pc.file_exists(from.text) && pc.file_rename(from.text, to.text) != 0) return false;
+    const std::string from = memory_backup_name(k), to = memory_backup_name(k + 1);
+    if (pc.file_exists(from.c_str()) && pc.file_rename(from.c_str(), to.c_str()) != 0) return false;
   }
-  return pc.file_rename(kMemoryFileName, BackupName(1).text) == 0;
+  return pc.file_rename(g_files.file.c_str(), memory_backup_name(1).c_str()) == 0;
 }
 
 }  // namespace
+
+void set_memory_file(const std::string& path) { g_files = files_for(path); }
+
+const std::string& memory_file_name() { return g_files.file; }
+const std::string& memory_temp_name() { return g_files.temp; }
+std::string memory_backup_name(int k) { return g_files.backup_stem + std::to_string(k); }
 
 bool header_is_valid(const uint8_t* file) {
   return file[kVersionOffset] == kFormatVersion &&
@@ -138,21 +168,23 @@ void save_memory_file(bool keep_found) {
   copy_core_to_image();
   // The new contents go to a temporary file that replaces VEXA.MEM only once complete, so a
   // failed or interrupted save leaves the previous file as it was.
-  if (!write_memory_file(kMemoryTempName)) {
-    pc.file_remove(kMemoryTempName);
+  const char* temp = g_files.temp.c_str();
+  const char* file = g_files.file.c_str();
+  if (!write_memory_file(temp)) {
+    pc.file_remove(temp);
     return;
   }
   // A file that was not loaded is never overwritten before it is safe as a backup.
-  if (keep_found && pc.file_exists(kMemoryFileName) && !keep_as_backup()) {
+  if (keep_found && pc.file_exists(file) && !keep_as_backup()) {
     console_line(kNotUpdated);
-    pc.file_remove(kMemoryTempName);
+    pc.file_remove(temp);
     return;
   }
   // The complete new file cannot take the place of VEXA.MEM (a folder of that name, say):
   // to the user that is a file that cannot be created.
-  if (pc.file_rename(kMemoryTempName, kMemoryFileName) != 0) {
+  if (pc.file_rename(temp, file) != 0) {
     console_line(kCannotCreate);
-    pc.file_remove(kMemoryTempName);
+    pc.file_remove(temp);
   }
 }
 

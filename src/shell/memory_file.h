@@ -2,16 +2,18 @@
 // byte, version 11, reserved bytes kept as read) and the RAM image.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "core/memory/ram_map.h"
 
 namespace vexa {
 
 inline constexpr const char* kMemoryFileName = "VEXA.MEM";
-// The new contents while they are written; VEXA.MEM is replaced only by a complete file.
-inline constexpr const char* kMemoryTempName = "VEXA.$$$";
+// The new contents while they are written (VEXA.$$$ beside VEXA.MEM); the memory file is
+// replaced only by a complete file.
+inline constexpr const char* kMemoryTempExtension = ".$$$";
 // Files found at start-up but not loaded: VEXA.BK1 the newest, up to VEXA.BK9.
-inline constexpr const char* kMemoryBackupStem = "VEXA.BK";
+inline constexpr const char* kMemoryBackupExtension = ".BK";
 inline constexpr int kMemoryBackups = 9;
 inline constexpr int kMemoryFileSize = 8192;
 inline constexpr int kMemoryHeaderSize = 464;
@@ -19,6 +21,15 @@ inline constexpr int kSignatureLength = 8;
 inline constexpr int kVersionOffset = 9;
 inline constexpr uint8_t kFormatVersion = 11;
 static_assert(kMemoryHeaderSize + ram::kImageSize == kMemoryFileSize);
+
+// The memory file in use (kMemoryFileName unless the command line names another) and the
+// files beside it: the temporary file and the backups take its name with the extensions
+// .$$$ and .BK1 to .BK9 (its whole name when its own extension is one of those). The start-up
+// and shutdown messages name VEXA.MEM whichever file is in use.
+void set_memory_file(const std::string& path);
+const std::string& memory_file_name();
+const std::string& memory_temp_name();
+std::string memory_backup_name(int k);  // k = 1 .. kMemoryBackups
 
 // The memory file buffer, zero at program start.
 extern uint8_t g_memory_file[kMemoryFileSize];

@@ -74,21 +74,20 @@ void toggle_key_rectangle(int pos) {
   pc.screen_changed();
 }
 
+void draw_view(View view, ViewParts parts) {
+  g_shell.current_view = View::kNone;
+  if (parts != ViewParts::kLcd) draw_face(view == View::kDisplay ? display_face() : calculator_face());
+  if (parts != ViewParts::kFace) {
+    if (view == View::kCalculator) draw_lcd_small();
+    if (view == View::kDisplay) draw_lcd_large();
+  }
+  g_shell.current_view = view;
+}
+
 void switch_view() {
   hide_pointer();
-  View next;
-  if (g_shell.current_view == View::kCalculator) {
-    g_shell.current_view = View::kNone;
-    draw_face(display_face());
-    draw_lcd_large();
-    next = View::kDisplay;
-  } else {
-    g_shell.current_view = View::kNone;
-    draw_face(calculator_face());
-    draw_lcd_small();
-    next = View::kCalculator;
-  }
-  g_shell.current_view = next;
+  View next = g_shell.current_view == View::kCalculator ? View::kDisplay : View::kCalculator;
+  draw_view(next, ViewParts::kFaceAndLcd);
   set_pointer_for_view(next);
   show_pointer();
 }

@@ -16,6 +16,12 @@ const uint8_t* display_face();
 void draw_lcd_small();
 void draw_lcd_large();
 
+// What draw_view draws of a view.
+enum class ViewParts { kFace, kLcd, kFaceAndLcd };
+// Draws parts of `view` (its face, the LCD in its size) with the current view set to none
+// meanwhile, so that the tick service keeps off the screen; `view` is current afterwards.
+void draw_view(View view, ViewParts parts);
+
 // Inverts the highlight rectangle of a key position in the current view (kNoKey: nothing).
 void toggle_key_rectangle(int pos);
 

@@ -44,8 +44,18 @@ struct ShellState {
   uint16_t repeat_last_tick = 0;
   int repeat_delay = 0;
   int mouse_region = 2;  // remembered region of the mouse event handler
+
+  // Whether the memory was not loaded from the file (missing, invalid, refused by the
+  // warm-start check, or its load cancelled); a VEXA.MEM on disk is then kept as a backup at
+  // shutdown.
+  bool memory_file_not_loaded = false;
 };
 
 extern ShellState g_shell;
+
+// Puts every program-lifetime object of the shell back to its start: g_shell, the memory
+// file buffer and the memory file's name, a paste, and the recorded critical error. Start-up does it first, so that a run can also
+// be made inside a test.
+void reset_shell_state();
 
 }  // namespace vexa

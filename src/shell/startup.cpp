@@ -1,11 +1,10 @@
 #include "shell/startup.h"
 
 #include <cctype>
-#include <cstring>
 #include <string>
 
-#include "core/core_entry.h"
-#include "core/hook.h"
+#include "core/screens/core_entry.h"
+#include "core/base/hook.h"
 #include "pc/pc.h"
 #include "shell/console.h"
 #include "shell/disk_error.h"
@@ -25,11 +24,6 @@ constexpr int kStartPointerX = 40, kStartPointerY = 175;  // over the ON key
 constexpr int kRefreshTicksBase = 5;
 constexpr int kProcessorClass = 2;
 
-// Whether the memory was not loaded from the file (missing, invalid, refused by the
-// warm-start check, or its load cancelled); a VEXA.MEM on disk is then kept as a backup at
-// shutdown.
-bool g_file_not_loaded = false;
-
 }  // namespace
 
 void read_switches(int argc, const char* const* argv) {
@@ -43,12 +37,10 @@ void read_switches(int argc, const char* const* argv) {
 
 namespace {
 
-int start_and_run(int argc, const char* const* argv) {
+int start_and_run(int argc, const char* const* argv, const std::string& memory_file) {
   pc::Pc& pc = pc::the_pc();
-  // Program-lifetime state starts fresh, so that a run can also be made inside a test.
-  g_shell = ShellState{};
-  std::memset(g_memory_file, 0, sizeof g_memory_file);
-  g_file_not_loaded = false;
+  reset_shell_state();
+  set_memory_file(memory_file);
   // Ctrl-C typed as a key is an ordinary key; the signals end the run through shutdown.
   install_exit_signals();
   console_line("");
@@ -67,7 +59,7 @@ int start_and_run(int argc, const char* const* argv) {
   }
   install_critical_error_handler();
   LoadResult loaded = load_memory_file();
-  g_file_not_loaded = loaded != LoadResult::kValid;
+  g_shell.memory_file_not_loaded = loaded != LoadResult::kValid;
 
   pc.set_video_mode(pc::VideoMode::kGraphics);
   g_shell.current_view = View::kCalculator;
@@ -82,9 +74,7 @@ int start_and_run(int argc, const char* const* argv) {
   }
   g_shell.key_highlight = kKeyPosOn;
   g_shell.drawn_key_highlight = kKeyPosOn;
-  g_shell.current_view = View::kNone;
-  draw_face(calculator_face());
-  g_shell.current_view = View::kCalculator;
+  draw_view(View::kCalculator, ViewParts::kFace);
   toggle_key_rectangle(kKeyPosOn);
   g_shell.refresh_interval = kRefreshTicksBase - kProcessorClass;
   install_tick_service();
@@ -102,10 +92,10 @@ int start_and_run(int argc, const char* const* argv) {
 
 }  // namespace
 
-int run_program(int argc, const char* const* argv) {
+int run_program(int argc, const char* const* argv, const std::string& memory_file) {
   // The run ends by unwinding from wherever the shutdown (or a host that must stop) is.
   try {
-    return start_and_run(argc, argv);
+    return start_and_run(argc, argv, memory_file);
   } catch (const ShutdownRequest& request) {
     return request.exit_status;
   }
@@ -123,7 +113,7 @@ void shutdown() {
   pc.set_background_colour(g_shell.saved_background);
   pc.set_drawing_colour(g_shell.saved_colour);
   console_line(kTitle);
-  save_memory_file(g_file_not_loaded);
+  save_memory_file(g_shell.memory_file_not_loaded);
   if (g_shell.driver_state_saved) pc.mouse_restore_state();
   throw ShutdownRequest{0};
 }

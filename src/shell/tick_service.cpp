@@ -1,10 +1,11 @@
 // The timer tick: blinks the cursor while the core waits, and while it computes keeps the
 // LCD on the screen current, the busy mark drawn and ESC turned into the break request.
-#include "core/core_services.h"
+#include "core/screens/core_services.h"
 #include "core/memory/ram.h"
 #include "pc/pc.h"
 #include "shell/console.h"
 #include "shell/key_service.h"
+#include "shell/paste.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
 
@@ -38,7 +39,9 @@ void tick_while_waiting() {
 void tick_while_computing() {
   if (flag(flags::kBusy)) {
     draw_busy_mark();
+    // Keys typed while the calculator computes are lost; each stops a paste, and ESC breaks.
     for (int key = poll_key(); key != 0; key = poll_key()) {
+      stop_paste();
       if (key == kPcKeyEsc) {
         set_flag(flags::kBreak);
         break;

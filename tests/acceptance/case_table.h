@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "vexa_run.h"
+#include "../support/lcd_reading.h"
+#include "../support/run_vexa.h"
 
-namespace acceptance {
+namespace vexa::test {
 
 struct RamBytes {
   int offset;
@@ -32,8 +33,8 @@ inline std::string right(const std::string& s) {
 }
 
 inline void check_case(const Case& c) {
-  Dir dir;
-  Outcome r = dir.run(kStart + c.keys + "{ram end.ram}");
+  RunDir dir;
+  RunResult r = dir.run(kStart + c.keys + "{ram end.ram}");
   ASSERT_EQ(r.status, 0) << r.err;
   Bytes ram = dir.read("end.ram");
   ASSERT_EQ(ram.size(), 7728u);
@@ -44,4 +45,4 @@ inline void check_case(const Case& c) {
       EXPECT_EQ(ram[b.offset + i], b.bytes[i]) << std::hex << "RAM 0x" << b.offset + i;
 }
 
-}  // namespace acceptance
+}  // namespace vexa::test

@@ -4,7 +4,7 @@
 
 #include "case_table.h"
 
-using namespace acceptance;
+using namespace vexa::test;
 
 namespace {
 

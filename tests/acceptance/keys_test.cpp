@@ -6,7 +6,7 @@
 
 #include "case_table.h"
 
-using namespace acceptance;
+using namespace vexa::test;
 
 namespace {
 
@@ -131,8 +131,8 @@ TEST(AutoRepeat, HeldLeftArrowStepsOnceThenAfterSixteenTicksThenEveryTwo) {
   const std::string digits(30, '5');
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hold);
-    Dir dir;
-    Outcome r = dir.run(std::string(kStart) + digits + "{press 188 34}" + c.hold + "{release}{ram end.ram}");
+    RunDir dir;
+    RunResult r = dir.run(std::string(kStart) + digits + "{press 188 34}" + c.hold + "{release}{ram end.ram}");
     ASSERT_EQ(r.status, 0);
     Bytes ram = dir.read("end.ram");
     ASSERT_EQ(ram.size(), 7728u);
@@ -149,8 +149,8 @@ TEST(AutoRepeat, HeldDownArrowWalksTheMenu) {
   } cases[] = {{1, 1}, {15, 1}, {16, 2}, {18, 3}, {20, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ticks);
-    Dir dir;
-    Outcome r = dir.run(std::string(kStart) + "{key MATH}{press 220 48}{wait " + std::to_string(c.ticks) +
+    RunDir dir;
+    RunResult r = dir.run(std::string(kStart) + "{key MATH}{press 220 48}{wait " + std::to_string(c.ticks) +
                         "}{release}{ram end.ram}");
     ASSERT_EQ(r.status, 0);
     Bytes ram = dir.read("end.ram");
@@ -179,8 +179,8 @@ TEST(Off, EndsTheRunFromEitherView) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
-    Dir dir;
-    Outcome r = dir.run(std::string(kStart) + c.keys + "{text}{F10}");
+    RunDir dir;
+    RunResult r = dir.run(std::string(kStart) + c.keys + "{text}{F10}");
     EXPECT_EQ(r.status, 0);
     // Start and exit print 9 lines; {text} adds 8.
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), c.ends ? 9 : 17);

@@ -2,9 +2,10 @@
 // the RAM image behind the 464-byte header.
 #include <gtest/gtest.h>
 
-#include "vexa_run.h"
+#include "../support/lcd_reading.h"
+#include "../support/run_vexa.h"
 
-using namespace acceptance;
+using namespace vexa::test;
 
 namespace {
 
@@ -49,8 +50,8 @@ TEST(FirstRun, MemoryFileHoldsTheResetValues) {
       {"end of programs", 0x1345, {0x47, 0x13}},
       {"end of functions", 0x1CC5, {0xC7, 0x1C}},
   };
-  Dir dir;
-  Outcome r = dir.run("{Enter}{F10}");
+  RunDir dir;
+  RunResult r = dir.run("{Enter}{F10}");
   ASSERT_EQ(r.status, 0);
   Bytes f = dir.read("VEXA.MEM");
   ASSERT_EQ(f.size(), 8192u);
@@ -69,11 +70,11 @@ TEST(FirstRun, MemoryFileHoldsTheResetValues) {
 }
 
 TEST(FirstRun, ResetValuesSurviveASecondRunUntouched) {
-  Dir dir;
+  RunDir dir;
   ASSERT_EQ(dir.run("{Enter}{F10}").status, 0);
   Bytes first = dir.read("VEXA.MEM");
   // A warm start: no prompt, nothing typed, the same bytes written back.
-  Outcome r = dir.run("{F10}");
+  RunResult r = dir.run("{F10}");
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(r.out.find("not found or is invalid"), std::string::npos);
   Bytes second = dir.read("VEXA.MEM");
@@ -84,8 +85,8 @@ TEST(FirstRun, ResetValuesSurviveASecondRunUntouched) {
 }
 
 // A run that exits at once, whose save ends with the message for a file that cannot be created.
-void expect_save_cannot_create(Dir& dir) {
-  Outcome r = dir.run("{Enter}{F10}");
+void expect_save_cannot_create(RunDir& dir) {
+  RunResult r = dir.run("{Enter}{F10}");
   EXPECT_EQ(r.status, 0);
   const std::string tail = "  Updating VEXA.MEM Constant Memory file...\nCan't create CONSTANT MEMORY File...\n";
   ASSERT_GE(r.out.size(), tail.size());
@@ -94,7 +95,7 @@ void expect_save_cannot_create(Dir& dir) {
 
 // A VEXA.MEM that cannot be replaced is a file that cannot be created, and the user's folder stays.
 TEST(Save, UnreplaceableFileSaysItCannotBeCreated) {
-  Dir dir;
+  RunDir dir;
   std::filesystem::create_directory(dir.path() / "VEXA.MEM");
   expect_save_cannot_create(dir);
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "VEXA.MEM"));
@@ -102,7 +103,7 @@ TEST(Save, UnreplaceableFileSaysItCannotBeCreated) {
 
 // A folder in the way of the temporary file: nothing is written, and the folder is not removed.
 TEST(Save, FolderInPlaceOfTheTemporaryFileIsLeftAlone) {
-  Dir dir;
+  RunDir dir;
   std::filesystem::create_directory(dir.path() / "VEXA.$$$");
   expect_save_cannot_create(dir);
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "VEXA.$$$"));

@@ -5,7 +5,7 @@
 
 #include "case_table.h"
 
-using namespace acceptance;
+using namespace vexa::test;
 
 namespace {
 

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-#include "vexa_run.h"
+#include "../support/lcd_reading.h"
+#include "../support/run_vexa.h"
 
-using namespace acceptance;
+using namespace vexa::test;
 
 namespace {
 
@@ -54,8 +55,8 @@ struct Shot {
 
 // Runs the keys after a cold start and takes the screen and the RAM image at the last key wait.
 Shot shoot(const std::string& keys, const std::vector<std::string>& args = {}) {
-  Dir dir;
-  Outcome r = dir.run(kStart + keys + "{screen s.png}{ram s.ram}", args);
+  RunDir dir;
+  RunResult r = dir.run(kStart + keys + "{screen s.png}{ram s.ram}", args);
   EXPECT_EQ(r.status, 0) << keys << ": " << r.err;
   Shot s{screen_pixels(dir.read("s.png")), dir.read("s.ram")};
   EXPECT_EQ(s.screen.size(), static_cast<size_t>(kWidth * kHeight)) << keys;
@@ -220,8 +221,8 @@ TEST(Highlight, EnterOnUtilsOpensTheUtilityScreen) {
   // {textscreen} prints 25 lines only while the text-mode utility screen is shown.
   for (const char* keys : {"{F9}{Esc}{Enter}", "{Down}{Left}{Left}{Enter}", "{F8}{Down}{Enter}", "{F8}{F9}{Esc}{Enter}"}) {
     SCOPED_TRACE(keys);
-    Dir dir;
-    Outcome r = dir.run(std::string(kStart) + keys + "{textscreen}{Esc}{textscreen}{F10}");
+    RunDir dir;
+    RunResult r = dir.run(std::string(kStart) + keys + "{textscreen}{Esc}{textscreen}{F10}");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 9 + 25);
   }

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/display/contexts.h"
-#include "core/display/error_menu.h"
-#include "core/display/key_codes.h"
+#include "core/screens/key_loop.h"
+#include "core/screens/error_menu.h"
+#include "core/base/key_codes.h"
 #include "core/display/messages.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "display_fixture.h"
 
 using namespace vexa;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/display/home_results.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/stored_real.h"
 #include "core/real/real.h"
 #include "display_fixture.h"

@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "core/core_entry.h"
-#include "core/display/contexts.h"
-#include "core/display/key_codes.h"
-#include "core/eval/tokens.h"
-#include "core/hook.h"
+#include "core/screens/core_entry.h"
+#include "core/screens/key_loop.h"
+#include "core/base/key_codes.h"
+#include "core/base/tokens.h"
+#include "core/base/hook.h"
 #include "display_fixture.h"
 #include "../support/scripted_keys.h"
 
@@ -121,7 +121,7 @@ TEST_F(KeyLoop, AnOverlaySuspendsTheHomeScreenAndQuitResumesIt) {
        {key::kQuit, [&] {
           suspended = flag(flags::kSuspended);
           shadow_on = flag(flags::kShadowOn);
-          saved_flag4 = ram_byte(ram::kOverlaySavedFlag4);
+          saved_flag4 = ram_byte(ram::kOverlaySavedDisplayFlags);
         }}});
   EXPECT_TRUE(suspended);
   EXPECT_FALSE(shadow_on);  // the error screen did not write over the home screen's shadow

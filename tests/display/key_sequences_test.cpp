@@ -6,10 +6,10 @@
 #include <random>
 #include <vector>
 
-#include "core/core_entry.h"
-#include "core/display/contexts.h"
+#include "core/screens/core_entry.h"
+#include "core/screens/key_loop.h"
 #include "core/display/line_editor.h"
-#include "core/hook.h"
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 
 using namespace vexa;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/display/line_editor.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"
 #include "display_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/real/log_trig_digits.h"
 #include "core/real/logarithm.h"
 #include "function_case.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

@@ -4,8 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "core/eval/error.h"
-#include "core/hook.h"
+#include "core/base/error.h"
+#include "core/eval/math_errors.h"
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 
 namespace {

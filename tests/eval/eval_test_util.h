@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/eval/error.h"
+#include "core/base/chars.h"
+#include "core/base/error.h"
 #include "core/eval/evaluator.h"
-#include "core/eval/tokens.h"
+#include "core/eval/math_errors.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"
@@ -41,6 +43,7 @@ inline constexpr NamedToken kNames[] = {
     {"^2", tok::kSquared},    {"'", tok::kTranspose},   {"^3", tok::kCubed},
     {"!", tok::kFactorial},   {"Round(", tok::kRound},  {"R>P(", tok::kRtoP},
     {"P>R(", tok::kPtoR},     {"RowSwap(", tok::kRowSwap}, {"NDeriv(", tok::kNDeriv},
+    {"Row+(", tok::kRowPlus}, {"*Row(", tok::kTimesRow}, {"*Row+(", tok::kTimesRowPlus},
     {"Ans", tok::kAns},       {"Rand", tok::kRand},     {"Arow", tok::kArow},
     {"Acol", tok::kAcol},     {"Brow", tok::kBrow},     {"Tmin", tok::kTmin},
     {"Tstep", tok::kTstep},   {"Xmin", tok::kXmin},     {"Xmax", tok::kXmax},
@@ -49,6 +52,8 @@ inline constexpr NamedToken kNames[] = {
     {"[B]", tok::kMatB},      {"Sumx", tok::kSumX},     {"Sumy", tok::kSumY},
     {"n", tok::kStatN},       {"r", tok::kRegR},        {"DimX", tok::kDimX},
     {"pi", tok::kPi},         {"1-Var", tok::kOneVar},  {"ClrStat", tok::kClrStat},
+    {"LinReg", tok::kLinReg}, {"xSort", tok::kXSort},   {"ySort", tok::kYSort},
+    {"a", tok::kRegA},        {"b", tok::kRegB},
     {"RegEQ", tok::kRegEQ},   {"Rad", tok::kRad},       {"Deg", tok::kDeg},
     {"Sci", tok::kSci},       {"Eng", tok::kEng},       {"Float", tok::kFloat},
     {"Fix", tok::kFix},       {"Function", tok::kFunction}, {"Param", tok::kParam},
@@ -133,12 +138,12 @@ inline std::string text_of(int off) {
   format_real(numfmt::kMaxWidth, false);
   std::string s;
   for (int i = 0; i < numfmt::kMaxWidth; ++i) {
-    uint8_t c = g_ram[ram::kDisplayText + i] & static_cast<uint8_t>(~numchar::kEndMark);
-    if (c == numchar::kBlank) continue;
-    if (c == numchar::kMinus) s += '-';
-    else if (c == numchar::kPoint) s += '.';
-    else if (c == numchar::kExponentMark) s += 'E';
-    else s += static_cast<char>('0' + c - numchar::kDigit0);
+    uint8_t c = g_ram[ram::kDisplayText + i] & static_cast<uint8_t>(~ch::kStringEnd);
+    if (c == ch::kBlank) continue;
+    if (c == ch::kNegative) s += '-';
+    else if (c == ch::kPoint) s += '.';
+    else if (c == ch::kExponentMark) s += 'E';
+    else s += static_cast<char>('0' + c - ch::kDigit0);
   }
   std::memcpy(g_ram + W1, saved, sizeof saved);
   return s;

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "../headless/run_vexa.h"
+#include "../support/run_vexa.h"
 #include "core/memory/ram_map.h"
+
+using namespace vexa::test;
 
 namespace {
 
@@ -36,7 +38,7 @@ struct Typed {
 class HomeEntry : public ::testing::TestWithParam<Typed> {};
 
 TEST_P(HomeEntry, ShowsTheValueRightAligned) {
-  VexaDir dir;
+  RunDir dir;
   // The first ENTER answers the console, the second is the key the start message waits for.
   RunResult r = dir.run(std::string("{Enter}{Enter}") + GetParam().keys + "={text}{F10}");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Values, HomeEntry,
                                            Typed{"(2", "2"}, Typed{"2(3)", "6"}, Typed{"3{key X^2}{key X^2}", "81"}));
 
 TEST(HomeEntrySequence, StoredValuesAndAnsCarryToTheNextEntries) {
-  VexaDir dir;
+  RunDir dir;
   // STO, then the letter; + typed first on a new line continues from Ans.
   RunResult r = dir.run("{Enter}{Enter}5{key STO}Q=Q+1=*2=2{key 2nd}{key ^}={text}{F10}");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -74,7 +76,7 @@ struct Failing {
 class HomeEntryError : public ::testing::TestWithParam<Failing> {};
 
 TEST_P(HomeEntryError, OpensTheErrorMenuWithTheCode) {
-  VexaDir dir;
+  RunDir dir;
   RunResult r = dir.run(std::string("{Enter}{Enter}") + GetParam().keys + "={ram r.bin}{F10}");
   ASSERT_EQ(r.status, 0) << r.err;
   std::vector<uint8_t> ram = dir.read("r.bin");

@@ -13,7 +13,7 @@ constexpr uint8_t k2nd = 0x08, kAlpha = 0x10, kLock = 0x20;
 class KeyMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_shell = ShellState{};
+    reset_shell_state();
     g_shell.current_view = View::kCalculator;
   }
   // One key through map_pc_key, apply_shift and lookup_key_code, as the key service does.
@@ -67,7 +67,7 @@ class ApplyShiftTest : public ::testing::TestWithParam<ShiftCase> {};
 
 TEST_P(ApplyShiftTest, ShiftRules) {
   const ShiftCase& c = GetParam();
-  g_shell = ShellState{};
+  reset_shell_state();
   g_shell.shift_flags_copy = c.before;
   EXPECT_EQ(apply_shift(c.pos), c.shifted);
   EXPECT_EQ(g_shell.shift_flags_copy, c.after);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShiftCase{k2nd, 50, 50, k2nd}));
 
 TEST(KeyTable, CodesOfShiftedPositions) {
-  g_shell = ShellState{};
+  reset_shell_state();
   EXPECT_EQ(lookup_key_code(31), 0x17);
   EXPECT_EQ(lookup_key_code(53 + 24), 0x99);   // 2nd ^ : pi
   EXPECT_EQ(lookup_key_code(106 + 44), 0x2C);  // ALPHA + : quote
@@ -102,7 +102,7 @@ TEST(KeyTable, CodesOfShiftedPositions) {
 }
 
 TEST(KeyTable, XorTFollowsParametricMode) {
-  g_shell = ShellState{};
+  reset_shell_state();
   for (int block = 0; block < 3; ++block) {
     g_shell.mode_flags_copy = 0x01;
     EXPECT_EQ(lookup_key_code(11 + 53 * block), 0x6C);
@@ -121,7 +121,7 @@ class CalculatorPcKeyTest : public ::testing::TestWithParam<PcKeyCase> {};
 
 TEST_P(CalculatorPcKeyTest, GivesPositionAndMovesHighlight) {
   const PcKeyCase& c = GetParam();
-  g_shell = ShellState{};
+  reset_shell_state();
   g_shell.current_view = View::kCalculator;
   g_shell.key_highlight = 12;
   EXPECT_EQ(map_pc_key(c.pc_key, c.shift), c.pos);
@@ -191,7 +191,7 @@ struct MoveCase {
 class CalculatorMoveTest : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(CalculatorMoveTest, Moves) {
-  g_shell = ShellState{};
+  reset_shell_state();
   g_shell.current_view = View::kCalculator;
   g_shell.key_highlight = GetParam().from;
   map_pc_key(GetParam().key, false);
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{49, pc::kKeyRight, 45}));
 
 TEST(DisplayViewKeys, OnlyItsKeysAreRecognised) {
-  g_shell = ShellState{};
+  reset_shell_state();
   g_shell.current_view = View::kDisplay;
   g_shell.key_highlight = 50;
   for (int k : {int(pc::kKeyEsc), int('7'), int('a'), int('+'), pc::key_f(1), pc::key_f(6),
@@ -231,7 +231,7 @@ TEST(DisplayViewKeys, OnlyItsKeysAreRecognised) {
 }
 
 TEST(DisplayViewKeys, HighlightCyclesThroughItsKeys) {
-  g_shell = ShellState{};
+  reset_shell_state();
   g_shell.current_view = View::kDisplay;
   const int cycle[] = {8, 9, 13, 14, 49, 50, 51, 52};
   g_shell.key_highlight = 8;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/memory/ram.h"
-#include "fake_pc.h"
+#include "../support/fake_pc.h"
 #include "shell/key_map.h"
 #include "shell/mouse_input.h"
 #include "shell/pointer_shape.h"
@@ -15,7 +15,7 @@ class MouseTest : public ::testing::Test {
   test::FakePc pc;
   void SetUp() override {
     pc::set_pc(&pc);
-    g_shell = ShellState{};
+    reset_shell_state();
     g_shell.has_mouse = true;
     g_shell.current_view = View::kCalculator;
     clear_flag(flags::kBreak);
@@ -213,7 +213,7 @@ struct HitCase {
 class HitTest : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(HitTest, Regions) {
-  g_shell = ShellState{};
+  reset_shell_state();
   g_shell.current_view = GetParam().view;
   EXPECT_EQ(hit_test_face(GetParam().x, GetParam().y), GetParam().pos);
 }
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The key insides of both views lie within their own click regions.
 TEST(HitTestFace, EveryRectangleHitsItsKey) {
   for (View view : {kC, kD}) {
-    g_shell = ShellState{};
+    reset_shell_state();
     g_shell.current_view = view;
     for (int pos = 0; pos < kKeyPositions; ++pos) {
       int x0, y0, x1, y1;

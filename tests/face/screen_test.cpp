@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/memory/ram.h"
-#include "fake_pc.h"
+#include "../support/fake_pc.h"
 #include "shell/face_font.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
@@ -17,7 +17,7 @@ class ScreenTest : public ::testing::Test {
   test::FakePc pc;
   void SetUp() override {
     pc::set_pc(&pc);
-    g_shell = ShellState{};
+    reset_shell_state();
     std::memset(g_ram, 0, ram::kLcdSize);
   }
   void set_lcd_pixel(int u, int r) {

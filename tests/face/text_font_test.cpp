@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "shell/text_font.h"
+#include "pc/text_font.h"
 
 namespace vexa {
 namespace {

@@ -1,7 +1,9 @@
 // The disk-error prompts of start-up and shutdown, driven by --disk-fault.
 #include <gtest/gtest.h>
 
-#include "run_vexa.h"
+#include "../support/run_vexa.h"
+
+using namespace vexa::test;
 
 namespace {
 
@@ -44,10 +46,10 @@ TEST(DiskFaultRun, LoadErrorsRetryOrCancel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fault) + " " + c.script);
-    VexaDir dir;
+    RunDir dir;
     ASSERT_EQ(dir.run("{Enter}{F10}").status, 0);
     std::vector<uint8_t> saved = dir.read("VEXA.MEM");
-    RunResult r = dir.run(c.script, std::string("--disk-fault ") + c.fault);
+    RunResult r = dir.run(c.script, shell_words(std::string("--disk-fault ") + c.fault));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, std::string(kWarmStartText) + c.error + (c.loaded ? "" : kInvalid) + kExitText);
     EXPECT_EQ(dir.read("VEXA.MEM").size(), 8192u);
@@ -87,9 +89,9 @@ TEST(DiskFaultRun, SaveErrorsRetryOrKeepThePreviousFile) {
   EXPECT_EQ(std::vector<uint8_t>(expected.begin() + 10, expected.begin() + 464), std::vector<uint8_t>(454, 0x11));
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fault) + " " + c.answers);
-    VexaDir dir;
+    RunDir dir;
     dir.write("VEXA.MEM", refused_file());
-    RunResult r = dir.run(std::string("{Enter}{F10}") + c.answers, std::string("--disk-fault ") + c.fault);
+    RunResult r = dir.run(std::string("{Enter}{F10}") + c.answers, shell_words(std::string("--disk-fault ") + c.fault));
     EXPECT_EQ(r.status, 0);
     bool device = std::string(c.fault).find("device") != std::string::npos;
     const char* text = std::string(c.fault).rfind("write", 0) == 0 ? "Write Protected Disk. "
@@ -109,8 +111,8 @@ TEST(DiskFaultRun, SaveErrorsRetryOrKeepThePreviousFile) {
 }
 
 TEST(DiskFaultRun, CancelledFirstSaveCreatesNoFile) {
-  VexaDir dir;
-  RunResult r = dir.run("{Enter}{F10}{Esc}", "--disk-fault write:1:10");
+  RunDir dir;
+  RunResult r = dir.run("{Enter}{F10}{Esc}", shell_words("--disk-fault write:1:10"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, std::string(kColdStartText) + kExitText + disk_error("Disk Write Error.     ") + kNotUpdated);
   EXPECT_FALSE(dir.exists("VEXA.MEM"));
@@ -119,8 +121,8 @@ TEST(DiskFaultRun, CancelledFirstSaveCreatesNoFile) {
 
 TEST(DiskFaultRun, BadFaultOptionsAreRefused) {
   for (const char* bad : {"open", "open:0:2", "open:1", "seek:1:2", "open:1:2:disk", "open:x:2", "write:1:300"}) {
-    VexaDir dir;
-    RunResult r = dir.run("{Enter}{F10}", std::string("--disk-fault ") + bad);
+    RunDir dir;
+    RunResult r = dir.run("{Enter}{F10}", shell_words(std::string("--disk-fault ") + bad));
     EXPECT_EQ(r.status, 2) << bad;
     EXPECT_FALSE(dir.exists("VEXA.MEM")) << bad;
   }

@@ -2,42 +2,21 @@
 // keys, the switches.
 #include <gtest/gtest.h>
 
-#include "run_vexa.h"
+#include "../support/png_reading.h"
+#include "../support/run_vexa.h"
+
+using namespace vexa::test;
 
 namespace {
 
-// Width and height from a PNG's IHDR chunk; 0 when the signature is wrong.
+// Width and height of a PNG as libpng reads it; 0 when it is none.
 std::pair<int, int> png_size(const std::vector<uint8_t>& png) {
-  static const uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (png.size() < 24 || !std::equal(kSig, kSig + 8, png.begin())) return {0, 0};
-  auto be32 = [&](int at) { return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]; };
-  return {be32(16), be32(20)};
+  DecodedPng d = decode_png(png);
+  return {d.width, d.height};
 }
 
-// The grey pixels of a PNG made of stored deflate blocks (the form the host writes).
 std::vector<uint8_t> png_pixels(const std::vector<uint8_t>& png, int width, int height) {
-  std::vector<uint8_t> z;
-  for (size_t at = 8; at + 8 <= png.size();) {
-    size_t len = static_cast<size_t>(png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]);
-    if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "IDAT")
-      z.insert(z.end(), png.begin() + at + 8, png.begin() + at + 8 + len);
-    at += 12 + len;
-  }
-  std::vector<uint8_t> raw;
-  for (size_t at = 2; at + 5 <= z.size();) {  // after the zlib header
-    bool last = z[at] & 1;
-    size_t n = z[at + 1] | z[at + 2] << 8;
-    raw.insert(raw.end(), z.begin() + at + 5, z.begin() + at + 5 + n);
-    at += 5 + n;
-    if (last) break;
-  }
-  std::vector<uint8_t> pixels;
-  for (int y = 0; y < height; ++y) {
-    EXPECT_EQ(raw.at(static_cast<size_t>(y) * (width + 1)), 0) << "filter of row " << y;
-    auto row = raw.begin() + static_cast<long>(y) * (width + 1) + 1;
-    pixels.insert(pixels.end(), row, row + width);
-  }
-  return pixels;
+  return png_grey(png, width, height);
 }
 
 int count_lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
@@ -47,7 +26,7 @@ int count_lines(const std::string& s) { return static_cast<int>(std::count(s.beg
 TEST(KeyScriptRun, SameScriptGivesIdenticalResults) {
   const std::string script =
       "{Enter}\n 12+3 {F8} {wait 40}\n{screen s.png}{lcd l.png}{ram r.bin}{text}{F8}{F9}{textscreen}{Esc}{F10}";
-  VexaDir a, b;
+  RunDir a, b;
   RunResult ra = a.run(script), rb = b.run(script);
   EXPECT_EQ(ra.status, 0);
   EXPECT_EQ(ra.out, rb.out);
@@ -61,7 +40,7 @@ TEST(KeyScriptRun, SameScriptGivesIdenticalResults) {
 }
 
 TEST(KeyScriptRun, TextPrintsEightLinesAndTextScreenTwentyFive) {
-  VexaDir dir;
+  RunDir dir;
   RunResult r = dir.run("{Enter}{text}{F10}");
   std::string body = r.out.substr(std::string(kColdStartText).size());
   EXPECT_EQ(count_lines(body.substr(0, body.size() - std::string(kExitText).size())), 8);
@@ -71,7 +50,7 @@ TEST(KeyScriptRun, TextPrintsEightLinesAndTextScreenTwentyFive) {
   screen.resize(screen.size() - std::string(kExitText).size());
   // One text screen while the utility screen is shown, none after it has gone.
   EXPECT_EQ(count_lines(screen), 25);
-  EXPECT_NE(screen.find("VEXA PC EMULATION         V1.1"), std::string::npos);
+  EXPECT_NE(screen.find("PRINT MEMORY CONTENTS"), std::string::npos);
 }
 
 TEST(KeyScriptRun, MalformedScriptsStopWithTheirPlace) {
@@ -95,7 +74,7 @@ TEST(KeyScriptRun, MalformedScriptsStopWithTheirPlace) {
   };
   // Errors found before the run and those found when a {key} is reached read the same way.
   for (const Case& c : cases) {
-    VexaDir dir;
+    RunDir dir;
     RunResult r = dir.run(c.script);
     EXPECT_EQ(r.status, 2) << c.script;
     EXPECT_EQ(r.err.rfind(std::string("vexa: script ") + c.place + ": ", 0), 0u) << c.script << " -> " << r.err;
@@ -106,8 +85,8 @@ TEST(KeyScriptRun, MalformedScriptsStopWithTheirPlace) {
 TEST(KeyScriptRun, AScriptThatCannotBeReadIsAnError) {
   // The last --script given is the one run.
   for (const char* file : {".", "missing.txt"}) {
-    VexaDir dir;
-    RunResult r = dir.run("{Enter}{F10}", std::string("--script ") + file);
+    RunDir dir;
+    RunResult r = dir.run("{Enter}{F10}", shell_words(std::string("--script ") + file));
     EXPECT_EQ(r.status, 2) << file;
     EXPECT_EQ(r.err.rfind(std::string("vexa: cannot read the script ") + file, 0), 0u) << file << " -> " << r.err;
     EXPECT_EQ(count_lines(r.err), 1) << file;
@@ -117,7 +96,7 @@ TEST(KeyScriptRun, AScriptThatCannotBeReadIsAnError) {
 }
 
 TEST(KeyScriptRun, FaceKeysAreClickedByName) {
-  VexaDir dir;
+  RunDir dir;
   // EXIT clicked on the face ends the run before the {text} that follows it.
   RunResult r = dir.run("{Enter}{key EXIT}{text}");
   EXPECT_EQ(r.status, 0);
@@ -141,7 +120,7 @@ TEST(KeyScriptRun, OffEndsTheRunAndOnDoesNot) {
       {"\x03", false},                 // Ctrl-C is an ordinary, unmapped key
   };
   for (const Case& c : cases) {
-    VexaDir dir;
+    RunDir dir;
     RunResult r = dir.run(std::string("{Enter}") + c.keys + "{text}");
     EXPECT_EQ(r.status, 0) << c.keys;
     bool text_printed = r.out.size() > std::string(kColdStartText).size() + std::string(kExitText).size();
@@ -153,8 +132,8 @@ TEST(KeyScriptRun, OffEndsTheRunAndOnDoesNot) {
 
 TEST(KeyScriptRun, SwitchesChangeTheFaceAndOtherArgumentsAreIgnored) {
   auto face = [](const std::string& args) {
-    VexaDir dir;
-    RunResult r = dir.run("{Enter}{screen s.png}{F10}", args);
+    RunDir dir;
+    RunResult r = dir.run("{Enter}{screen s.png}{F10}", shell_words(args));
     EXPECT_EQ(r.status, 0) << args;
     EXPECT_EQ(r.out, std::string(kColdStartText) + kExitText) << args;
     return dir.read("s.png");
@@ -169,23 +148,23 @@ TEST(KeyScriptRun, SwitchesChangeTheFaceAndOtherArgumentsAreIgnored) {
 }
 
 TEST(KeyScriptRun, NoMouseRunsFromTheKeyboardAndRefusesClicks) {
-  VexaDir fresh;
+  RunDir fresh;
   // The click is reached at the start-up prompt, before the calculator runs.
-  RunResult r = fresh.run("{click 10 10}", "--no-mouse");
+  RunResult r = fresh.run("{click 10 10}", shell_words("--no-mouse"));
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 1, column 1"), std::string::npos);
   EXPECT_FALSE(fresh.exists("VEXA.MEM"));
 
-  VexaDir dir;
-  EXPECT_EQ(dir.run("{Enter}{F10}", "--no-mouse").status, 0);
-  r = dir.run("{F1}{move 10 10}", "--no-mouse");
+  RunDir dir;
+  EXPECT_EQ(dir.run("{Enter}{F10}", shell_words("--no-mouse")).status, 0);
+  r = dir.run("{F1}{move 10 10}", shell_words("--no-mouse"));
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 1, column 5"), std::string::npos);
 }
 
 TEST(KeyScriptRun, HelpListsTheOptions) {
-  VexaDir dir;
-  RunResult r = dir.run("", "--help");
+  RunDir dir;
+  RunResult r = dir.run("", shell_words("--help"));
   EXPECT_EQ(r.status, 0);
   for (const char* opt : {"--headless", "--script", "--no-mouse", "--disk-fault", "/R", "/S"})
     EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
@@ -193,7 +172,7 @@ TEST(KeyScriptRun, HelpListsTheOptions) {
 }
 
 TEST(KeyScriptRun, LcdPictureShowsTheLcdMemory) {
-  VexaDir dir;
+  RunDir dir;
   RunResult r = dir.run("{Enter}{Enter}12{lcd l.png}{ram r.bin}{F10}");
   ASSERT_EQ(r.status, 0);
   std::vector<uint8_t> ram = dir.read("r.bin");
@@ -210,7 +189,7 @@ TEST(KeyScriptRun, LcdPictureShowsTheLcdMemory) {
 }
 
 TEST(KeyScriptRun, ScreenPictureFollowsTheView) {
-  VexaDir dir;
+  RunDir dir;
   // ESC (ON) brings the highlight back to ON, where it was in the first picture.
   RunResult r = dir.run("{Enter}{Enter}{screen a.png}{F8}{screen b.png}{F8}{Esc}{screen c.png}{F9}{screen t.png}{Esc}{F10}");
   ASSERT_EQ(r.status, 0);
@@ -228,7 +207,7 @@ TEST(KeyScriptRun, BreakStopsTheComputationItPrecedes) {
   std::string sum = "1";
   for (int i = 1; i < 60; ++i) sum += "+1";
   auto result_shown = [&](const std::string& keys) {
-    VexaDir dir;
+    RunDir dir;
     RunResult r = dir.run("{Enter}{Enter}" + sum + keys + "{text}{F10}");
     EXPECT_EQ(r.status, 0) << keys;
     return r.out.find("              60\n") != std::string::npos;

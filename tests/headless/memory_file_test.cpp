@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "core/memory/ram_map.h"
-#include "run_vexa.h"
+#include "../support/run_vexa.h"
+
+using namespace vexa::test;
 
 namespace {
 
@@ -40,7 +42,7 @@ class MemoryFileRun : public ::testing::Test {
     EXPECT_EQ(dir.run("{F10}").status, 0);
     return dir.read("VEXA.MEM");
   }
-  VexaDir dir;
+  RunDir dir;
 };
 
 }  // namespace
@@ -154,7 +156,7 @@ TEST_F(MemoryFileRun, FileWhoseLoadWasCancelledIsKept) {
   dir.write("VEXA.MEM", f);
   for (const char* script : {"{Esc}{Enter}{F10}", ""}) {
     SCOPED_TRACE(script);
-    RunResult r = dir.run(script, "--disk-fault open:1:2");
+    RunResult r = dir.run(script, shell_words("--disk-fault open:1:2"));
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Constant Memory file not found or is invalid."), std::string::npos);
     EXPECT_EQ(dir.read("VEXA.BK1"), f);
@@ -186,7 +188,7 @@ TEST(MemoryKept, NumberEditorsLeftAnyWay) {
   };
   for (const char* keys : leave) {
     SCOPED_TRACE(keys);
-    VexaDir dir;
+    RunDir dir;
     ASSERT_EQ(dir.run(std::string("{Esc}{Esc}5{key STO}A=") + keys).status, 0);
     RunResult r = dir.run("{F10}");
     EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText);
@@ -217,7 +219,7 @@ TEST_F(MemoryFileRun, RealWithNonDecimalDigitsIsRefused) {
 // safely, so the file is refused and kept.
 TEST(MemoryKept, FunctionLeftOpenInTheYEditor) {
   using namespace vexa::ram;
-  VexaDir dir;
+  RunDir dir;
   ASSERT_EQ(dir.run("{Esc}{Esc}{F1}{key X|T}^2{F10}").status, 0);
   std::vector<uint8_t> open = dir.read("VEXA.MEM");
   ASSERT_EQ(open.size(), static_cast<size_t>(kFileSize));
@@ -269,7 +271,7 @@ TEST_F(MemoryFileRun, CancelledLoadBehavesLikeAMissingFile) {
   f[kHeader + vexa::ram::kLetterVars] = 0x81;  // the saved A differs from a fresh memory
   f[kHeader + vexa::ram::kLetterVars + 1] = 0x20;
   dir.write("VEXA.MEM", f);
-  RunResult r = dir.run("{Esc}{Enter}{F10}", "--disk-fault open:1:2");
+  RunResult r = dir.run("{Esc}{Enter}{F10}", shell_words("--disk-fault open:1:2"));
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("Constant Memory file not found or is invalid."), std::string::npos);
   std::vector<uint8_t> written = dir.read("VEXA.MEM");
@@ -281,7 +283,7 @@ TEST_F(MemoryFileRun, CancelledLoadBehavesLikeAMissingFile) {
 // temporary file left, a normal exit.
 TEST_F(MemoryFileRun, FileSizeLimitIsAFullDisk) {
   std::vector<uint8_t> f = make_valid_file();
-  RunResult r = dir.run("{Esc}7{key STO}A={F10}", "", "ulimit -f 4;");
+  RunResult r = dir.run("{Esc}7{key STO}A={F10}", {}, "ulimit -f 4;");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText + "Disk is full error.\n");
   EXPECT_EQ(dir.read("VEXA.MEM"), f);
@@ -298,7 +300,7 @@ TEST(MemoryFileStates, MemorySavedOnAnyScreenLoadsAsValid) {
       "{key PRGM}{Right}{Enter}{Enter}12{Enter}3", "{F1}1{Down}2{key MATH}",
   };
   for (const char* keys : scenarios) {
-    VexaDir dir;
+    RunDir dir;
     // The prompt's key, then the key that clears the start message.
     RunResult first = dir.run(std::string("{Enter}{Enter}") + keys + "{F10}");
     ASSERT_EQ(first.status, 0) << keys;

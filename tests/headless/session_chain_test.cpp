@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/memory/image_check.h"
-#include "run_vexa.h"
+#include "../support/run_vexa.h"
+
+using namespace vexa::test;
 
 namespace {
 
@@ -76,7 +78,7 @@ int sessions_per_chain() {
 TEST_P(SessionChain, EverySavedMemoryWarmStarts) {
   const int kSessions = sessions_per_chain();
   std::mt19937 rng(GetParam());
-  VexaDir dir;
+  RunDir dir;
   std::string previous = "{Enter}";  // the first start answers the new-file prompt
   ASSERT_EQ(dir.run(previous + "{F10}").status, 0);
   for (int i = 0; i < kSessions; ++i) {

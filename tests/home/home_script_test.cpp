@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/memory/ram_map.h"
-#include "script_run.h"
+#include "../support/lcd_reading.h"
+#include "../support/run_vexa.h"
 
 using namespace vexa;
 using namespace vexa::test;
@@ -71,7 +72,7 @@ const std::vector<Case> kCases = {
     {"DigitFirstStartsANewNumber", "5=7=", {{2, "7"}, {3, "               7"}},
      {{ram::kLastEntry, 1}, {ram::kLastEntry + 1, 0x17}}},
     {"StoreTypesTheLetterWithoutAlpha", "7{key STO}a=", {{0, "7→A"}, {1, "               7"}},
-     {{ram::letter_var(ram::kVarA), 0x80}, {ram::letter_var(ram::kVarA) + 1, 0x70}}},
+     {{ram::letter_var(tok::kA), 0x80}, {ram::letter_var(tok::kA) + 1, 0x70}}},
     {"EntryRecallsTheLastEntry", "12+3={key 2nd}{key ENTER}",
      {{2, "12+3█"}},
      {{ram::kEditCursor, 0x24}, {ram::kEditCursor + 1, 0x0F}}},
@@ -192,7 +193,7 @@ TEST(WarmStart, ReturnsToAnEmptyHomeScreenWithTheDataAsLoaded) {
   ASSERT_EQ(r.ram.size(), static_cast<size_t>(ram::kImageSize));
   EXPECT_EQ(lcd_row_text(r.ram, 0), pad("12+3█"));
   for (int row = 1; row < 8; ++row) EXPECT_EQ(lcd_row_text(r.ram, row), pad("")) << row;
-  EXPECT_EQ(r.ram[ram::letter_var(ram::kVarA + 1) + 1], 0x70);  // B = 7
+  EXPECT_EQ(r.ram[ram::letter_var(tok::kA + 1) + 1], 0x70);  // B = 7
   EXPECT_EQ(r.ram[ram::kAnsReal + 1], 0x15);                       // Ans = 15
   EXPECT_EQ(r.ram[ram::kContext], 0);
 }

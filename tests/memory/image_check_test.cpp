@@ -220,8 +220,8 @@ TEST(ImageCheck, RealsWithNonDecimalDigitsAreRefused) {
   };
   const Case cases[] = {
       {"A, digit 1", ram::kLetterVars, 1, 0xA0},
-      {"B as in the report", ram::letter_var(ram::kVarA + 1), 1, 0xFF},
-      {"theta, digit 13", ram::letter_var(ram::kVarTheta), 7, 0xB0},
+      {"B as in the report", ram::letter_var(tok::kA + 1), 1, 0xFF},
+      {"theta, digit 13", ram::letter_var(tok::kTheta), 7, 0xB0},
       {"Xmin, digit 4", ram::kXmin, 2, 0x0C},
       {"Tstep", ram::kTstep, 6, 0xF0},
       {"Xres", ram::kXres, 1, 0x1A},
@@ -234,8 +234,8 @@ TEST(ImageCheck, RealsWithNonDecimalDigitsAreRefused) {
       {"[A](1,1)", ram::matrix_element(ram::kMatrixA, 1, 1), 1, 0xA1},
       {"[C](6,6)", ram::matrix_element(ram::kMatrixC, 6, 6), 7, 0xC0},
       {"Ans", ram::kAnsReal, 2, 0x9A},
-      {"Sum x", ram::stat_result(ram::kVarStatFirst), 1, 0xA0},
-      {"r", ram::stat_result(ram::kVarStatLast), 6, 0x0B},
+      {"Sum x", ram::stat_result(tok::kSumX), 1, 0xA0},
+      {"r", ram::stat_result(tok::kRegR), 6, 0x0B},
       {"first seed", ram::kRandSeed1, 1, 0xF5},
       {"second seed", ram::kRandSeed2, 3, 0x0F},
   };

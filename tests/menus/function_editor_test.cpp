@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/display/token_text.h"
-#include "core/memory/access.h"
+#include "core/access/access.h"
 #include "menus_fixture.h"
 
 using namespace vexa;

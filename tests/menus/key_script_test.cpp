@@ -163,8 +163,9 @@ TEST(KeyScripts, MenusAndEditorsFromTheFaceKeys) {
 }
 
 TEST(KeyScripts, EveryMenuOpensFromItsKey) {
-  // The program editor is reached through the edit list; MODE and PRGM open its own menus.
-  const std::string editor = "{key PRGM}{key RIGHT}{key 1}";
+  // The program editor is reached through the edit list and opens in the name field, with
+  // ALPHA locked; DOWN takes the cursor to the text, where MODE and PRGM open its own menus.
+  const std::string editor = "{key PRGM}{key RIGHT}{key 1}{key DOWN}";
   const struct {
     std::string keys;
     int id;

@@ -1,7 +1,7 @@
 // The menus over the home screen: opening from the face keys, choosing items by number and by
 // ENTER, the highlight and submenu rules, replacing and closing a menu.
 #include "core/display/menu_data.h"
-#include "core/display/menu_screen.h"
+#include "core/display/menu.h"
 #include "menus_fixture.h"
 
 using namespace vexa;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/display/menu_data.h"
-#include "core/display/menu_screen.h"
+#include "core/display/menu.h"
 #include "core/display/messages.h"
-#include "core/memory/access.h"
+#include "core/access/access.h"
 #include "menus_fixture.h"
 
 using namespace vexa;

@@ -1,59 +1,15 @@
 #include "menus_fixture.h"
 
 #include <cstdlib>
-#include <map>
 
 #include "core/memory/stored_real.h"
-#include "../support/lcd_cells.h"
+#include "../support/lcd_reading.h"
 
 namespace vexa::test {
-namespace {
 
-constexpr int kSpacingBit = 0x20;
-constexpr int kCellMask = 0x3F;
+int lcd_cell_code(int row, int col, bool* inverse) { return lcd_cell_code(g_ram + ram::kLcd, row, col, inverse); }
 
-int cell_row_pixels(int row, int col, int y) { return lcd_cell_pixels(g_ram + ram::kLcd, row, col, y); }
-
-// The 8 pixel rows of a glyph as drawn in a normal cell (spacing column light).
-uint64_t glyph_pattern(uint8_t code) {
-  uint64_t pattern = 0;
-  for (int y = 0; y < kGlyphHeight; ++y) pattern = (pattern << kCellWidth) | glyph_row(code, y);
-  return pattern;
-}
-
-const std::map<uint64_t, int>& glyph_codes() {
-  static const std::map<uint64_t, int> codes = [] {
-    std::map<uint64_t, int> m;
-    for (int c = 0; c < ch::kCount; ++c) m[glyph_pattern(static_cast<uint8_t>(c))] = c;
-    return m;
-  }();
-  return codes;
-}
-
-}  // namespace
-
-int lcd_cell_code(int row, int col, bool* inverse) {
-  uint64_t normal = 0, inverted = 0;
-  bool spacing_dark = cell_row_pixels(row, col, 0) & kSpacingBit;
-  for (int y = 0; y < kCellHeight; ++y) {
-    int v = cell_row_pixels(row, col, y);
-    normal = (normal << kCellWidth) | v;
-    inverted = (inverted << kCellWidth) | (v ^ kCellMask);
-  }
-  const auto& codes = glyph_codes();
-  auto it = codes.find(spacing_dark ? inverted : normal);
-  if (inverse) *inverse = spacing_dark;
-  return it == codes.end() ? -1 : it->second;
-}
-
-std::string lcd_text(int row, int col, int n) {
-  std::string s;
-  for (int c = col; c < col + n && c < kTextCols; ++c) {
-    int code = lcd_cell_code(row, c);
-    s += code < 0 ? "#" : char_utf8(static_cast<uint8_t>(code));
-  }
-  return s;
-}
+std::string lcd_text(int row, int col, int n) { return lcd_text(g_ram + ram::kLcd, row, col, n); }
 
 std::string lcd_row_text(int row) { return lcd_text(row, 0, kTextCols); }
 
@@ -61,7 +17,7 @@ std::string shadow_row_text(int row) {
   std::string s;
   bool cursor_shown = flag(flags::kCursorShown) && !flag(flags::kModeOwnsCursor);
   for (int c = 0; c < kTextCols; ++c) {
-    bool under = cursor_shown && row == lcd_row() && c == lcd_col();
+    bool under = cursor_shown && row == vexa::lcd_row() && c == lcd_col();
     s += char_utf8(under ? ram_byte(ram::kCharUnderCursor) : lcd_shadow(row, c));
   }
   return s;

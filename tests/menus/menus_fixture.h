@@ -7,24 +7,25 @@
 #include <string>
 #include <vector>
 
-#include "core/core_entry.h"
+#include "core/screens/core_entry.h"
 #include "core/display/charset.h"
-#include "core/display/contexts.h"
+#include "core/screens/key_loop.h"
 #include "core/display/font.h"
-#include "core/display/key_codes.h"
+#include "core/base/key_codes.h"
 #include "core/display/lcd_text.h"
-#include "core/eval/tokens.h"
-#include "core/hook.h"
+#include "core/base/tokens.h"
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
+#include "../support/lcd_reading.h"
 #include "../support/scripted_keys.h"
 
 namespace vexa::test {
 
-// The character a cell of the LCD shows, found by its pixels; `inverse` tells whether it is
-// drawn in inverse video. Returns -1 when no glyph matches.
+// What the LCD in the RAM image shows (../support/lcd_reading.h): the character of a cell,
+// -1 when no glyph matches, `inverse` telling whether it is drawn in inverse video.
 int lcd_cell_code(int row, int col, bool* inverse = nullptr);
-// A text row of the LCD as UTF-8 (unknown cells as '#').
+// A text row of the LCD as UTF-8 (unknown cells as '?').
 std::string lcd_row_text(int row);
 // Cells `col` .. `col + n - 1` of a text row as UTF-8.
 std::string lcd_text(int row, int col, int n);

@@ -3,8 +3,8 @@
 // notation and decimals settings on the home screen.
 #include <string>
 
-#include "core/display/mode_screen.h"
-#include "core/display/mode_screen_choices.h"
+#include "core/screens/mode_screen.h"
+#include "core/screens/mode_screen_choices.h"
 #include "../support/format_table.h"
 #include "menus_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "menus_fixture.h"
 
 using namespace vexa;

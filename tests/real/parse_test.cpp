@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/tokens.h"
 #include "core/real/parse.h"
 #include "real_test_util.h"
 
@@ -16,10 +17,10 @@ constexpr uint8_t kPlusToken = 0x26;  // ends a number
 std::vector<uint8_t> tokens_of(const std::string& text) {
   std::vector<uint8_t> t;
   for (char c : text) {
-    if (c >= '0' && c <= '9') t.push_back(static_cast<uint8_t>(numtok::kDigit0 + (c - '0')));
-    else if (c == '.') t.push_back(numtok::kPoint);
-    else if (c == 'E') t.push_back(numtok::kExponentEntry);
-    else if (c == '~') t.push_back(numtok::kNegation);
+    if (c >= '0' && c <= '9') t.push_back(static_cast<uint8_t>(tok::kDigit0 + (c - '0')));
+    else if (c == '.') t.push_back(tok::kPoint);
+    else if (c == 'E') t.push_back(tok::kEE);
+    else if (c == '~') t.push_back(tok::kNegate);
     else if (c == '+') t.push_back(kPlusToken);
   }
   return t;
@@ -109,7 +110,7 @@ TEST_F(Parse, ExponentLimitsOfLongEntries) {
 TEST_F(Parse, StopsAtTheFirstForeignTokenAndReturnsIt) {
   std::vector<uint8_t> t = tokens_of("12.5");
   t.push_back(0x29);  // divide
-  t.push_back(numtok::kDigit0 + 7);
+  t.push_back(tok::kDigit0 + 7);
   size_t pos = 1;
   uint8_t end = parse_number(t[0], [&]() -> uint8_t { return t.at(pos++); });
   EXPECT_EQ(end, 0x29);

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/eval/error.h"
+#include "core/base/chars.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 #include "core/memory/stored_real.h"
 #include "core/real/format.h"
@@ -58,17 +59,17 @@ inline std::string field_text(int width) {
   for (int i = 0; i < width; ++i) {
     uint8_t c = g_ram[ram::kDisplayText + i];
     bool last = i == width - 1;
-    EXPECT_EQ((c & numchar::kEndMark) != 0, last) << "end mark at " << i;
-    c &= static_cast<uint8_t>(~numchar::kEndMark);
-    if (c == numchar::kBlank) {
+    EXPECT_EQ((c & ch::kStringEnd) != 0, last) << "end mark at " << i;
+    c &= static_cast<uint8_t>(~ch::kStringEnd);
+    if (c == ch::kBlank) {
       EXPECT_TRUE(leading) << "blank inside the text at " << i;
       continue;
     }
     leading = false;
-    if (c == numchar::kMinus) s += '-';
-    else if (c == numchar::kPoint) s += '.';
-    else if (c == numchar::kExponentMark) s += 'E';
-    else if (c >= numchar::kDigit0 && c <= numchar::kDigit0 + 9) s += static_cast<char>('0' + c - numchar::kDigit0);
+    if (c == ch::kNegative) s += '-';
+    else if (c == ch::kPoint) s += '.';
+    else if (c == ch::kExponentMark) s += 'E';
+    else if (c >= ch::kDigit0 && c <= ch::kDigit0 + 9) s += static_cast<char>('0' + c - ch::kDigit0);
     else ADD_FAILURE() << "unexpected character code " << int(c);
   }
   return s;

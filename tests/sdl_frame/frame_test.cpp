@@ -2,7 +2,7 @@
 // and the text screen in CGA colours.
 #include <gtest/gtest.h>
 
-#include "../support/missing_tool.h"
+#include "../support/host_tools.h"
 
 #if defined(VEXA_FRAME_TESTS)
 
@@ -11,7 +11,7 @@
 
 #include "hosts/sdl/sdl_frame.h"
 #include "shell/pointer_shape.h"
-#include "shell/text_font.h"
+#include "pc/text_font.h"
 
 namespace vexa::sdl {
 namespace {
@@ -136,6 +136,11 @@ TEST_F(FrameTest, TextGlyphsCursorAndPointerCell) {
 
 #else
 
-TEST(SdlFrame, NeedsTheWindowHost) { VEXA_MISSING("SDL2", "libsdl2-dev"); }
+TEST(SdlFrame, NeedsTheWindowHost) {
+  const std::string missing = "built without the window host: SDL2 is missing: install Debian's libsdl2-dev "
+                              "(scripts/deps does)";
+  if (vexa::test::under_ci()) FAIL() << missing;
+  GTEST_SKIP() << missing;
+}
 
 #endif

@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "core/hook.h"
+#include "core/base/hook.h"
 #include "shell/console.h"
 #include "shell/disk_error.h"
 #include "shell/exit_request.h"
@@ -129,7 +129,7 @@ TEST(Switches, ReadFromTheArgumentsInAnyCase) {
       {{"vexa", "/RS", "-r", "R", "/ R", "foo"}, false, false},
   };
   for (const Case& c : cases) {
-    g_shell = ShellState{};
+    reset_shell_state();
     read_switches(static_cast<int>(c.args.size()), c.args.data());
     EXPECT_EQ(g_shell.reverse_video, c.reverse) << c.args.size();
     EXPECT_EQ(g_shell.slow_mouse, c.slow) << c.args.size();

@@ -121,6 +121,40 @@ TEST(KeyScriptParse, LinesEndAtLfCrLfOrALoneCrAndColumnsCountCharacters) {
   EXPECT_EQ(steps[4].where, "line 2, column 3");
 }
 
+TEST(KeyScriptParse, PasteTakesItsTextAsWrittenWithFourEscapes) {
+  struct Case {
+    const char* text;
+    const char* pasted;
+  };
+  const Case cases[] = {
+      {"{paste 2+3\\n}", "2+3\n"},
+      {"{paste  a  b }", " a  b "},  // one blank ends the word; the others are text
+      {"{paste \\{x\\}(1)}", "{x}(1)"},
+      {"{paste a\\\\n}", "a\\n"},     // an escaped backslash
+      {"{paste \\3F|\\q}", "\\3F|\\q"},  // other backslashes stay
+  };
+  for (const Case& c : cases) {
+    std::vector<Step> steps = parse(c.text);
+    ASSERT_EQ(steps.size(), 1u) << c.text;
+    EXPECT_EQ(steps[0].kind, StepKind::kPaste) << c.text;
+    EXPECT_EQ(steps[0].arg, c.pasted) << c.text;
+  }
+  std::vector<Step> s = parse("{paste ab}x{Ctrl-C}{Ctrl-V}{clipboard}");
+  ASSERT_EQ(s.size(), 5u);
+  EXPECT_EQ(s[1].where, "line 1, column 11");
+  EXPECT_EQ(std::make_pair(s[2].kind, s[2].key), std::make_pair(StepKind::kKey, 0x03));
+  EXPECT_EQ(std::make_pair(s[3].kind, s[3].key), std::make_pair(StepKind::kKey, 0x16));
+  EXPECT_EQ(s[4].kind, StepKind::kClipboard);
+  // A paste without its end or its text is malformed where it starts.
+  for (const char* bad : {"x{paste}", "x{paste ab", "x{paste a\nb}", "x{paste a{b}", "x{paste \\}",
+                          "x{pastel}"}) {
+    std::vector<Step> steps;
+    std::string error;
+    EXPECT_FALSE(parse_script(bad, &steps, &error)) << bad;
+    EXPECT_EQ(error.rfind("script line 1, column 2: ", 0), 0u) << bad << " -> " << error;
+  }
+}
+
 TEST(KeyScriptParse, AnArgumentWhereNoneBelongsIsNamed) {
   // Each word exists; the message says what is wrong with the argument, not that the word is
   // unknown.
@@ -143,7 +177,14 @@ TEST(DiskFaultOption, Forms) {
   ASSERT_TRUE(parse_disk_fault("close:1:0:device", &f));
   EXPECT_EQ(f.op, FileOp::kClose);
   EXPECT_TRUE(f.device);
+  EXPECT_FALSE(f.full);
+  ASSERT_TRUE(parse_disk_fault("write:2:full", &f));
+  EXPECT_EQ(f.op, FileOp::kWrite);
+  EXPECT_EQ(f.nth, 2);
+  EXPECT_TRUE(f.full);
+  ASSERT_TRUE(parse_disk_fault("write:2:3", &f));
+  EXPECT_FALSE(f.full);
   for (const char* bad : {"", "read", "read:1", "read:0:1", "read:1:-1", "read:1:256", "read:1:2:disk",
-                          "read:1:2:device:x", "seek:1:2", "read:one:2"})
+                          "read:1:2:device:x", "seek:1:2", "read:one:2", "read:1:full", "write:1:full:device"})
     EXPECT_FALSE(parse_disk_fault(bad, &f)) << bad;
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/hook.h"
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 #include "shell/shell_state.h"
 #include "shell_fixture.h"

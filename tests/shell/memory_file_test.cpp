@@ -83,14 +83,14 @@ TEST_F(MemoryFileSave, CompleteSaveReplacesTheFile) {
   ASSERT_EQ(f.size(), static_cast<size_t>(kMemoryFileSize));
   EXPECT_TRUE(header_is_valid(f.data()));
   EXPECT_EQ(f[kMemoryHeaderSize + ram::kLetterVars], 0x81);
-  EXPECT_FALSE(fs::exists(kMemoryTempName));
+  EXPECT_FALSE(fs::exists("VEXA.$$$"));
 }
 
 TEST_F(MemoryFileSave, FullDiskKeepsThePreviousFile) {
   failing_->short_write_by = 100;
   EXPECT_EQ(save(), kUpdating + "Disk is full error.\n");
   EXPECT_EQ(read_file(kMemoryFileName), previous_);
-  EXPECT_FALSE(fs::exists(kMemoryTempName));
+  EXPECT_FALSE(fs::exists("VEXA.$$$"));
 }
 
 TEST_F(MemoryFileSave, UncreatableFileIsReported) {
@@ -109,7 +109,7 @@ TEST_F(MemoryFileSave, FileNotLoadedIsNeverOverwrittenWhenItCannotBeKept) {
   failing_->rename_fails_to = "VEXA.BK1";
   EXPECT_EQ(save(true), kUpdating + "CONSTANT MEMORY file was not updated.\n");
   EXPECT_EQ(read_file(kMemoryFileName), previous_);
-  EXPECT_FALSE(fs::exists(kMemoryTempName));
+  EXPECT_FALSE(fs::exists("VEXA.$$$"));
 }
 
 // A backup that cannot move up stops the shift: no backup is replaced by the one below it,
@@ -125,7 +125,7 @@ TEST_F(MemoryFileSave, BackupThatCannotMoveStopsTheShift) {
   EXPECT_EQ(read_file("VEXA.BK1"), bk1);
   EXPECT_EQ(read_file("VEXA.BK2"), bk2);
   EXPECT_EQ(read_file("VEXA.BK6"), bk5);  // moved before the failure
-  EXPECT_FALSE(fs::exists(kMemoryTempName));
+  EXPECT_FALSE(fs::exists("VEXA.$$$"));
   // Once the way is free the same save keeps everything.
   failing_->rename_fails_to = nullptr;
   EXPECT_EQ(save(true), kUpdating);

@@ -6,6 +6,7 @@
 #include "shell/key_service.h"
 #include "shell/mouse_input.h"
 #include "shell/shell_state.h"
+#include "utilities/utility_screen.h"
 
 namespace fs = std::filesystem;
 using namespace vexa;
@@ -32,7 +33,8 @@ void ShellFixture::start(const std::string& script, bool mouse) {
   options.no_mouse = !mouse;
   pc_ = std::make_unique<headless::HeadlessPc>(std::move(options));
   pc::set_pc(pc_.get());
-  g_shell = ShellState{};
+  reset_shell_state();
+  install_utility_screen();
   reset_memory();
   pc_->set_video_mode(pc::VideoMode::kGraphics);
   g_shell.current_view = View::kCalculator;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/core_entry.h"
-#include "core/hook.h"
+#include "core/screens/core_entry.h"
+#include "core/base/hook.h"
 
 namespace vexa::test {
 

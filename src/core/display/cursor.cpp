@@ -1,5 +1,5 @@
-// The blinking cursor: on text a glyph over the cell (the covered code saved at RAM 0x0314),
-// on the graph and MODE screens the drawing those screens supply.
+// The blinking cursor: on text a glyph over the cell (the covered code saved at
+// ram::kCharUnderCursor), on the graph and MODE screens the drawing those screens supply.
 #include "core/display/cursor.h"
 
 #include <cstring>
@@ -10,6 +10,11 @@
 
 namespace vexa {
 namespace {
+
+void draw_nothing() {}
+void draw_no_choice(bool) {}
+
+ScreenCursorHooks g_screen_cursor = {draw_nothing, draw_nothing, draw_no_choice};
 
 constexpr uint8_t kInsertStep = ch::kCursorInsert - ch::kCursorPlain;
 constexpr uint8_t kSecondStep = ch::kCursorSecond - ch::kCursorPlain;
@@ -29,15 +34,17 @@ void reload_blink() { set_ram_byte(ram::kCursorBlink, kCursorBlinkTicks); }
 
 }  // namespace
 
+void set_screen_cursor_hooks(const ScreenCursorHooks& hooks) { g_screen_cursor = hooks; }
+
 void cursor_on() {
   if (!flag(flags::kCursorEnabled)) return;
   reload_blink();
   if (flag(flags::kLcdShowsGraph)) {
-    kScreenCursorHooks.graph_blink();
+    g_screen_cursor.graph_blink();
     return;
   }
   if (flag(flags::kModeOwnsCursor)) {
-    kScreenCursorHooks.mode_choice(true);
+    g_screen_cursor.mode_choice(true);
     set_flag(flags::kCursorShown);
     return;
   }
@@ -50,11 +57,11 @@ void cursor_off() {
   reload_blink();
   if (!flag(flags::kCursorShown)) return;
   if (flag(flags::kLcdShowsGraph)) {
-    kScreenCursorHooks.graph_blink();
+    g_screen_cursor.graph_blink();
     return;
   }
   if (flag(flags::kModeOwnsCursor)) {
-    kScreenCursorHooks.mode_choice(false);
+    g_screen_cursor.mode_choice(false);
     clear_flag(flags::kCursorShown);
     return;
   }
@@ -64,7 +71,7 @@ void cursor_off() {
 
 void cursor_enable() {
   set_flag(flags::kCursorEnabled);
-  if (flag(flags::kLcdShowsGraph)) kScreenCursorHooks.graph_steady();
+  if (flag(flags::kLcdShowsGraph)) g_screen_cursor.graph_steady();
   cursor_on();
 }
 

@@ -1,11 +1,11 @@
 // The display side of the line editor: the text cursor kept in step with the buffer cursor.
 #include "core/display/charset.h"
-#include "core/display/contexts.h"
+#include "core/base/contexts.h"
 #include "core/display/cursor.h"
 #include "core/display/lcd_text.h"
 #include "core/display/line_editor.h"
 #include "core/display/token_text.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

@@ -7,7 +7,7 @@
 #include "core/display/lcd_text.h"
 #include "core/display/messages.h"
 #include "core/display/token_text.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "core/real/format.h"
 #include "core/real/real.h"
@@ -27,6 +27,10 @@ constexpr int kColumnWidths = ram::kMatrixDisplayState;  // 6 bytes
 constexpr int kOffset = kColumnWidths + ram::kMatrixMaxDim;
 constexpr int kTotalWidth = kOffset + 1;
 constexpr int kMatrixRef = kTotalWidth + 1;  // columns, rows, element address
+// A matrix reference in W1: columns, rows, address of element (1, 1).
+constexpr int kRefCols = 2;
+constexpr int kRefRows = 3;
+constexpr int kRefAddress = 4;
 
 // Formats the stored real at `off` into the display text buffer; returns the first
 // non-blank position.
@@ -53,36 +57,46 @@ int formatted_length(int p) {
   return n;
 }
 
-int matrix_rows() { return ram_byte(ram::kAns + ram::kMatrixRows); }
-int matrix_cols() { return ram_byte(ram::kAns + ram::kMatrixCols); }
-bool matrix_valid() {
-  return matrix_rows() >= 1 && matrix_rows() <= ram::kMatrixMaxDim && matrix_cols() >= 1 &&
-         matrix_cols() <= ram::kMatrixMaxDim;
+int ans_rows() { return ram_byte(ram::kAns + ram::kMatrixRows); }
+int ans_cols() { return ram_byte(ram::kAns + ram::kMatrixCols); }
+bool dims_valid(int rows, int cols) {
+  return rows >= 1 && rows <= ram::kMatrixMaxDim && cols >= 1 && cols <= ram::kMatrixMaxDim;
+}
+bool ans_valid() { return dims_valid(ans_rows(), ans_cols()); }
+
+// The matrix being shown, as its reference was kept when it was measured.
+int shown_cols() { return ram_byte(kMatrixRef); }
+int shown_rows() { return ram_byte(kMatrixRef + 1); }
+int shown_element(int r, int c) {
+  return ram_word(kMatrixRef + 2) + ram::kMatrixRowStride * (r - 1) + ram::kRealSize * (c - 1);
 }
 
-// Measures the columns of Ans: widths (1 + the longest element text), total width, reference.
-void measure_matrix() {
+// Measures the columns of the matrix whose element (1, 1) is at `first`: widths (1 + the
+// longest element text), total width, and the reference kept for drawing.
+void measure_matrix(int first, int rows, int cols) {
+  set_ram_byte(kMatrixRef, static_cast<uint8_t>(cols));
+  set_ram_byte(kMatrixRef + 1, static_cast<uint8_t>(rows));
+  set_ram_word(kMatrixRef + 2, static_cast<uint16_t>(first));
   int total = 0;
-  for (int c = 1; c <= matrix_cols(); ++c) {
+  for (int c = 1; c <= cols; ++c) {
     int longest = 0;
-    for (int r = 1; r <= matrix_rows(); ++r) {
-      int n = formatted_length(format_at(ram::matrix_element(ram::kAns, r, c), kElementWidth));
+    for (int r = 1; r <= rows; ++r) {
+      int n = formatted_length(format_at(shown_element(r, c), kElementWidth));
       if (n > longest) longest = n;
     }
     set_ram_byte(kColumnWidths + c - 1, static_cast<uint8_t>(1 + longest));
     total += 1 + longest;
   }
   set_ram_byte(kTotalWidth, static_cast<uint8_t>(total));
-  set_ram_byte(kMatrixRef, static_cast<uint8_t>(matrix_cols()));
-  set_ram_byte(kMatrixRef + 1, static_cast<uint8_t>(matrix_rows()));
-  set_ram_word(kMatrixRef + 2, static_cast<uint16_t>(ram::matrix_element(ram::kAns, 1, 1)));
 }
+
+void measure_ans() { measure_matrix(ram::matrix_element(ram::kAns, 1, 1), ans_rows(), ans_cols()); }
 
 constexpr int kMatrixRefBytes = 4;
 
 // The reference kept when the matrix was shown still names Ans as it is.
-bool matrix_shown() {
-  return ram_byte(kMatrixRef) == matrix_cols() && ram_byte(kMatrixRef + 1) == matrix_rows() &&
+bool ans_shown() {
+  return shown_cols() == ans_cols() && shown_rows() == ans_rows() &&
          ram_word(kMatrixRef + 2) == ram::matrix_element(ram::kAns, 1, 1);
 }
 
@@ -102,9 +116,9 @@ void draw_matrix_row(int r, int row) {
   int pos = 1;  // row position of the next element's blank
   int screen_first = kFirstInnerCol - o;
   int screen_last = kLastInnerCol - o;
-  for (int c = 1; c <= matrix_cols(); ++c) {
+  for (int c = 1; c <= shown_cols(); ++c) {
     int width = ram_byte(kColumnWidths + c - 1);
-    int p = format_at(ram::matrix_element(ram::kAns, r, c), kElementWidth);
+    int p = format_at(shown_element(r, c), kElementWidth);
     int len = formatted_length(p);
     for (int i = 0; i < width; ++i, ++pos) {
       if (pos < screen_first || pos > screen_last) continue;
@@ -154,11 +168,10 @@ void show_number_result() {
   put_formatted(ram::kDisplayText);
 }
 
-void show_matrix_result() {
-  if (!matrix_valid()) return;
-  measure_matrix();
+// Shows the measured matrix from the current row, offset 0, one text row per matrix row.
+void draw_matrix() {
   set_ram_byte(kOffset, 0);
-  for (int r = 1; r <= matrix_rows(); ++r) {
+  for (int r = 1; r <= shown_rows(); ++r) {
     uint8_t row = static_cast<uint8_t>(lcd_row());
     if (row >= kTextRows) break;
     draw_matrix_row(r, row);
@@ -167,21 +180,35 @@ void show_matrix_result() {
   }
 }
 
+void show_matrix_result() {
+  if (!ans_valid()) return;
+  measure_ans();
+  draw_matrix();
+}
+
+void show_matrix_value() {
+  int rows = ram_byte(W1 + kRefRows), cols = ram_byte(W1 + kRefCols), first = ram_word(W1 + kRefAddress);
+  int last = first + ram::kMatrixRowStride * (rows - 1) + ram::kRealSize * cols;
+  if (!dims_valid(rows, cols) || last > ram::kImageSize) return;
+  measure_matrix(first, rows, cols);
+  draw_matrix();
+}
+
 void forget_matrix_result() {
   for (int i = 0; i < kMatrixRefBytes; ++i) set_ram_byte(kMatrixRef + i, 0);
 }
 
 bool scroll_matrix_result(int direction) {
-  if (!matrix_valid() || !matrix_shown()) return false;
-  measure_matrix();
+  if (!ans_valid() || !ans_shown()) return false;
+  measure_ans();
   int o = offset();
   if (o > 0 || o < min_offset()) o = 0;
   int next = o - direction;
   if (next > 0 || next < min_offset()) return false;
   set_ram_byte(kOffset, static_cast<uint8_t>(next));
   uint16_t saved = lcd_cursor_word();
-  int first = lcd_row() - matrix_rows();
-  for (int r = 1; r <= matrix_rows(); ++r) {
+  int first = lcd_row() - shown_rows();
+  for (int r = 1; r <= shown_rows(); ++r) {
     int row = first + r - 1;
     if (row >= 0 && row < kTextRows) draw_matrix_row(r, row);
   }

@@ -8,6 +8,9 @@ namespace vexa {
 void show_number_result();
 // The matrix Ans from the current row, one text row per matrix row, offset 0.
 void show_matrix_result();
+// The matrix referenced in W1 (columns, rows, address of element (1, 1)) the same way; it
+// cannot be scrolled afterwards.
+void show_matrix_value();
 // Scrolls the matrix shown just above the cursor one column left (-1) or right (+1) and
 // redraws it in place. Returns false (nothing changes) when it cannot scroll that way, or
 // when the last result shown was not that matrix.

@@ -9,7 +9,7 @@
 #include "core/display/line_editor.h"
 #include "core/display/messages.h"
 #include "core/display/token_text.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

@@ -1,8 +1,8 @@
 // Text on the LCD memory: a grid of 8 rows by 16 columns of 6x8-pixel cells, a text cursor
-// (RAM 0x0312 row, 0x0313 column), the text shadow (one code per cell, kept while flag 4.2 is
-// set), inverse video (flag 4.1), scrolling (flag 4.4 allows it, 4.5 records it) and the line
-// counter (RAM 0x10C3). A cursor row of 8 is below the screen and 0xFF above it: output there
-// draws nothing.
+// (ram::kCursorRow row, ram::kCursorCol column), the text shadow (one code per cell, kept while
+// flags::kShadowOn is set), inverse video (flags::kInverseVideo), scrolling (flags::kScrollAllowed
+// allows it, flags::kScrolled records it) and the line counter (ram::kLineCounter). A cursor row of
+// 8 is below the screen and 0xFF above it: output there draws nothing.
 #pragma once
 #include <cstdint>
 
@@ -25,7 +25,8 @@ bool lcd_on_screen();  // the cursor row is 0-7
 // Shadow code of a cell (blank outside the grid).
 uint8_t lcd_shadow(int row, int col);
 
-// Draws the cell at the cursor; stores the code in the shadow if flag 4.2; cursor unchanged.
+// Draws the cell at the cursor; stores the code in the shadow if flags::kShadowOn; cursor
+// unchanged.
 void lcd_draw_char(uint8_t code);
 // lcd_draw_char, then column + 1; at column 16 a line feed.
 void lcd_put_char(uint8_t code);
@@ -59,8 +60,8 @@ uint8_t lcd_put_hex_digit(uint8_t byte);
 // Redraws every cell from the text shadow (the screen after an overlay covered it).
 void lcd_redraw_from_shadow();
 
-// Draws a 4x6 small character at LCD byte `address` (left half when flag 4.0 is set) and
-// advances the position: left half -> right half of the same byte; right half -> left half of
+// Draws a 4x6 small character at LCD byte `address` (left half when flags::kSmallFontHalf is set)
+// and advances the position: left half -> right half of the same byte; right half -> left half of
 // the next byte. Returns the new address.
 int small_put_char(int address, uint8_t code);
 

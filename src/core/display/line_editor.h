@@ -28,15 +28,15 @@ void edit_recall_entry();
 // Inserts the current regression equation at the cursor, printing each token.
 void edit_insert_regeq();
 
-// Number of tokens of the last entry (RAM 0x0FA0, at most kLastEntryMax).
+// Number of tokens of the last entry (ram::kLastEntry, at most kLastEntryMax).
 inline constexpr int kLastEntryMax = 127;
 int last_entry_length();
 // The home entry line holds no more tokens than the last-entry store, so that an entry that
 // runs is always repeated, recalled and shown for go-to whole. The last byte of the 128-byte
 // buffer stays unused.
 inline constexpr int kEntryLineTokens = kLastEntryMax;
-// The home entry line: the buffer from 0x0F20 for kEntryLineTokens tokens is all gap, flag 5.1
-// (new entry) set, insert mode and the ALPHA states cleared.
+// The home entry line: the buffer from ram::kEntryLine for kEntryLineTokens tokens is all gap,
+// flags::kNewEntryLine (new entry) set, insert mode and the ALPHA states cleared.
 void start_entry_line();
 
 // ---- Display-coupled operations ----
@@ -62,7 +62,7 @@ int text_width(int start, int position);
 
 // ---- In-place editing of a function (0-9) or a program (slot 0-36) ----
 // Opens item n: all the free memory of its area becomes the gap, the item's text lies after
-// it. Programs take their upper limit from RAM 0x0C4A. Fails (and changes nothing) when the
+// it. Programs take their upper limit from ram::kProgramAreaTop. Fails (and changes nothing) when the
 // pointer table is not in order.
 enum class ItemKind { kFunction, kProgram };
 bool open_item(ItemKind kind, int n);

@@ -1,14 +1,14 @@
 // Drawing a menu: the title bar, the numbered items with their scroll marks and extras, and
 // the RESET memory line.
 #include "core/display/charset.h"
-#include "core/display/contexts.h"
+#include "core/base/contexts.h"
 #include "core/display/lcd_text.h"
 #include "core/display/menu_data.h"
-#include "core/display/menu_screen.h"
+#include "core/display/menu.h"
 #include "core/display/messages.h"
 #include "core/display/token_text.h"
-#include "core/eval/tokens.h"
-#include "core/memory/access.h"
+#include "core/base/tokens.h"
+#include "core/memory/areas.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

@@ -2,14 +2,14 @@
 #include <cstring>
 
 #include "core/display/charset.h"
-#include "core/display/contexts.h"
-#include "core/display/key_codes.h"
+#include "core/display/key_queue.h"
+#include "core/base/key_codes.h"
 #include "core/display/lcd_text.h"
 #include "core/display/menu_data.h"
-#include "core/display/menu_screen.h"
+#include "core/display/menu.h"
 #include "core/display/messages.h"
 #include "core/display/token_text.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

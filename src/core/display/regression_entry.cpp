@@ -4,7 +4,7 @@
 #include "core/display/charset.h"
 #include "core/display/lcd_text.h"
 #include "core/display/line_editor.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "core/real/format.h"
 #include "core/real/real.h"

@@ -4,7 +4,7 @@
 #include "core/display/lcd_text.h"
 #include "core/display/line_editor.h"
 #include "core/display/messages.h"
-#include "core/hook.h"
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/display/char_encode.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 
 namespace vexa {
 namespace {

@@ -2,9 +2,10 @@
 
 #include "core/eval/arg_functions.h"
 #include "core/eval/eval_stacks.h"
-#include "core/eval/error.h"
+#include "core/eval/matrix_aside.h"
+#include "core/base/error.h"
 #include "core/eval/operators.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 
@@ -60,6 +61,9 @@ void deliver_arguments(uint8_t code) {
   int missing = comma_count();
   if (missing != 0 && !(kind.may_omit_last && missing == 1)) raise_error(err::kSyntax);
   int stored = kind.commas - missing;
+  // The buffer lies over the result area: a matrix result given as the last argument moves out
+  // of the way first (the earlier ones did when they went on the value stack).
+  keep_matrix_aside(W1);
   reg_get8(argument_slot(0), W1);
   for (int i = 1; i <= stored; ++i) {
     ram_copy_in(argument_slot(i), ram_ptr(top_value_slot()), ram::kRealSize);

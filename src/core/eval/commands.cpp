@@ -2,10 +2,10 @@
 // selection. They leave no value.
 #include <cstring>
 
-#include "core/eval/error.h"
-#include "core/eval/pending.h"
+#include "core/base/error.h"
+#include "core/eval/command_table.h"
 #include "core/eval/token_handlers.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
 #include "core/eval/evaluator.h"
@@ -73,34 +73,12 @@ void apply_fix(uint8_t digit) { set_ram_byte(ram::kDecimals, static_cast<uint8_t
 
 // ---- Statistics commands ----
 
-bool any_tag_read(int first, int count, int stride) {
-  for (int i = 0; i < count; ++i) {
-    if (ram_byte(first + stride * i + real::kLastByte) & ram::kTagGraphRead) return true;
-  }
-  return false;
-}
-
-// The results stop being valid; a graph that read one of them must be redrawn.
-void invalidate_results() {
-  if (!flag(flags::kStatValid)) return;
-  clear_flag(flags::kStatValid);
-  if (any_tag_read(ram::kStatResults, ram::kStatResultCount, ram::kRealSize)) mark_graph_dirty();
-}
-
-// A data value read by the last graph makes the graph dirty.
-void mark_dirty_if_data_read() {
-  int n = data_point_count();
-  if (n == 0) return;
-  // Point i's x at stat_point_x(i), its y 8 bytes above; points lie 16 bytes apart downwards.
-  if (any_tag_read(ram::stat_point_x(n), 2 * n, ram::kRealSize)) mark_graph_dirty();
-}
-
 void clear_statistics() {
   mark_dirty_if_data_read();
   reg_set_small(W1, 0);
   real_pack();
   store_number_at(ram::kDimX);
-  invalidate_results();
+  invalidate_stat_results();
 }
 
 // The computations of the statistics module: model number, one-variable flag.
@@ -115,16 +93,11 @@ constexpr StatComputation kComputations[] = {
     {tok::kLnReg, 2, false}, {tok::kPwrReg, 3, false},
 };
 
-// Computes into the statistics working copy at 0x0C3F; none until the statistics module
-// provides it.
-constexpr void (*kComputeStatistics)() = nullptr;
-
 void run_statistics(const StatComputation& c) {
-  if (kComputeStatistics == nullptr) operation_unavailable();
-  invalidate_results();
+  invalidate_stat_results();
   set_ram_byte(ram::kStatModel, c.model);
   put_flag(flags::kStatOneVar, c.one_variable);
-  kComputeStatistics();
+  commands().compute_statistics();
   std::memmove(ram_ptr(ram::kStatResults), ram_ptr(ram::kStatWorkCopy), ram::kStatResultCount * ram::kRealSize);
   set_flag(flags::kStatValid);
 }
@@ -141,10 +114,14 @@ bool apply_statistics_command(uint8_t t) {
       return true;
     case tok::kXSort:
     case tok::kYSort:
+      commands().sort_statistics(t == tok::kYSort);
+      mark_dirty_if_data_read();
+      return true;
     case tok::kHist:
     case tok::kXyLine:
     case tok::kScatter:
-      operation_unavailable();  // sorting and statistics plots
+      commands().statistics_plot(t);
+      return true;
     default:
       return false;
   }

@@ -1,12 +1,14 @@
 // One statistics data value {x}(i), {y}(i) or one matrix element [A](r, c), recalled or, at
 // the end of a statement after STO, stored.
+#include <cstring>
+
 #include "core/eval/arg_functions.h"
 #include "core/eval/arg_lists.h"
 #include "core/eval/eval_stacks.h"
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/operators.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
 #include "core/memory/ram.h"
@@ -29,8 +31,8 @@ int index_argument(int slot, int count) {
 }
 
 // Recalls the element at `off`, or stores the value waiting under STO when the element ends
-// the statement.
-void recall_or_store_element(int off) {
+// the statement. A changed data value makes the statistics results invalid.
+void recall_or_store_element(int off, bool data) {
   bool store = operators_above_base() > 0 && top_operator() == op::kSto && tok::is_statement_end(peek_token());
   if (!store) {
     recall_number_at(off);
@@ -40,7 +42,10 @@ void recall_or_store_element(int off) {
   pop_value_into(W1);
   if (is_matrix_value(W1)) raise_error(err::kSyntax);
   real_pack();
+  uint8_t before[ram::kRealSize];
+  ram_copy_out(before, off, ram::kRealSize);
   store_number_at(off);
+  if (data && std::memcmp(before, ram_ptr(off), ram::kRealSize) != 0) invalidate_stat_results();
   set_value_pending();
 }
 
@@ -48,14 +53,14 @@ void recall_or_store_element(int off) {
 
 void apply_list_element(uint8_t token, int) {
   int i = index_argument(argument_slot(0), data_point_count());
-  recall_or_store_element(token == tok::kListX ? ram::stat_point_x(i) : ram::stat_point_y(i));
+  recall_or_store_element(token == tok::kListX ? ram::stat_point_x(i) : ram::stat_point_y(i), true);
 }
 
 void apply_matrix_element(uint8_t token, int) {
   int record = ram::matrix_record(token - tok::kMatA);
   int r = index_argument(argument_slot(1), ram_byte(record + ram::kMatrixRows));
   int c = index_argument(argument_slot(0), ram_byte(record + ram::kMatrixCols));
-  recall_or_store_element(ram::matrix_element(record, r, c));
+  recall_or_store_element(ram::matrix_element(record, r, c), false);
 }
 
 }  // namespace vexa::eval

@@ -1,6 +1,7 @@
 #include "core/eval/eval_stacks.h"
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
+#include "core/eval/matrix_aside.h"
 #include "core/eval/value.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
@@ -20,9 +21,6 @@ bool stacks_collide(int ops, int values) {
 
 }  // namespace
 
-int operators_above_base() { return ram_byte(ram::kEvalOperatorCount) - ram_byte(ram::kEvalStackBase); }
-
-uint8_t top_operator() { return ram_byte(ram::kEvalOperatorStack + ram_byte(ram::kEvalOperatorCount) - 1); }
 
 void push_operator_code(uint8_t code) {
   int ops = ram_byte(ram::kEvalOperatorCount);
@@ -44,11 +42,13 @@ void push_value() {
   if (n >= ram::kEvalMaxValues || stacks_collide(ram_byte(ram::kEvalOperatorCount), n + 1)) {
     raise_error(err::kStackOverflow);
   }
+  keep_matrix_aside(W1);
   reg_get8(value_slot(n), W1);
   set_ram_byte(ram::kEvalValueCount, static_cast<uint8_t>(n + 1));
 }
 
 int top_value_slot() { return value_slot(value_count() - 1); }
+int value_slot_at(int j) { return value_slot(j); }
 
 void drop_value() { set_ram_byte(ram::kEvalValueCount, static_cast<uint8_t>(value_count() - 1)); }
 

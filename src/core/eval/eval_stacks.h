@@ -4,12 +4,14 @@
 #pragma once
 #include <cstdint>
 
+#include "core/memory/ram.h"
+
 namespace vexa::eval {
 
 // Operators pushed since the innermost evaluation began (above the stack base).
-int operators_above_base();
+inline int operators_above_base() { return ram_byte(ram::kEvalOperatorCount) - ram_byte(ram::kEvalStackBase); }
 // Top operator code; only meaningful when operators_above_base() > 0.
-uint8_t top_operator();
+inline uint8_t top_operator() { return ram_byte(ram::kEvalOperatorStack + ram_byte(ram::kEvalOperatorCount) - 1); }
 // Pushes an operator code; error 0x87 beyond 30 operators or where it would reach a value.
 void push_operator_code(uint8_t code);
 uint8_t pop_operator_code();
@@ -17,8 +19,9 @@ uint8_t pop_operator_code();
 int value_count();
 // Pushes the 8 bytes of W1 unchanged; error 0x87 beyond 12 values.
 void push_value();
-// RAM offset of the top value.
+// RAM offset of the top value, and of pending value j counted from the bottom (0).
 int top_value_slot();
+int value_slot_at(int j);
 // Drops the top value (after its bytes have been taken).
 void drop_value();
 // Pops the top value into register `reg`: a number unpacked (real_load), a matrix reference as

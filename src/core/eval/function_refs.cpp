@@ -2,11 +2,11 @@
 // evaluation; a quoted text stored with STO becomes a function's text.
 #include <cstring>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/operators.h"
 #include "core/eval/token_handlers.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
 #include "core/memory/ram.h"

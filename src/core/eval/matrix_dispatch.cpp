@@ -1,12 +1,11 @@
-// Matrix operands in expressions, handed to the matrix operations. Until the matrix module
-// provides them every entry raises error 0x86.
+// Matrix operands in expressions, handed to the matrix operations of the command table.
 #include "core/eval/matrix_dispatch.h"
 
 #include "core/eval/eval_stacks.h"
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/operators.h"
-#include "core/eval/pending.h"
-#include "core/eval/tokens.h"
+#include "core/eval/command_table.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/real/real.h"
 
@@ -14,24 +13,6 @@ namespace vexa::eval {
 namespace {
 
 using Operation = void (*)();
-
-// W1 := W1 + W2, W1 - W2, W1 x W2 (matrices), W1 x W2 (a number times a matrix).
-constexpr Operation kMatAdd = operation_unavailable;
-constexpr Operation kMatSub = operation_unavailable;
-constexpr Operation kMatMul = operation_unavailable;
-constexpr Operation kMatScale = operation_unavailable;
-// W1 := det W1 (a number), -W1, W1^-1, W1 x W1, the transpose of W1.
-constexpr Operation kMatDet = operation_unavailable;
-constexpr Operation kMatNegate = operation_unavailable;
-constexpr Operation kMatInverse = operation_unavailable;
-constexpr Operation kMatSquare = operation_unavailable;
-constexpr Operation kMatTranspose = operation_unavailable;
-// Element-wise rounding; RowSwap(, Row+(, *Row(, *Row+( from the argument buffer.
-constexpr void (*kMatRound)(int places) = nullptr;
-constexpr Operation kMatRowSwap = operation_unavailable;
-constexpr Operation kMatRowAdd = operation_unavailable;
-constexpr Operation kMatRowMul = operation_unavailable;
-constexpr Operation kMatRowMulAdd = operation_unavailable;
 
 constexpr int kDetIndex = tok::kDet - tok::kIPart;
 constexpr int kNegateIndex = tok::kNegate - tok::kIPart;
@@ -54,11 +35,11 @@ void finish(bool number_result) {
 void matrix_binary(uint8_t code, bool left_matrix, bool right_matrix) {
   Operation operation = nullptr;
   if (left_matrix && right_matrix) {
-    if (code == op::kAdd) operation = kMatAdd;
-    if (code == op::kSub) operation = kMatSub;
-    if (is_product(code)) operation = kMatMul;
+    if (code == op::kAdd) operation = commands().matrix_add;
+    if (code == op::kSub) operation = commands().matrix_subtract;
+    if (is_product(code)) operation = commands().matrix_multiply;
   } else if (right_matrix && is_product(code)) {
-    operation = kMatScale;
+    operation = commands().matrix_scale;
   }
   if (operation == nullptr) raise_error(err::kSyntax);
   load_value(W2, W1);
@@ -69,10 +50,10 @@ void matrix_binary(uint8_t code, bool left_matrix, bool right_matrix) {
 
 void matrix_prefix(int index) {
   if (index == kDetIndex) {
-    kMatDet();
+    commands().matrix_det();
     finish(true);
   } else if (index == kNegateIndex) {
-    kMatNegate();
+    commands().matrix_negate();
     finish(false);
   } else {
     raise_error(err::kSyntax);
@@ -82,13 +63,13 @@ void matrix_prefix(int index) {
 void matrix_postfix(uint8_t token) {
   switch (token) {
     case tok::kInverse:
-      kMatInverse();
+      commands().matrix_inverse();
       break;
     case tok::kSquared:
-      kMatSquare();
+      commands().matrix_square();
       break;
     case tok::kTranspose:
-      kMatTranspose();
+      commands().matrix_transpose();
       break;
     default:
       raise_error(err::kSyntax);
@@ -97,24 +78,23 @@ void matrix_postfix(uint8_t token) {
 }
 
 void matrix_round(int places) {
-  if (kMatRound == nullptr) operation_unavailable();
-  kMatRound(places);
+  commands().matrix_round(places);
   finish(false);
 }
 
 void matrix_row_operation(uint8_t token) {
   switch (token) {
     case tok::kRowSwap:
-      kMatRowSwap();
+      commands().matrix_row_swap();
       break;
     case tok::kRowPlus:
-      kMatRowAdd();
+      commands().matrix_row_add();
       break;
     case tok::kTimesRow:
-      kMatRowMul();
+      commands().matrix_row_multiply();
       break;
     default:
-      kMatRowMulAdd();
+      commands().matrix_row_multiply_add();
       break;
   }
   finish(false);

@@ -3,9 +3,9 @@
 #include "core/eval/arg_functions.h"
 #include "core/eval/arg_lists.h"
 #include "core/eval/eval_stacks.h"
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/evaluator.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
@@ -29,8 +29,8 @@ void set_x_from_w1() {
   set_ram_byte(last, static_cast<uint8_t>((ram_byte(last) & ~ram::kTagGraphRead) | read));
 }
 
-// Puts X, flag 3.4 and the derivative nesting back on every way out of the evaluations; X
-// keeps tag bit 1 when either evaluation read it during a graph.
+// Puts X, flags::kInsideNDeriv and the derivative nesting back on every way out of the evaluations;
+// X keeps tag bit 1 when either evaluation read it during a graph.
 class DerivativeState {
  public:
   DerivativeState() : nesting_(ram_byte(ram::kNDerivNesting)), inside_(flag(flags::kInsideNDeriv)) {

@@ -3,12 +3,13 @@
 #include <array>
 
 #include "core/eval/eval_stacks.h"
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/evaluator.h"
+#include "core/eval/matrix_aside.h"
 #include "core/eval/matrix_dispatch.h"
 #include "core/eval/operators.h"
-#include "core/eval/pending.h"
-#include "core/eval/tokens.h"
+#include "core/eval/command_table.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/memory/ram.h"
 #include "core/real/combinatorics.h"
@@ -96,14 +97,13 @@ void apply_binary(uint8_t code) {
   finish_number();
 }
 
-void apply_disp() { operation_unavailable(); }
-
 }  // namespace
 
 void apply_operator(uint8_t code) {
   if (!value_pending()) raise_error(err::kSyntax);
   if (code == op::kDisp) {
-    apply_disp();
+    keep_matrix_aside(W1);  // drawing text uses the start of the result area
+    commands().display_value();
   } else if (is_prefix_code(code)) {
     apply_prefix(code);
   } else {

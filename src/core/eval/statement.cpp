@@ -1,12 +1,15 @@
 // Statements and texts: the token loop, Ans, nested evaluation.
 #include "core/eval/eval_stacks.h"
 #include "core/eval/evaluator.h"
+#include "core/eval/number_literals.h"
+#include "core/eval/operators.h"
 #include "core/eval/token_dispatch.h"
 #include "core/eval/token_handlers.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
+#include "core/real/real.h"
 
 namespace vexa {
 namespace {
@@ -62,7 +65,11 @@ void evaluate_text(int start, int end) {
   eval::clear_value_pending();
   while (text_left()) {
     evaluate_statement();
-    if (eval::value_pending()) store_ans();
+    if (!eval::value_pending()) continue;
+    store_ans();
+    // A matrix value now lives in Ans; W1 refers to it there, out of reach of whatever uses
+    // the result area next (drawing text does).
+    if (is_matrix_value(W1)) eval::make_matrix_ref(eval::ref_rows(W1), eval::ref_cols(W1), ram::kAnsReal);
   }
 }
 
@@ -77,6 +84,42 @@ void evaluate_nested(int start, int end) {
   set_parse_range(start, end);
   eval::clear_value_pending();
   while (text_left()) evaluate_statement();
+}
+
+void evaluate_nested_statements(int start, int end) {
+  NestedParseState saved;
+  set_parse_range(start, end);
+  eval::clear_value_pending();
+  while (text_left()) {
+    evaluate_statement();
+    if (eval::value_pending()) store_ans();
+  }
+}
+
+bool evaluate_parenthesized() {
+  int depth = eval::operators_above_base();
+  eval::clear_value_pending();
+  // A lone number (the common bound of a loop) needs no parenthesis on the stack: read it,
+  // and if the parenthesis closes or the statement ends right after it, that is all. The
+  // parenthesis and the number touch different state, so it may be pushed after the number.
+  if (depth == 0 && tok::is_number_start(peek_token()) &&
+      ram_byte(ram::kEvalOperatorCount) < ram::kEvalMaxOperators) {
+    eval::read_number_literal(next_token());
+    uint8_t t = peek_token();
+    if (t == tok::kCloseParen || tok::is_statement_end(t)) {
+      next_token();
+      return tok::is_statement_end(t);
+    }
+  }
+  eval::push_open_item(static_cast<uint8_t>(eval::op::kParen | eval::comma_count()));
+  eval::set_comma_count(0);
+  for (;;) {
+    bool ended = eval::dispatch_token(next_token());
+    if (ended || eval::operators_above_base() == depth) {
+      if (!eval::value_pending()) raise_error(err::kSyntax);
+      return ended;
+    }
+  }
 }
 
 namespace eval {

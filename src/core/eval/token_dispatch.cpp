@@ -5,13 +5,14 @@
 
 #include "core/eval/arg_lists.h"
 #include "core/eval/eval_stacks.h"
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/matrix_dispatch.h"
+#include "core/eval/number_literals.h"
 #include "core/eval/operators.h"
-#include "core/eval/pending.h"
+#include "core/eval/command_table.h"
 #include "core/eval/token_handlers.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
 #include "core/memory/ram.h"
@@ -26,7 +27,9 @@ namespace {
 using Operation = void (*)();
 
 bool on_syntax_error(uint8_t) { raise_error(err::kSyntax); }
-bool on_unavailable(uint8_t) { operation_unavailable(); }
+bool on_program_call(uint8_t t) { return commands().program_call(t); }
+bool on_program_command(uint8_t t) { return commands().program_command(t); }
+bool on_drawing_command(uint8_t t) { return commands().drawing_command(t); }
 
 // The transpose needs a matrix.
 [[noreturn]] void transpose_of_number() { raise_error(err::kSyntax); }
@@ -40,10 +43,7 @@ bool on_number(uint8_t t) {
   implicit_multiply_if_pending(op::kImplicitBeforeOperand);
   // The number reader is handed only the tokens that belong to a literal, so the one that ends
   // it is still unread.
-  parse_number(t, [] {
-    uint8_t next = peek_token();
-    return tok::is_number_start(next) || next == tok::kNegate ? next_token() : next;
-  });
+  read_number_literal(t);
   return false;
 }
 
@@ -148,7 +148,7 @@ struct TokenRange {
 // Token classes in code order; codes not listed are syntax errors.
 constexpr TokenRange kRanges[] = {
     {tok::kEndOfText, tok::kEndOfText, on_end},
-    {tok::kPrgm, tok::kPrgm, on_unavailable},  // program call
+    {tok::kPrgm, tok::kPrgm, on_program_call},
     {tok::kDigit0, tok::kEE, on_number},
     {tok::kSto, tok::kNpr, on_operator},
     {tok::kOpenParen, tok::kOpenParen, on_open_paren},
@@ -163,10 +163,10 @@ constexpr TokenRange kRanges[] = {
     {tok::kSumX, tok::kDimX, on_variable},
     {tok::kPi, tok::kPi, on_pi},
     {tok::kOneVar, tok::kPolar, on_statistics_or_mode_command},
-    {tok::kDisp, tok::kDsLess, on_unavailable},  // program control
+    {tok::kDisp, tok::kDsLess, on_program_command},
     {tok::kY1, tok::kY3t, on_function_reference},
     {tok::kAllOn, tok::kX3tOff, on_selection_command},
-    {tok::kLine, tok::kDispGraph, on_unavailable},  // drawing and screen commands
+    {tok::kLine, tok::kDispGraph, on_drawing_command},
     {tok::kLineBreak, tok::kLineBreak, on_end},
 };
 

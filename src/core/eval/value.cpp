@@ -6,15 +6,9 @@
 
 namespace vexa {
 
-bool is_matrix_value(int off) {
-  return (ram_byte(off + real::kLastByte) & ram::kTagMatrixRef) != 0;
-}
 
 namespace eval {
 
-bool value_pending() { return flag(flags::kValuePending); }
-void set_value_pending() { set_flag(flags::kValuePending); }
-void clear_value_pending() { clear_flag(flags::kValuePending); }
 
 void load_value(int reg, int off) {
   if (is_matrix_value(off)) {
@@ -26,12 +20,9 @@ void load_value(int reg, int off) {
   }
 }
 
-void unpack_w1() {
-  uint8_t last = ram_byte(W1 + real::kLastByte);
-  set_ram_byte(W1 + real::kLastByte, static_cast<uint8_t>(last & ~real::kTagNibble));
-  set_ram_byte(W1 + real::kGuard, 0);
-  set_ram_byte(W1 + real::kTag, static_cast<uint8_t>(last & real::kSign));
-}
+// The register as real_load leaves it: the tag nibble cleared, guard 0, tag the sign, written
+// in the register's two access shapes.
+void unpack_w1() { real_load(W1, W1); }
 
 void finish_number() {
   real_pack();

@@ -1,8 +1,10 @@
 // Values as the evaluator carries them: W1 holds the pending value in stored (packed) form, a
 // number or a matrix reference (tag bit 2; byte 2 columns, byte 3 rows, bytes 4-5 the address
-// of element (1, 1)); flag 0.5 says whether a value is pending.
+// of element (1, 1)); flags::kValuePending says whether a value is pending.
 #pragma once
 #include <cstdint>
+
+#include "core/memory/ram.h"
 
 namespace vexa::eval {
 
@@ -12,9 +14,9 @@ inline constexpr int kRefRows = 3;
 inline constexpr int kRefAddress = 4;  // word
 inline constexpr int kRefTagByte = 7;
 
-bool value_pending();
-void set_value_pending();
-void clear_value_pending();
+inline bool value_pending() { return flag(flags::kValuePending); }
+inline void set_value_pending() { set_flag(flags::kValuePending); }
+inline void clear_value_pending() { clear_flag(flags::kValuePending); }
 
 // reg := the value at RAM offset `off`: a number unpacked (real_load), a matrix reference
 // copied raw.

@@ -1,11 +1,12 @@
 // Recall and store of variables.
 #include "core/eval/variables.h"
 
+#include <bit>
 #include <cstring>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/eval/evaluator.h"
-#include "core/eval/tokens.h"
+#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
@@ -14,14 +15,22 @@ namespace vexa {
 namespace eval {
 namespace {
 
-// The variable codes of the memory map are the token codes.
-static_assert(tok::kA == ram::kVarA && tok::kTheta == ram::kVarTheta && tok::kArow == ram::kVarArow);
-static_assert(tok::kTmin == ram::kVarTmin && tok::kXres == ram::kVarXres && tok::kDimX == ram::kVarDimX);
-static_assert(tok::kSumX == ram::kVarStatFirst && tok::kRegR == ram::kVarStatLast && tok::kY1 == ram::kTokenY1);
-
 constexpr uint8_t kValueTagBits = ram::kTagMatrixRef | ram::kTagGraphRead | ram::kTagUndefined;
 constexpr uint8_t kUnitsExponent = real::kBias;  // exponent byte of 1-9
 constexpr int kMaxXres = 8;
+
+// The 8 bytes of a stored value as one word in the machine's order, read and written in one
+// access each, so that a value just written is read back straight from the store buffer.
+uint64_t stored_at(int off) {
+  uint64_t v;
+  std::memcpy(&v, ram_ptr(off), sizeof v);
+  return v;
+}
+void put_stored(int off, uint64_t v) { std::memcpy(ram_ptr(off), &v, sizeof v); }
+// `bits` of the last byte (the tag nibble's byte) in that word.
+constexpr uint64_t last_byte_bits(uint8_t bits) {
+  return std::endian::native == std::endian::little ? uint64_t{bits} << (8 * real::kLastByte) : uint64_t{bits};
+}
 
 // The statistics results that only a two-variable calculation gives.
 constexpr bool is_two_variable_result(uint8_t t) {
@@ -120,9 +129,8 @@ int number_variable_address(uint8_t t) {
 void recall_number_at(int off) {
   int last = off + real::kLastByte;
   if (flag(flags::kRedrawInProgress)) set_ram_byte(last, ram_byte(last) | ram::kTagGraphRead);
-  reg_put8(W1, off);
   constexpr uint8_t kNotInCopy = ram::kTagGraphRead | ram::kTagMatrixRef;
-  set_ram_byte(W1 + real::kLastByte, static_cast<uint8_t>(ram_byte(W1 + real::kLastByte) & ~kNotInCopy));
+  put_stored(W1, stored_at(off) & ~last_byte_bits(kNotInCopy));
   set_value_pending();
 }
 
@@ -134,14 +142,12 @@ int data_point_count() {
 }
 
 void store_number_at(int off) {
-  uint8_t last = static_cast<uint8_t>(ram_byte(W1 + real::kLastByte) & ~kValueTagBits);
-  set_ram_byte(W1 + real::kLastByte, last);
-  uint8_t old_last = ram_byte(off + real::kLastByte);
-  bool equal = std::memcmp(ram_ptr(off), ram_ptr(W1), real::kLastByte) == 0 &&
-               static_cast<uint8_t>(old_last & ~ram::kTagGraphRead) == last;
-  if (equal) return;
-  if (old_last & ram::kTagGraphRead) mark_graph_dirty();
-  reg_get8(off, W1);
+  uint64_t value = stored_at(W1) & ~last_byte_bits(kValueTagBits);
+  put_stored(W1, value);
+  uint64_t old = stored_at(off);
+  if ((old & ~last_byte_bits(ram::kTagGraphRead)) == value) return;
+  if (old & last_byte_bits(ram::kTagGraphRead)) mark_graph_dirty();
+  put_stored(off, value);
 }
 
 void store_from_text(uint8_t t) {
@@ -153,6 +159,30 @@ void store_from_text(uint8_t t) {
 }
 
 void mark_graph_dirty() { set_flag(flags::kGraphDirty); }
+
+namespace {
+
+bool any_tag_read(int first, int count, int stride) {
+  for (int i = 0; i < count; ++i) {
+    if (ram_byte(first + stride * i + real::kLastByte) & ram::kTagGraphRead) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void invalidate_stat_results() {
+  if (!flag(flags::kStatValid)) return;
+  clear_flag(flags::kStatValid);
+  if (any_tag_read(ram::kStatResults, ram::kStatResultCount, ram::kRealSize)) mark_graph_dirty();
+}
+
+void mark_dirty_if_data_read() {
+  int n = data_point_count();
+  if (n == 0) return;
+  // Point i's x at stat_point_x(i), its y 8 bytes above; points lie 16 bytes apart downwards.
+  if (any_tag_read(ram::stat_point_x(n), 2 * n, ram::kRealSize)) mark_graph_dirty();
+}
 
 bool inside_function_text() {
   int p = ram_word(ram::kParsePtr);

@@ -10,8 +10,8 @@ namespace vexa::eval {
 int number_variable_address(uint8_t token);
 
 // W1 := the stored real at `off`, stored form, tag bit 1 cleared in the copy; while a graph is
-// drawn (flag 3.1) the variable's own tag bit 1 is set first. A variable holds a number, so a
-// matrix tag read from memory is dropped in the copy. The value becomes pending.
+// drawn (flags::kRedrawInProgress) the variable's own tag bit 1 is set first. A variable holds a
+// number, so a matrix tag read from memory is dropped in the copy. The value becomes pending.
 void recall_number_at(int off);
 
 // Stores the number in W1 (stored form) at `off`: an equal value is not written; a different
@@ -22,8 +22,15 @@ void store_number_at(int off);
 int data_point_count();
 
 // A store made by the evaluated text (STO, R>P(, P>R(): storing into Y is refused inside a Y=
-// function (error 0x97) and otherwise recorded in flag 6.1; then store_variable.
+// function (error 0x97) and otherwise recorded in flags::kYStored; then store_variable.
 void store_from_text(uint8_t token);
+
+// The statistics results stop being valid (flag 1.7 cleared; nothing happens when it is
+// already clear); a graph that read one of them must be redrawn.
+void invalidate_stat_results();
+// Marks the graph dirty when a data value (x or y of a point up to Dim{x}) was read by the last
+// graph, before the data are reordered or cleared.
+void mark_dirty_if_data_read();
 
 // Flag 3.0: the graph must be redrawn.
 void mark_graph_dirty();

@@ -36,6 +36,9 @@ inline uint8_t flag_byte(int k) { return g_ram[ram::kFlags + k]; }
 inline void set_flag_byte(int k, uint8_t v) { g_ram[ram::kFlags + k] = v; }
 
 namespace flags {
+// Flag byte 4 holds the display flags (kSmallFontHalf .. kScrolled), saved as a whole when an
+// overlay opens.
+inline constexpr int kDisplayFlagByte = 4;
 inline constexpr Flag kDegree{0, 0};
 inline constexpr Flag kHeaderField{0, 4};
 inline constexpr Flag kValuePending{0, 5};
@@ -60,16 +63,18 @@ inline constexpr Flag kRedrawInProgress{3, 1};
 inline constexpr Flag kRelaxedRange{3, 2};
 inline constexpr Flag kLcdShowsGraph{3, 3};
 inline constexpr Flag kInsideNDeriv{3, 4};
-inline constexpr Flag kPlotStep5{3, 5};
-inline constexpr Flag kPlotStep6{3, 6};
-inline constexpr Flag kPlotStep7{3, 7};
+// The plotter's own step flags; during a pan the second tells the last pan went left and the
+// third that a pan is in progress.
+inline constexpr Flag kPlotNextColumn{3, 5};
+inline constexpr Flag kPlotNextFunction{3, 6};
+inline constexpr Flag kPlotFirstPoint{3, 7};
 inline constexpr Flag kSmallFontHalf{4, 0};
 inline constexpr Flag kInverseVideo{4, 1};
 inline constexpr Flag kShadowOn{4, 2};
 inline constexpr Flag kInsertMode{4, 3};
 inline constexpr Flag kScrollAllowed{4, 4};
 inline constexpr Flag kScrolled{4, 5};
-inline constexpr Flag kHomeSaved50{5, 0};
+inline constexpr Flag kHomeStateFlag{5, 0};  // kept with the saved home screen
 inline constexpr Flag kNewEntryLine{5, 1};
 inline constexpr Flag kBreak{5, 4};
 inline constexpr Flag kModeOwnsCursor{5, 5};

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/base/tokens.h"
+
 namespace vexa::ram {
 
 inline constexpr int kImageSize = 7728;  // 0x0000-0x1E2F
@@ -87,9 +89,12 @@ inline constexpr int kMatrixMaxDim = 6;
 inline constexpr int kMatrixRowStride = 48;
 
 inline constexpr int kMatrixResultHeader = 0x0B1F;
-inline constexpr int kHistWork1 = 0x0B1F;
-inline constexpr int kHistWork2 = 0x0B27;
-inline constexpr int kHistWork3 = 0x0B2F;
+// Histogram work values (reals): the current bar's left and right edges and height, and the
+// zero the bars stand on.
+inline constexpr int kHistLeft = 0x0B1F;
+inline constexpr int kHistRight = 0x0B27;
+inline constexpr int kHistHeight = 0x0B2F;
+inline constexpr int kHistZero = 0x0B37;
 // Menu state.
 inline constexpr int kMenuSubmenuCopy = 0x0B22;  // word: address of the current submenu's copy
 inline constexpr int kMenuSubmenu = 0x0B24;
@@ -105,12 +110,29 @@ inline constexpr int kResultArea = 0x0C3F;
 inline constexpr int kResultAreaSize = 288;
 inline constexpr int kStatWorkCopy = 0x0C3F;  // 15 reals
 inline constexpr int kStatWorkScratch = 0x0CB7;
+// Register-form work values of the statistics computation, 10 bytes each, after the scratch.
+inline constexpr int kStatWorkDx = 0x0CC1;            // N Sumx^2 - (Sumx)^2
+inline constexpr int kStatWorkDy = 0x0CCB;            // N Sumy^2 - (Sumy)^2
+inline constexpr int kStatWorkDxy = 0x0CD5;           // N Sumxy - Sumx Sumy
+inline constexpr int kStatWorkNSquared = 0x0CDF;      // N^2
+inline constexpr int kStatWorkNSquaredLessN = 0x0CE9; // N^2 - N
 inline constexpr int kMatrixDisplayState = 0x0C44;  // to 0x0C4F
 inline constexpr int kEditorTemps = 0x0C44;         // to 0x0C4B
 inline constexpr int kEditOldTop = 0x0C44;     // word: end of the table's area before opening
 inline constexpr int kEditShift = 0x0C46;      // word: how far the upper text was moved
 inline constexpr int kProgramAreaTop = 0x0C4A; // word: upper limit while a program is open
 inline constexpr int kGlyphWork = 0x0C3F;           // to 0x0C43
+// Point buffer of graph drawing: two world points, y before x in each; a new value pushed at
+// the bottom moves the previous point up to point 2.
+inline constexpr int kPointBuffer = 0x0C3F;  // 32 bytes
+inline constexpr int kPointBufferSize = 32;
+inline constexpr int kPoint1Y = 0x0C3F;
+inline constexpr int kPoint1X = 0x0C47;
+inline constexpr int kPoint2Y = 0x0C4F;
+inline constexpr int kPoint2X = 0x0C57;
+// Where Shade( keeps the two values of a column (the DrawF and Shade( bounds).
+inline constexpr int kShadeLower = 0x0C5F;
+inline constexpr int kShadeUpper = 0x0C67;
 
 inline constexpr int kAns = 0x0D5F;  // matrix record layout; rows 0 = real
 inline constexpr int kAnsReal = 0x0D61;
@@ -140,16 +162,24 @@ inline constexpr int kLastEntry = 0x0FA0;  // length byte + up to 127 tokens
 inline constexpr int kReserved1020 = 0x1020;
 inline constexpr int kHomeSavedShadow = 0x1021;  // 130 bytes: shadow and cursor
 inline constexpr int kHomeSavedEdit = 0x10A3;    // 8 bytes: edit descriptor
-inline constexpr int kHomeSavedFlag50 = 0x10AB;
+inline constexpr int kHomeSavedStateFlag = 0x10AB;  // flags::kHomeStateFlag
 inline constexpr int kInputEntryLength = 0x10AC;
 inline constexpr int kReserved10AD = 0x10AD;  // 8 bytes
-inline constexpr int kGraphState = 0x10B5;    // 14 bytes
+inline constexpr int kGraphState = 0x10B5;    // 14 bytes: graph screen and plotting state
+inline constexpr int kGraphCursorY = 0x10B6;  // graph cursor: pixel row from the bottom
+inline constexpr int kGraphCursorX = 0x10B7;  // and column
+inline constexpr int kGraphCornerY = 0x10B8;  // first Box corner or Line point: row
+inline constexpr int kGraphCornerX = 0x10B9;  // and column (the byte kPlotFunction uses in a plot)
+inline constexpr int kPlotFunction = 0x10B9;  // function being plotted (also the traced one)
+inline constexpr int kPlotStep = 0x10BB;      // word: step index (column or T index)
+inline constexpr int kPlotSteps = 0x10C1;     // number of column steps in function mode
+inline constexpr int kPlotXres = 0x10C2;      // Xres of the plot
 inline constexpr int kLineCounter = 0x10C3;
 inline constexpr int kTextShadow = 0x10C4;  // 8 rows x 16 columns
 inline constexpr int kTextRows = 8;
 inline constexpr int kTextCols = 16;
 inline constexpr int kOverlaySavedCursor = 0x1144;  // row, column
-inline constexpr int kOverlaySavedFlag4 = 0x1146;
+inline constexpr int kOverlaySavedDisplayFlags = 0x1146;  // flag byte 4
 inline constexpr int kNotation = 0x1147;  // 0 Normal, 1 Sci, 3 Eng
 inline constexpr int kDecimals = 0x1148;  // 0-9 Fix, 0xFF Float
 inline constexpr int kLastError = 0x1149;
@@ -190,7 +220,6 @@ inline constexpr int kProgramArea = 0x1347;
 inline constexpr int kProgramAreaSize = 2400;
 inline constexpr int kProgramAreaEnd = 0x1CA7;  // exclusive; stat points grow down from here
 inline constexpr int kStatPointSize = 16;
-inline constexpr int kNameBlank = 0x56;  // token whose name is one space
 
 // Functions (Y= list).
 inline constexpr int kFunctionSelected = 0x1CA7;  // 10 bytes
@@ -202,18 +231,6 @@ inline constexpr int kFunctionAreaSize = 360;
 inline constexpr int kFunctionAreaEnd = 0x1E2F;  // exclusive
 inline constexpr int kLastByte = 0x1E2F;
 
-// Variable codes.
-inline constexpr uint8_t kVarA = 0x59;
-inline constexpr uint8_t kVarTheta = 0x73;
-inline constexpr uint8_t kVarArow = 0x74;  // Arow Acol Brow Bcol Crow Ccol
-inline constexpr uint8_t kVarTmin = 0x7A;
-inline constexpr uint8_t kVarXres = 0x83;
-inline constexpr uint8_t kVarStatFirst = 0x89;
-inline constexpr uint8_t kVarStatLast = 0x97;
-inline constexpr uint8_t kVarDimX = 0x98;
-inline constexpr uint8_t kTokenY1 = 0xC1;  // Y1..Y4, X1t, Y1t, X2t, Y2t, X3t, Y3t
-inline constexpr uint8_t kTokenLineBreak = 0xEC;
-
 // Tag bits in the low nibble of a stored real's last byte.
 inline constexpr uint8_t kTagSign = 0x08;
 inline constexpr uint8_t kTagMatrixRef = 0x04;
@@ -221,15 +238,9 @@ inline constexpr uint8_t kTagGraphRead = 0x02;
 inline constexpr uint8_t kTagUndefined = 0x01;
 inline constexpr int kRealSize = 8;
 
-// Context numbers the PC side looks at.
-inline constexpr uint8_t kContextHome = 0;
-inline constexpr uint8_t kContextProgramEditor = 2;
-inline constexpr uint8_t kContextYEditor = 3;
-inline constexpr uint8_t kContextMenu = 11;
-
-constexpr int letter_var(int code) { return kLetterVars + 8 * (code - kVarA); }
-constexpr int range_var(int code) { return kRangeVars + 8 * (code - kVarTmin); }
-constexpr int stat_result(int code) { return kStatResults + 8 * (code - kVarStatFirst); }
+constexpr int letter_var(int code) { return kLetterVars + 8 * (code - tok::kA); }
+constexpr int range_var(int code) { return kRangeVars + 8 * (code - tok::kTmin); }
+constexpr int stat_result(int code) { return kStatResults + 8 * (code - tok::kSumX); }
 constexpr int matrix_record(int m) { return kMatrixA + kMatrixRecordSize * m; }
 constexpr int matrix_element(int record, int r, int c) {
   return record + kMatrixElements + kMatrixRowStride * (r - 1) + 8 * (c - 1);

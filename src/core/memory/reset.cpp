@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/base/contexts.h"
 #include "core/memory/ram.h"
 #include "core/memory/stored_real.h"
 
@@ -9,6 +10,8 @@ namespace vexa {
 namespace {
 
 constexpr uint8_t kDecimalsFloat = 0xFF;
+constexpr uint8_t kGraphCentreColumn = 48;  // the graph cursor starts in the middle
+constexpr uint8_t kGraphCentreRow = 32;
 
 // Standard range in function and parametric mode together (radian mode: Tstep = pi/30
 // with pi = 3.14159265359, Tmax = 60 x Tstep).
@@ -36,19 +39,21 @@ void reset_matrix(int record) {
 
 void reset_memory() {
   std::memset(g_ram, 0, sizeof g_ram);
-  set_ram_byte(ram::kContext, ram::kContextHome);
+  set_ram_byte(ram::kContext, ctx::kHome);
   set_ram_byte(ram::kDecimals, kDecimalsFloat);
 
   for (int k = 0; k < ram::kLetterVarCount; ++k) store_decimal_real(ram::kLetterVars + 8 * k, "0");
 
   set_flag(flags::kGraphDirty);
+  set_ram_byte(ram::kGraphCursorX, kGraphCentreColumn);
+  set_ram_byte(ram::kGraphCursorY, kGraphCentreRow);
   for (const RealReset& r : kRangeReset) store_decimal_real(r.offset, r.value);
 
   for (int f = 0; f <= ram::kFunctionCount; ++f)
     set_ram_word(ram::function_offset_word(f), ram::kFunctionArea);
   for (int s = 0; s <= ram::kProgramSlots; ++s)
     set_ram_word(ram::program_offset_word(s), ram::kProgramArea);
-  std::memset(ram_ptr(ram::kProgramNames), ram::kNameBlank,
+  std::memset(ram_ptr(ram::kProgramNames), tok::kSpace,
               ram::kProgramSlots * ram::kProgramNameSize);
 
   for (int m = 0; m < ram::kMatrixCount; ++m) reset_matrix(ram::matrix_record(m));

@@ -9,7 +9,7 @@
 
 #include <utility>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 #include "core/real/log_trig_digits.h"
 #include "core/real/real.h"

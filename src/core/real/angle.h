@@ -1,5 +1,5 @@
 // Angles: the reduction of an angle to the kernel's range with sine and cosine of it, the angle
-// of a pair (y, x), and the degree and radian marks. All honour the angle setting (flag 0.0).
+// of a pair (y, x), and the degree and radian marks. All honour the angle setting (flags::kDegree).
 #pragma once
 
 namespace vexa {

@@ -1,7 +1,7 @@
 // nCr as alternating products and quotients, nPr as a falling product, each step rounded.
 #include "core/real/combinatorics.h"
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 #include "core/real/log_trig_digits.h"
 #include "core/real/real.h"

@@ -2,7 +2,7 @@
 // reconstruction of the mantissa from the digits found.
 #include <algorithm>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 #include "core/real/constant_product.h"
 #include "core/real/log_table.h"

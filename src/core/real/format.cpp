@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/eval/error.h"
+#include "core/base/chars.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
@@ -46,7 +47,7 @@ struct FieldWriter {
   void put(uint8_t c) {
     if (pos > 0) field[--pos] = c;
   }
-  void digit(unsigned d) { put(static_cast<uint8_t>(numchar::kDigit0 + d)); }
+  void digit(unsigned d) { put(static_cast<uint8_t>(ch::kDigit0 + d)); }
 };
 
 }  // namespace
@@ -60,7 +61,7 @@ void format_real(int width, bool settings) {
   }
   reg_copy(W4, W1);
   uint8_t* field = g_ram + ram::kDisplayText;
-  std::memset(field, numchar::kBlank, width);
+  std::memset(field, ch::kBlank, width);
   bool negative = w1[real::kLastByte] & real::kSign;
   w1[real::kLastByte] &= 0xF0;
 
@@ -128,8 +129,8 @@ void format_real(int width, bool settings) {
       int ax = x < 0 ? -x : x;
       out.digit(ax % 10);
       if (ax >= 10) out.digit(ax / 10);
-      if (x < 0) out.put(numchar::kMinus);
-      out.put(numchar::kExponentMark);
+      if (x < 0) out.put(ch::kNegative);
+      out.put(ch::kExponentMark);
     }
     bool nonzero_written = false;
     bool fraction_written = false;
@@ -141,16 +142,16 @@ void format_real(int width, bool settings) {
       fraction_written = any_written = true;
       if (d != 0) nonzero_written = true;
     }
-    if (fraction_written) out.put(numchar::kPoint);
+    if (fraction_written) out.put(ch::kPoint);
     for (int j = integer_digits; j >= 1; --j) {
       out.digit((shown >> (reg::kDigitBits * (n - j))) & 0xF);
       any_written = true;
     }
     if (!any_written) out.digit(0);
-    if (negative) out.put(numchar::kMinus);
+    if (negative) out.put(ch::kNegative);
     break;
   }
-  field[width - 1] |= numchar::kEndMark;
+  field[width - 1] |= ch::kStringEnd;
   reg_copy(W1, W4);
 }
 

@@ -4,16 +4,6 @@
 
 namespace vexa {
 
-// Character codes the formatter writes.
-namespace numchar {
-inline constexpr uint8_t kBlank = 0x01;
-inline constexpr uint8_t kMinus = 0x34;
-inline constexpr uint8_t kPoint = 0x35;
-inline constexpr uint8_t kDigit0 = 0x36;  // digit d is kDigit0 + d
-inline constexpr uint8_t kExponentMark = 0x40;
-inline constexpr uint8_t kEndMark = 0x80;  // set on the field's last character
-}  // namespace numchar
-
 // Settings values at ram::kNotation and ram::kDecimals.
 namespace numfmt {
 inline constexpr uint8_t kNormal = 0;

@@ -3,7 +3,7 @@
 // through ln.
 #include "core/real/hyperbolic.h"
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 #include "core/real/log_trig_digits.h"
 #include "core/real/logarithm.h"

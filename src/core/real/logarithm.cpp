@@ -2,7 +2,7 @@
 // pseudo-multiplication of the mantissa towards 10 with the decimal logarithm table.
 #include "core/real/logarithm.h"
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 #include "core/real/constant_product.h"
 #include "core/real/log_table.h"

@@ -1,7 +1,7 @@
 // Logarithms, exponentials and powers, computed digit by digit on the 16-digit register
 // mantissas (pseudo-multiplication and pseudo-division with a table of decimal logarithms) and
 // rounded to 13 digits at the end. Arguments in W1 (and W2), result in W1; W2-W5 are scratch
-// unless a comment says otherwise. Errors are raised (core/eval/error.h).
+// unless a comment says otherwise. Errors are raised (core/base/error.h).
 #pragma once
 namespace vexa {
 

@@ -3,114 +3,102 @@
 
 #include <cstring>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"
 
 namespace vexa {
+namespace parse_detail {
 namespace {
 
 constexpr uint8_t kStartExponent = 0x7F;  // the first digit typed raises it to 10^0
-constexpr int kMaxEnteredDigits = 13;
 constexpr int kExponentDigitBudget = 3;   // the third exponent digit is an error
-constexpr uint8_t kMaxExponentByte = 0xFF;
+constexpr int kMantissaByte1Shift = reg::kExponentShift - 8;
 
-// Parser state; all of it lives in W1 (mantissa, exponent, digit counter in bytes 8-9) and
-// W2 byte 1 (the exponent digits), except these flags of the one call.
-struct EntryFlags {
-  bool digit = false;
-  bool nonzero = false;
-  bool point = false;
-  bool exponent_entry = false;
-  bool exponent_negative = false;
-  int budget = kExponentDigitBudget;
-};
-
-bool is_digit(uint8_t t) { return t >= numtok::kDigit0 && t <= numtok::kDigit9; }
-
-void append_mantissa_digit(uint8_t* w, EntryFlags& f, unsigned d) {
-  f.digit = true;
-  f.nonzero = true;
-  uint16_t stored = static_cast<uint16_t>(w[real::kGuard] | (w[real::kTag] << 8));
-  if (stored < kMaxEnteredDigits) {
-    uint8_t& byte = w[real::kMantissa + stored / 2];
-    byte = static_cast<uint8_t>(stored % 2 == 0 ? (d << reg::kDigitBits) | (byte & 0x0F) : (byte & 0xF0) | d);
-    ++stored;
-    w[real::kGuard] = static_cast<uint8_t>(stored);
-    w[real::kTag] = static_cast<uint8_t>(stored >> 8);
-  }
-  if (!f.point) {
-    if (w[real::kExponent] == kMaxExponentByte) raise_error(err::kOverflow);
-    ++w[real::kExponent];
-  }
+void write_w1(const Entry& e) {
+  uint8_t* w = reg::at(W1);
+  reg::store_be64(w, uint64_t{e.exponent & 0xFF} << reg::kExponentShift | e.digits);
+  reg::store_guard_tag(w, static_cast<uint8_t>(e.stored), static_cast<uint8_t>(e.stored >> 8));
 }
 
-// Handles one token; false when the token is not part of the number.
-bool take_token(uint8_t* w, uint8_t* exponent_digits, EntryFlags& f, uint8_t t) {
-  if (is_digit(t)) {
-    unsigned d = t - numtok::kDigit0;
-    if (f.exponent_entry) {
-      if (--f.budget == 0) raise_error(err::kSyntax);
-      *exponent_digits = static_cast<uint8_t>((*exponent_digits << reg::kDigitBits) | d);
-    } else if (d == 0 && !f.nonzero) {
-      f.digit = true;
-      if (f.point) {
-        if (w[real::kExponent] == 0) raise_error(err::kSyntax);
-        --w[real::kExponent];
+uint8_t* exponent_digits() { return reg::at(W2) + real::kMantissa; }
+
+}  // namespace
+
+void start(Entry& e) {
+  e.exponent = kStartExponent;
+  e.budget = kExponentDigitBudget;
+  write_w1(e);
+}
+
+void fail(const Entry& e, uint8_t code) {
+  write_w1(e);
+  raise_error(code);
+}
+
+bool take_other(Entry& e, uint8_t t) {
+  if (tok::is_digit(t)) {
+    unsigned d = t - tok::kDigit0;
+    if (e.exponent_entry) {
+      if (--e.budget == 0) fail(e, err::kSyntax);
+      uint8_t* x = exponent_digits();
+      *x = static_cast<uint8_t>((*x << reg::kDigitBits) | d);
+    } else {  // a zero before the first other digit
+      e.digit = true;
+      if (e.point) {
+        if (e.exponent == 0) fail(e, err::kSyntax);
+        --e.exponent;
       }
-    } else {
-      append_mantissa_digit(w, f, d);
     }
     return true;
   }
   switch (t) {
-    case numtok::kPoint:
-      if (f.point || f.exponent_entry) raise_error(err::kSyntax);
-      f.point = true;
+    case tok::kPoint:
+      if (e.point || e.exponent_entry) fail(e, err::kSyntax);
+      e.point = true;
       return true;
-    case numtok::kExponentEntry:
-      if (f.exponent_entry || !f.digit) raise_error(err::kSyntax);
-      f.exponent_entry = true;
-      *exponent_digits = 0;
+    case tok::kEE:
+      if (e.exponent_entry || !e.digit) fail(e, err::kSyntax);
+      e.exponent_entry = true;
+      *exponent_digits() = 0;
       return true;
-    case numtok::kNegation:
-      if (!f.exponent_entry || f.budget != kExponentDigitBudget) raise_error(err::kSyntax);
-      f.exponent_negative = !f.exponent_negative;
+    case tok::kNegate:
+      if (!e.exponent_entry || e.budget != kExponentDigitBudget) fail(e, err::kSyntax);
+      e.exponent_negative = !e.exponent_negative;
       return true;
     default:
       return false;
   }
 }
 
-}  // namespace
-
-uint8_t parse_number(uint8_t first, TokenSource next, void* context) {
-  uint8_t* w = reg::at(W1);
-  reg::write(w, reg::Value{0, kStartExponent, 0});
-  uint8_t* exponent_digits = reg::at(W2) + real::kMantissa;
-  EntryFlags f;
-  if (first == numtok::kExponentEntry) append_mantissa_digit(w, f, 1);
-
-  uint8_t t = first;
-  while (take_token(w, exponent_digits, f, t)) t = next(context);
-
-  if (f.exponent_entry && f.budget == kExponentDigitBudget) raise_error(err::kSyntax);
-  if (!f.digit) raise_error(err::kSyntax);
-  if (f.exponent_entry && w[real::kMantissa] != 0) {
-    int x = (*exponent_digits >> reg::kDigitBits) * 10 + (*exponent_digits & 0x0F);
-    int e = w[real::kExponent] + (f.exponent_negative ? -x : x);
-    if (e > kMaxExponentByte) raise_error(err::kOverflow);
-    if (e < 0) {
-      reg::write(w, reg::kZero);
-    } else {
-      w[real::kExponent] = static_cast<uint8_t>(e);
-    }
+void finish(Entry& e) {
+  if (e.exponent_entry && e.budget == kExponentDigitBudget) fail(e, err::kSyntax);
+  if (!e.digit) fail(e, err::kSyntax);
+  bool zero = false;
+  if (e.exponent_entry && ((e.digits >> kMantissaByte1Shift) & 0xFF) != 0) {
+    uint8_t digits = *exponent_digits();
+    int x = (digits >> reg::kDigitBits) * 10 + (digits & 0x0F);
+    int v = static_cast<int>(e.exponent) + (e.exponent_negative ? -x : x);
+    if (v > static_cast<int>(kMaxExponentByte)) fail(e, err::kOverflow);
+    if (v < 0)
+      zero = true;
+    else
+      e.exponent = static_cast<unsigned>(v);
   }
-  if (!f.nonzero) reg_set_small(W1, 0);
+  if (zero || !e.nonzero)
+    reg::write(reg::at(W1), reg::kZero);
+  else
+    write_w1(e);
   set_flag(flags::kValuePending);
   real_pack();
-  return t;
+}
+
+}  // namespace parse_detail
+
+uint8_t parse_number(uint8_t first, TokenSource next, void* context) {
+  return parse_number(first, [&] { return next(context); });
 }
 
 void real_from_text(int r, const char* text) {
@@ -120,10 +108,10 @@ void real_from_text(int r, const char* text) {
   int n = 0;
   for (const char* c = text; *c && n < ram::kEntryLineSize - 1; ++c) {
     uint8_t t = 0;
-    if (*c >= '0' && *c <= '9') t = static_cast<uint8_t>(numtok::kDigit0 + (*c - '0'));
-    else if (*c == '.') t = numtok::kPoint;
-    else if (*c == 'E' || *c == 'e') t = numtok::kExponentEntry;
-    else if (*c == '-') t = numtok::kNegation;
+    if (*c >= '0' && *c <= '9') t = static_cast<uint8_t>(tok::kDigit0 + (*c - '0'));
+    else if (*c == '.') t = tok::kPoint;
+    else if (*c == 'E' || *c == 'e') t = tok::kEE;
+    else if (*c == '-') t = tok::kNegate;
     else break;
     tokens[n++] = t;
   }

@@ -6,7 +6,7 @@
 // digit); byte 8 the guard byte, digits 15-16; byte 9 the tag byte (bit 3 the sign).
 //
 // Operations take no arguments beyond the registers and the small inputs named, and raise
-// errors (core/eval/error.h) instead of returning a status. Each comment says which registers
+// errors (core/base/error.h) instead of returning a status. Each comment says which registers
 // an operation reads (R), writes (W) and destroys (X); registers not named are left intact.
 #pragma once
 #include <bit>
@@ -162,6 +162,9 @@ void real_floor();
 void real_round_places(int places);
 // W1 := W1 rounded half up to 10 significant digits (0x81 on exponent wrap). R/W: W1.
 void real_round_sig10();
+// W1 := W1 rounded half up to `digits` (1-16) significant digits (0x81 on exponent wrap).
+// R/W: W1.
+void real_round_significant(int digits);
 // W1 := W1! for a non-negative integer below 70 (after 10-digit rounding): 0x84 for a negative
 // or non-integer value, 0x81 from 70 on. R/W: W1. X: W2, W3.
 void real_factorial();

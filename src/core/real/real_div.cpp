@@ -1,7 +1,7 @@
 // Division of W1 by W2. The repeated-subtraction long division yields the leading digits of
 // the exact quotient of the 14-digit mantissas: 15 of them, or 16 (a leading 0) when the
 // dividend's mantissa is the smaller. They are computed here by one binary division.
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"

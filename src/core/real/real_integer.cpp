@@ -1,5 +1,5 @@
 // Integer and fractional parts, floor, factorial, conversion to a small integer, exponent steps.
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"

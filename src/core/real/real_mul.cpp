@@ -3,7 +3,7 @@
 // digit between digits, dropping the digit that leaves digit 16) always ends with
 // floor(A x B / 10^15), whatever the multiplier digits, since the dropped digits are floors
 // of exact divisions by 10.
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"

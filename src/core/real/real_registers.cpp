@@ -1,7 +1,7 @@
 // Loading, packing and storing reals; whole-register copies and small constants.
 #include <cstring>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"
@@ -9,23 +9,23 @@
 namespace vexa {
 namespace {
 
-constexpr uint8_t kLowNibble = 0x0F;
-constexpr uint8_t kHighNibble = 0xF0;
 constexpr uint8_t kFirstOverflowExponent = real::kMaxExponent + 1;  // 0xE4
 
 }  // namespace
 
+// Bytes 0-7 are read and written as one word (the register's access shape).
 void real_pack() {
   uint8_t* w = reg::at(W1);
-  if (w[real::kExponent] >= kFirstOverflowExponent) raise_error(err::kOverflow);
-  if (w[real::kExponent] < real::kMinExponent || w[real::kMantissa] == 0) {
-    w[real::kExponent] = real::kBias;
-    std::memset(w + real::kMantissa, 0, real::kLastByte);
-    w[real::kLastByte] = w[real::kTag] & real::kTagKeep;
+  uint64_t head = reg::head(w);  // byte 0 on top, byte 7 the lowest
+  uint8_t tag = w[real::kTag];
+  unsigned exponent = static_cast<unsigned>(head >> reg::kExponentShift);
+  if (exponent >= kFirstOverflowExponent) raise_error(err::kOverflow);
+  constexpr int kMantissaByte1Shift = reg::kExponentShift - 8;
+  if (exponent < real::kMinExponent || ((head >> kMantissaByte1Shift) & 0xFF) == 0) {
+    reg::store_be64(w, uint64_t{real::kBias} << reg::kExponentShift | (tag & real::kTagKeep));
     return;
   }
-  w[real::kLastByte] =
-      static_cast<uint8_t>((w[real::kLastByte] & kHighNibble) | (w[real::kTag] & real::kTagNibble));
+  reg::store_be64(w, (head & ~uint64_t{real::kTagNibble}) | (tag & real::kTagNibble));
 }
 
 void real_store_bytes(uint8_t* dst) {

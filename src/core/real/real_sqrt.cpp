@@ -3,7 +3,7 @@
 // it is found here from a floating-point estimate corrected in exact integer arithmetic.
 #include <cmath>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"

@@ -1,7 +1,7 @@
 // Round and Normalise on W1; rounding to decimal places and to 10 significant digits.
 #include "core/real/rounding.h"
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/real/real.h"
 
 namespace vexa {
@@ -56,5 +56,7 @@ void real_round_places(int places) {
 }
 
 void real_round_sig10() { round_to_digits(kSig10Digits); }
+
+void real_round_significant(int digits) { round_to_digits(digits); }
 
 }  // namespace vexa

@@ -2,7 +2,7 @@
 // a pair.
 #include "core/real/trig.h"
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 #include "core/real/angle.h"
 #include "core/real/log_trig_digits.h"

@@ -1,4 +1,4 @@
-// The circular functions and their inverses, in the current angle setting (flag 0.0).
+// The circular functions and their inverses, in the current angle setting (flags::kDegree).
 // Argument in W1, result in W1; W2-W5 are scratch.
 #pragma once
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include <array>
 #include <utility>
 
-#include "core/eval/error.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

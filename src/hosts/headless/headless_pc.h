@@ -8,34 +8,36 @@
 #include <vector>
 
 #include "hosts/headless/key_script.h"
-#include "pc/pc.h"
+#include "hosts/headless/script_harness.h"
+#include "hosts/posix/posix_pc.h"
 
 namespace vexa::headless {
 
 enum class FileOp { kOpen, kCreate, kLength, kRead, kWrite, kClose, kCount };
 
-// The n-th call of an operation fails once as a critical error.
+// The n-th call of an operation fails once as a critical error, or (a write only) meets a
+// full disk: half of its bytes are written and the call reports the short count.
 struct DiskFault {
   FileOp op;
   int nth;
   uint8_t code;
   bool device;  // a non-disk device error
+  bool full = false;
 };
 
 struct HeadlessOptions {
   std::vector<Step> script;
   bool no_mouse = false;
   std::vector<DiskFault> faults;
-  std::string printer_file;  // empty: no printer answers
+  posix::PrinterOptions printer;
 };
 
-// Parses "OP:N:CODE" or "OP:N:CODE:device".
+// Parses "OP:N:CODE", "OP:N:CODE:device" or "write:N:full".
 bool parse_disk_fault(const std::string& text, DiskFault* fault);
 
-class HeadlessPc : public pc::Pc {
+class HeadlessPc : public posix::PosixPc {
  public:
   explicit HeadlessPc(HeadlessOptions options);
-  ~HeadlessPc() override;
 
   bool can_show_graphics() override { return true; }
   void set_video_mode(pc::VideoMode mode) override;
@@ -48,6 +50,8 @@ class HeadlessPc : public pc::Pc {
   int read_key() override;
   bool shift_held() override { return shift_; }
   bool quit_requested() override { return ended_; }
+  std::string clipboard_text() override { return clipboard_; }
+  void set_clipboard_text(const std::string& text) override { clipboard_ = text; }
 
   bool mouse_installed() override { return !options_.no_mouse; }
   bool mouse_reset() override;
@@ -77,24 +81,24 @@ class HeadlessPc : public pc::Pc {
   int file_write(int handle, const void* buf, int count) override;
   int file_close(int handle) override;
 
-  void beep() override {}
+  void beep() override { ++bells_; }
+  int bells() const { return bells_; }  // rung so far (the headless bell is silent)
   pc::DateTime now() override;
 
-  uint8_t printer_print(uint8_t byte) override;
-  uint8_t printer_status() override;
+  // What the script harness does to the PC: a typed key, the mouse, time passing, a break.
+  void type_key(int key, bool shift);
+  void move_pointer(int x, int y);
+  void press(int button, int x, int y);
+  void release(int button);
+  void pass_ticks(long n);  // n >= 1 ticks, the first now, the others at the next waits
+  void arm_break() { break_armed_ = true; }
 
  private:
   void run_tick();
-  bool run_step(const Step& step);  // true: the step gave the program input or time
-  void move_pointer(int x, int y);
-  void press(int button, int x, int y);
-  void fail_script(const Step& step, const std::string& problem);
-  bool fault_now(FileOp op);
-  void write_screen_png(const Step& step);
-  void write_lcd_png(const Step& step);
+  const DiskFault* fault_now(FileOp op);
 
   HeadlessOptions options_;
-  size_t next_step_ = 0;
+  ScriptHarness harness_;
   bool ended_ = false;
 
   pc::VideoMode mode_ = pc::VideoMode::kStartup;
@@ -107,6 +111,8 @@ class HeadlessPc : public pc::Pc {
   };
   std::deque<TypedKey> keys_;
   bool shift_ = false;
+  std::string clipboard_;
+  int bells_ = 0;
 
   int mouse_x_ = 0, mouse_y_ = 0, buttons_ = 0, visible_ = 0;
   int min_x_ = 0, max_x_ = pc::kScreenWidth - 1, min_y_ = 0, max_y_ = pc::kScreenHeight - 1;
@@ -122,7 +128,6 @@ class HeadlessPc : public pc::Pc {
   bool break_armed_ = false;
 
   int op_calls_[static_cast<int>(FileOp::kCount)] = {};
-  std::FILE* printer_ = nullptr;
 };
 
 }  // namespace vexa::headless

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "hosts/posix/printer_port.h"
 #include "pc/pc.h"
 
 namespace vexa::headless {
@@ -26,8 +27,51 @@ constexpr NamedKey kNamedKeys[] = {
     {"Right", pc::kKeyRight, false}, {"S-Up", pc::kKeyUp, true},
     {"S-Down", pc::kKeyDown, true},  {"S-Left", pc::kKeyLeft, true},
     {"S-Right", pc::kKeyRight, true}, {"LBrace", '{', false},
-    {"RBrace", '}', false},
+    {"RBrace", '}', false},          {"Ctrl-C", pc::kKeyCtrlC, false},
+    {"Ctrl-V", pc::kKeyCtrlV, false},
 };
+
+constexpr const char* kPasteWord = "paste";
+constexpr char kEscape = '\\';
+
+// The escapes of {paste}: a line break and the characters that would end or open a brace.
+char paste_escape(char c) {
+  switch (c) {
+    case 'n': return '\n';
+    case '{': return '{';
+    case '}': return '}';
+    case kEscape: return kEscape;
+    default: return 0;
+  }
+}
+
+// {paste TEXT} from text[i] (its '{'): the text after one blank, up to the '}' that ends
+// it, with its escapes. *end is the position after that '}'; an empty result on success.
+std::string parse_paste(const std::string& text, size_t i, Step* step, size_t* end) {
+  size_t at = i + 1 + std::string(kPasteWord).size();
+  if (at < text.size() && text[at] == ' ') ++at;
+  std::string pasted;
+  for (; at < text.size() && text[at] != '}'; ++at) {
+    char c = text[at];
+    if (c == '\n' || c == '\r' || c == '{') return "'{' without its '}'";
+    if (c == kEscape && at + 1 < text.size() && paste_escape(text[at + 1])) c = paste_escape(text[++at]);
+    pasted += c;
+  }
+  if (at >= text.size()) return "'{' without its '}'";
+  if (pasted.empty()) return "{paste} needs the text to paste";
+  step->kind = StepKind::kPaste;
+  step->arg = pasted;
+  *end = at + 1;
+  return "";
+}
+
+// Whether the braced item at text[i] is {paste ...}.
+bool is_paste(const std::string& text, size_t i) {
+  const std::string word = kPasteWord;
+  const size_t after = i + 1 + word.size();
+  return text.compare(i + 1, word.size(), word) == 0 && after < text.size() &&
+         (text[after] == ' ' || text[after] == '}');
+}
 
 std::string place(int line, int col) {
   std::ostringstream s;
@@ -124,6 +168,14 @@ std::string parse_braced(const std::vector<std::string>& w, Step* step) {
     step->kind = StepKind::kWait;
     return "";
   }
+  if (head == "printer") {
+    uint8_t status = 0;
+    if (w.size() != 2 || !posix::parse_printer_status(w[1], &status))
+      return "{printer} needs a status byte of two hexadecimal digits";
+    step->kind = StepKind::kPrinter;
+    step->n = status;
+    return "";
+  }
   if (head == "key") {
     if (w.size() != 2) return "{key} needs one key name";
     step->kind = StepKind::kFaceKey;
@@ -139,7 +191,8 @@ std::string parse_braced(const std::vector<std::string>& w, Step* step) {
                                         {"lcd", StepKind::kLcd, true},
                                         {"ram", StepKind::kRam, true},
                                         {"text", StepKind::kText, false},
-                                        {"textscreen", StepKind::kTextScreen, false}};
+                                        {"textscreen", StepKind::kTextScreen, false},
+                                        {"clipboard", StepKind::kClipboard, false}};
   for (const Output& o : kOutputs) {
     if (head != o.name) continue;
     if (o.needs_file && w.size() != 2) return "{" + head + "} needs one file name";
@@ -194,6 +247,18 @@ bool parse_script(const std::string& text, std::vector<Step>* steps, std::string
       }
       ++col;
       i += n;
+      continue;
+    }
+    if (is_paste(text, i)) {
+      size_t end = 0;
+      std::string problem = parse_paste(text, i, &step, &end);
+      if (!problem.empty()) {
+        *error = script_error(where, problem);
+        return false;
+      }
+      steps->push_back(step);
+      col += char_count(text, i, end);
+      i = end;
       continue;
     }
     size_t close = text.find_first_of("{}\n\r", i + 1);

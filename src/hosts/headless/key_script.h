@@ -21,6 +21,9 @@ enum class StepKind {
   kRam,
   kText,
   kTextScreen,
+  kPrinter,     // the printer's status byte becomes n
+  kPaste,       // the text to the clipboard, then Ctrl+V
+  kClipboard,   // the clipboard's text on standard output
 };
 
 struct Step {
@@ -28,7 +31,7 @@ struct Step {
   int key = 0;
   bool shift = false;
   int x = 0, y = 0, n = 0;
-  std::string arg;    // file name or key name
+  std::string arg;    // file name, key name or pasted text
   std::string where;  // "line L, column C" of the step in the script
 };
 

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "shell/startup.h"
 
 namespace vexa::headless {
 
@@ -36,10 +35,10 @@ bool load_script(const std::string& file, std::vector<Step>* steps, std::string*
   return parse_script(text, steps, error);
 }
 
-int run_headless(HeadlessOptions options, int argc, const char* const* argv) {
+int run_headless(HeadlessOptions options, const std::function<int()>& program) {
   HeadlessPc pc(std::move(options));
   pc::set_pc(&pc);
-  int status = run_program(argc, argv);
+  int status = program();
   pc::set_pc(nullptr);
   return status;
 }

@@ -1,20 +1,9 @@
 #include "hosts/headless/text_output.h"
 
-#include "core/display/charset.h"
-#include "core/memory/ram_map.h"
 #include "pc/pc.h"
-
 
 namespace vexa::headless {
 namespace {
-
-constexpr uint8_t kCharBlank = 0x01;
-constexpr uint8_t kCharMinus = 0x34;
-constexpr uint8_t kCharPoint = 0x35;
-constexpr uint8_t kCharDigit0 = 0x36;
-constexpr uint8_t kCharDigit9 = 0x3F;
-constexpr uint8_t kCharExponent = 0x40;
-constexpr const char* kUnknownChar = "\u00B7";
 
 std::string utf8(uint32_t cp) {
   std::string s;
@@ -53,27 +42,6 @@ constexpr uint8_t kCp437Delete = 0x7F;
 constexpr uint16_t kHouse = 0x2302;
 
 }  // namespace
-
-// The codes whose printed form is fixed for scripts come first; the character set's own
-// Unicode table gives the rest.
-std::string calculator_char_utf8(uint8_t code) {
-  if (code == kCharBlank) return " ";
-  if (code == kCharMinus) return "-";
-  if (code == kCharPoint) return ".";
-  if (code >= kCharDigit0 && code <= kCharDigit9) return std::string(1, static_cast<char>('0' + code - kCharDigit0));
-  if (code == kCharExponent) return "E";
-  const char* text = char_utf8(code);
-  return *text ? text : kUnknownChar;
-}
-
-std::string text_shadow_lines(const uint8_t* shadow) {
-  std::string out;
-  for (int r = 0; r < ram::kTextRows; ++r) {
-    for (int c = 0; c < ram::kTextCols; ++c) out += calculator_char_utf8(shadow[r * ram::kTextCols + c]);
-    out += '\n';
-  }
-  return out;
-}
 
 std::string pc_char_utf8(uint8_t code) {
   if (code < 0x20) return utf8(kCp437Low[code]);

@@ -9,7 +9,6 @@
 #include "hosts/sdl/sdl_beep.h"
 #include "hosts/sdl/sdl_pc.h"
 #include "hosts/sdl/sdl_window.h"
-#include "shell/startup.h"
 
 namespace vexa::sdl {
 
@@ -28,7 +27,7 @@ int no_display(const char* why) {
 }
 }  // namespace
 
-int run_sdl(bool no_mouse, int argc, const char* const* argv) {
+int run_sdl(bool no_mouse, const posix::PrinterOptions& printer, const std::function<int()>& program) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 #if defined(__linux__)
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
@@ -58,8 +57,9 @@ int run_sdl(bool no_mouse, int argc, const char* const* argv) {
       return s;
     }
     SdlPc pc(&window, no_mouse);
+    pc.set_printer(printer);
     pc::set_pc(&pc);
-    status = run_program(argc, argv);
+    status = program();
     pc::set_pc(nullptr);
   }
   close_bell();

@@ -1,10 +1,14 @@
 // Entry of the desktop window host: runs the program on an SdlPc.
 #pragma once
+#include <functional>
+
+#include "hosts/posix/printer_port.h"
 
 namespace vexa::sdl {
 
-// Opens the window and runs the whole program in it; returns the exit status. Without a
-// display it says so on standard error and returns 1.
-int run_sdl(bool no_mouse, int argc, const char* const* argv);
+// Opens the window and runs `program` (the whole program) in it, the window's PC in use
+// meanwhile; returns the program's exit status. Without a display it says so on standard
+// error and returns 1.
+int run_sdl(bool no_mouse, const posix::PrinterOptions& printer, const std::function<int()>& program);
 
 }  // namespace vexa::sdl

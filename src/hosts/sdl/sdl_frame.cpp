@@ -1,6 +1,6 @@
 #include "hosts/sdl/sdl_frame.h"
 
-#include "shell/text_font.h"
+#include "pc/text_font.h"
 
 namespace vexa::sdl {
 

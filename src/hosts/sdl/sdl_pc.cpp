@@ -5,6 +5,7 @@
 
 #include "hosts/sdl/sdl_beep.h"
 #include "hosts/sdl/sdl_keys.h"
+#include "hosts/sdl/sdl_screenshot.h"
 
 namespace vexa::sdl {
 
@@ -209,8 +210,19 @@ void SdlPc::handle(const SDL_Event& e) {
       }
       break;
     case SDL_KEYDOWN: {
-      if (e.key.keysym.sym == SDLK_F11) {
+      const SDL_Keycode sym = e.key.keysym.sym;
+      const uint16_t mod = e.key.keysym.mod;
+      if (sym == SDLK_F11) {
         if (!e.key.repeat) window_->toggle_fullscreen();
+        break;
+      }
+      if (sym == SDLK_F12) {
+        if (!e.key.repeat) save_screenshot((mod & KMOD_SHIFT) != 0);
+        break;
+      }
+      // Ctrl+C and Ctrl+V give the character codes a PC keyboard gives for them.
+      if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT) && (sym == SDLK_c || sym == SDLK_v)) {
+        push_key(sym == SDLK_c ? pc::kKeyCtrlC : pc::kKeyCtrlV, false);
         break;
       }
       const int k = pc_key_for(e.key.keysym.sym);
@@ -271,6 +283,7 @@ void SdlPc::poll_ticks() {
   pump_events();
   run_due_ticks();
   present_if_changed();
+  window_->expire_title_note();
 }
 
 void SdlPc::wait_for_event() {
@@ -283,6 +296,7 @@ void SdlPc::wait_for_event() {
   pump_events();
   run_due_ticks();
   present_if_changed();
+  window_->expire_title_note();
 }
 
 void SdlPc::present_if_changed() {
@@ -347,7 +361,7 @@ void SdlPc::console_newline() {
 }
 
 void SdlPc::console_write(const char* text) {
-  pc::Pc::console_write(text);
+  PosixPc::console_write(text);
   for (const char* p = text; *p; ++p) {
     const unsigned char c = static_cast<unsigned char>(*p);
     if (c == '\n') {
@@ -363,5 +377,29 @@ void SdlPc::console_write(const char* text) {
 }
 
 void SdlPc::beep() { sound_bell(); }
+
+// ---- clipboard and screenshots ----
+
+std::string SdlPc::clipboard_text() {
+  char* text = SDL_GetClipboardText();
+  std::string s = text ? text : "";
+  SDL_free(text);
+  return s;
+}
+
+void SdlPc::set_clipboard_text(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+// The screen as the program has drawn it (the pointer is the driver's, not the screen's).
+void SdlPc::save_screenshot(bool lcd_only) {
+  posix::Picture picture;
+  if (lcd_only)
+    picture = lcd_picture(kLcdShotScale);
+  else if (mode_ == pc::VideoMode::kGraphics)
+    picture = graphics_picture(graphics_.data());
+  else
+    picture = text_picture(mode_ == pc::VideoMode::kText ? text_.data() : console_.data());
+  const std::string name = sdl::save_screenshot(picture);
+  window_->show_title_note(name.empty() ? "the screenshot could not be saved" : "saved " + name);
+}
 
 }  // namespace vexa::sdl

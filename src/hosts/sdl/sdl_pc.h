@@ -9,11 +9,11 @@
 
 #include "hosts/sdl/sdl_frame.h"
 #include "hosts/sdl/sdl_window.h"
-#include "pc/pc.h"
+#include "hosts/posix/posix_pc.h"
 
 namespace vexa::sdl {
 
-class SdlPc : public pc::Pc {
+class SdlPc : public posix::PosixPc {
  public:
   SdlPc(Window* window, bool no_mouse);
 
@@ -28,6 +28,8 @@ class SdlPc : public pc::Pc {
   int read_key() override;
   bool shift_held() override { return last_key_shift_; }
   bool quit_requested() override { return quit_; }
+  std::string clipboard_text() override;
+  void set_clipboard_text(const std::string& text) override;
 
   bool mouse_installed() override { return !no_mouse_; }
   bool mouse_reset() override;
@@ -54,13 +56,9 @@ class SdlPc : public pc::Pc {
   void console_write(const char* text) override;
   void beep() override;
 
-  uint8_t printer_print(uint8_t) override { return kNoPrinter; }
-  uint8_t printer_status() override { return kNoPrinter; }
-
  private:
   using Clock = std::chrono::steady_clock;
   static constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
-  static constexpr uint8_t kNoPrinter = pc::kPrinterIoError | pc::kPrinterTimeout;
 
   void handle(const SDL_Event& e);
   void pump_events();
@@ -73,6 +71,7 @@ class SdlPc : public pc::Pc {
   void warp_host_pointer();
   bool slowed() const;
   void console_newline();
+  void save_screenshot(bool lcd_only);
 
   Window* window_;
   bool no_mouse_;

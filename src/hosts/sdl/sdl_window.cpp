@@ -14,6 +14,8 @@ constexpr int kMinWidth = 320, kMinHeight = 240;
 // Room left for panels and decorations when the desktop is smaller than the default.
 constexpr int kDesktopMarginPercent = 90;
 constexpr int kFourBytes = 4;
+constexpr auto kNoteTime = std::chrono::seconds(2);
+constexpr const char* kNoteSeparator = " - ";
 }  // namespace
 
 Window::~Window() {
@@ -21,6 +23,7 @@ Window::~Window() {
 }
 
 bool Window::open(const char* title, const char** error) {
+  title_ = title;
   int w = kDefaultWidth, h = kDefaultHeight;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
@@ -121,6 +124,18 @@ void Window::toggle_fullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   full_redraw_ = true;
+}
+
+void Window::show_title_note(const std::string& note) {
+  SDL_SetWindowTitle(window_, (title_ + kNoteSeparator + note).c_str());
+  note_shown_ = true;
+  note_until_ = std::chrono::steady_clock::now() + kNoteTime;
+}
+
+void Window::expire_title_note() {
+  if (!note_shown_ || std::chrono::steady_clock::now() < note_until_) return;
+  SDL_SetWindowTitle(window_, title_.c_str());
+  note_shown_ = false;
 }
 
 void Window::picture_size(int* w, int* h) const {

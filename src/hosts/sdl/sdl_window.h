@@ -4,7 +4,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vexa::sdl {
@@ -24,6 +26,10 @@ class Window {
   void present(const uint32_t* frame, const Region& changed);
   void invalidate() { full_redraw_ = true; }
   void toggle_fullscreen();
+  // Shows `note` after the title for two seconds (the name a screenshot was saved under).
+  void show_title_note(const std::string& note);
+  // Puts the plain title back once the note's time is up.
+  void expire_title_note();
   // Screen pixel under a window position, clamped to the screen.
   void to_screen(int wx, int wy, int* sx, int* sy) const;
   // Window position at the centre of a screen pixel.
@@ -37,6 +43,9 @@ class Window {
   void layout_for(SDL_Surface* surface);
 
   SDL_Window* window_ = nullptr;
+  std::string title_;
+  bool note_shown_ = false;
+  std::chrono::steady_clock::time_point note_until_{};
   bool fullscreen_ = false;
   bool full_redraw_ = true;
   // Output columns and rows of each picture pixel for the current surface size: picture

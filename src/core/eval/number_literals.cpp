@@ -1,0 +1,71 @@
+// Remembered number literals.
+#include "core/eval/number_literals.h"
+
+#include <cstring>
+
+#include "core/base/tokens.h"
+#include "core/eval/evaluator.h"
+#include "core/memory/ram.h"
+#include "core/real/parse.h"
+#include "core/real/real.h"
+
+namespace vexa::eval {
+namespace {
+
+constexpr int kSlots = 64;            // remembered literals, by the low bits of their place
+constexpr int kMaxLiteralTokens = 16;
+
+struct Literal {
+  uint16_t at = 0;      // RAM offset of the first token; 0: nothing remembered
+  uint8_t length = 0;   // tokens read
+  bool ended_text = false;  // the literal ran to the end of the text
+  bool exponent = false;    // an exponent was entered (W2 byte 1 holds its digits)
+  uint8_t exponent_digits = 0;
+  uint8_t tokens[kMaxLiteralTokens] = {};
+  uint8_t w1[ram::kWorkRegSize] = {};
+};
+
+Literal g_literals[kSlots];
+
+bool continues_number(uint8_t t) { return tok::is_number_start(t) || t == tok::kNegate; }
+
+// The text at `at` still holds the literal: the same tokens, ended the same way.
+bool still_there(const Literal& l, int at) {
+  if (l.at != at) return false;
+  int after = at + l.length, end = ram_word(ram::kParseEnd);
+  if (after > end) return false;
+  const uint8_t* text = ram_ptr(at);
+  for (int i = 0; i < l.length; ++i)  // literals are short: no library call
+    if (text[i] != l.tokens[i]) return false;
+  if (l.ended_text) return after == end;
+  return after < end && !continues_number(ram_byte(after));
+}
+
+bool has_exponent_entry(const uint8_t* tokens, int n) { return std::memchr(tokens, tok::kEE, n) != nullptr; }
+
+}  // namespace
+
+void read_number_literal(uint8_t first) {
+  int at = ram_word(ram::kParsePtr) - 1;
+  Literal& l = g_literals[at % kSlots];
+  if (still_there(l, at)) {
+    for (int i = 1; i < l.length; ++i) next_token();  // the reads the entry makes
+    std::memcpy(ram_ptr(W1), l.w1, sizeof l.w1);
+    if (l.exponent) set_ram_byte(W2 + real::kMantissa, l.exponent_digits);
+    set_flag(flags::kValuePending);
+    return;
+  }
+  parse_number(first, [] { return next_token_in_number(); });
+  int after = ram_word(ram::kParsePtr);
+  int length = after - at;
+  if (at <= 0 || length < 1 || length > kMaxLiteralTokens) return;
+  l.at = static_cast<uint16_t>(at);
+  l.length = static_cast<uint8_t>(length);
+  std::memcpy(l.tokens, ram_ptr(at), length);
+  l.ended_text = after >= ram_word(ram::kParseEnd);
+  l.exponent = has_exponent_entry(l.tokens, length);
+  l.exponent_digits = ram_byte(W2 + real::kMantissa);
+  std::memcpy(l.w1, ram_ptr(W1), sizeof l.w1);
+}
+
+}  // namespace vexa::eval

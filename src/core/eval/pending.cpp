@@ -1,9 +1,0 @@
-#include "core/eval/pending.h"
-
-#include "core/eval/error.h"
-
-namespace vexa::eval {
-
-void operation_unavailable() { raise_error(err::kSyntax); }
-
-}  // namespace vexa::eval

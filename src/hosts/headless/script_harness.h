@@ -1,0 +1,32 @@
+// The key-script interpreter, a harness above the shell: it runs a script's steps on the
+// headless PC as a patient user would, one input at a time while the program waits, and
+// writes what the script asks to see through the shell's inspection interface.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/key_script.h"
+
+namespace vexa::headless {
+
+class HeadlessPc;
+
+class ScriptHarness {
+ public:
+  ScriptHarness(const std::vector<Step>& script, HeadlessPc* pc);
+  // Runs steps until one gives the program input or time (true), or the script ends (false).
+  bool run_next();
+
+ private:
+  bool run_step(const Step& step);
+  [[noreturn]] void fail_script(const Step& step, const std::string& problem);
+  void write_screen_png(const Step& step);
+  void write_lcd_png(const Step& step);
+
+  const std::vector<Step>& script_;
+  HeadlessPc* pc_;
+  size_t next_step_ = 0;
+};
+
+}  // namespace vexa::headless

@@ -1,0 +1,57 @@
+#include "shell/inspection.h"
+
+#include "core/base/hook.h"
+#include "core/display/charset.h"
+#include "core/memory/ram.h"
+#include "shell/key_map.h"
+#include "shell/screen.h"
+#include "shell/shell_state.h"
+
+namespace vexa::inspect {
+namespace {
+constexpr const char* kUnknownChar = "\u00B7";
+static_assert(kLcdWidth == ram::kLcdRowBytes * 8 && kLcdHeight == ram::kLcdRows);
+}  // namespace
+
+bool face_key_centre(const std::string& name, int* x, int* y) {
+  View view = g_shell.current_view;
+  int pos = key_position_by_name(name.c_str(), view);
+  int x0, y0, x1, y1;
+  if (pos == kNoKey || !key_rectangle(view, pos, &x0, &y0, &x1, &y1)) return false;
+  *x = (x0 + x1) / 2;
+  *y = (y0 + y1) / 2;
+  return true;
+}
+
+std::vector<uint8_t> ram_image() { return std::vector<uint8_t>(g_ram, g_ram + ram::kImageSize); }
+
+bool lcd_pixel(int x, int y) {
+  return ram_byte(ram::kLcd + y * ram::kLcdRowBytes + x / 8) & (0x80 >> (x % 8));
+}
+
+// The codes whose printed form is fixed for scripts come first; the character set's own
+// Unicode table gives the rest.
+std::string calculator_char_utf8(uint8_t code) {
+  if (code == ch::kBlank) return " ";
+  if (code == ch::kNegative) return "-";
+  if (code == ch::kPoint) return ".";
+  if (code >= ch::kDigit0 && code <= ch::kDigit0 + 9) return std::string(1, static_cast<char>('0' + code - ch::kDigit0));
+  if (code == ch::kExponentMark) return "E";
+  const char* text = char_utf8(code);
+  return *text ? text : kUnknownChar;
+}
+
+std::string text_shadow_lines(const uint8_t* shadow) {
+  std::string out;
+  for (int r = 0; r < ram::kTextRows; ++r) {
+    for (int c = 0; c < ram::kTextCols; ++c) out += calculator_char_utf8(shadow[r * ram::kTextCols + c]);
+    out += '\n';
+  }
+  return out;
+}
+
+std::string calculator_text() { return text_shadow_lines(ram_ptr(ram::kTextShadow)); }
+
+void end_run(int status) { throw ShutdownRequest{status}; }
+
+}  // namespace vexa::inspect

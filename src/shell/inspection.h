@@ -1,0 +1,33 @@
+// What a host may see of the running program, and how it ends a run: the small interface
+// between the hosts (the headless host's script harness, the window's LCD screenshot) and
+// the shell.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vexa::inspect {
+
+// The centre of the face key a key script names ("ENTER", "2nd", ...) in the current view;
+// false when the view shows no such key.
+bool face_key_centre(const std::string& name, int* x, int* y);
+
+// The RAM image as it is now.
+std::vector<uint8_t> ram_image();
+
+// The LCD: kLcdWidth x kLcdHeight pixels, true for a dark one.
+inline constexpr int kLcdWidth = 96;
+inline constexpr int kLcdHeight = 64;
+bool lcd_pixel(int x, int y);
+
+// UTF-8 for one calculator character code, as scripts see it.
+std::string calculator_char_utf8(uint8_t code);
+// A text shadow (8 rows of 16 codes) as 8 lines of 16 characters, each ending in a line break.
+std::string text_shadow_lines(const uint8_t* shadow);
+// The calculator's text shadow now, in that form.
+std::string calculator_text();
+
+// Ends the run with `status`, unwinding through the program as its shutdown does.
+[[noreturn]] void end_run(int status);
+
+}  // namespace vexa::inspect

@@ -1,0 +1,70 @@
+// Errors inside a running program: the error menu offers go-to, which opens the program editor
+// on the failing token (or, for an Input answer, puts the answer back after the prompt); ESC
+// stops any loop.
+#include <gtest/gtest.h>
+
+#include "case_table.h"
+#include "program_keys.h"
+
+using namespace vexa::test;
+
+namespace {
+
+constexpr int kContext = 0x0347;
+constexpr int kEditItem = 0x0F1B;
+constexpr int kLastError = 0x1149;
+constexpr uint8_t kProgramEditor = 2, kProgramInput = 10;
+
+const std::string kChooseGoto = "1";
+
+Case goes_to(const char* name, const std::string& keys, uint8_t context, std::vector<std::pair<int, std::string>> shadow,
+             std::vector<RamBytes> ram = {}) {
+  ram.push_back({kContext, {context}});
+  return Case{name, keys + kChooseGoto, {}, std::move(ram), std::move(shadow)};
+}
+
+class GotoInProgram : public ::testing::TestWithParam<Case> {};
+
+TEST_P(GotoInProgram, OpensAtTheFailingToken) { check_case(GetParam()); }
+
+const Case kCases[] = {
+    // The cursor block covers the token that failed.
+    goes_to("SyntaxErrorOnItsToken", write_program("1", "1+2|3+)*2") + run_program("1"), kProgramEditor,
+            {{1, ":1+2"}, {2, ":3+█*2"}}, {{kEditItem, {1}}}),
+    goes_to("MissingLabelOnItsGoto", write_program("1", "1>A|[Goto]C|[Lbl]D") + run_program("1"), kProgramEditor,
+            {{2, ":█oto C"}}),
+    // The eleventh call fails on the Prgm of the tenth level.
+    goes_to("TooDeepOnTheCall", write_program("1", "[Prgm1]") + run_program("1"), kProgramEditor, {{1, ":█rgm1"}},
+            {{kLastError, {0x95}}}),
+    // The error is in program 2, called from program 1: program 2 opens.
+    goes_to("TheCalledProgramOpens", write_program("2", "1/0") + write_program("1", "5|[Prgm2]") + run_program("1"),
+            kProgramEditor, {{0, "Prgm2:"}, {1, ":1/█"}}, {{kEditItem, {2}}}),
+    // An answer that fails to evaluate comes back after the input prompt.
+    goes_to("FailedInputAnswerComesBack", write_program("1", "[Input]A") + run_program("1") + "1+)=", kProgramInput,
+            {{0, "?1+█"}}, {{kLastError, {0x86}}}),
+};
+INSTANTIATE_TEST_SUITE_P(Errors, GotoInProgram, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// 0->B, Lbl A, B+1->B, Goto A never ends; ESC (ON) breaks it with error 0x93, and go-to opens
+// the program with the cursor on a token of the loop: from Lbl A (offset 4) on.
+TEST(BreakInProgram, EscStopsALoopAndGotoLandsInIt) {
+  RunDir dir;
+  std::string keys = write_program("1", "0>B|[Lbl]A|B+1>B|[Goto]A") + "{key PRGM}1{break}={ram err.ram}" + kChooseGoto;
+  RunResult r = dir.run(kStart + keys + "{ram end.ram}");
+  ASSERT_EQ(r.status, 0) << r.err;
+  Bytes err = dir.read("err.ram"), end = dir.read("end.ram");
+  ASSERT_EQ(end.size(), 7728u);
+  EXPECT_EQ(err[kLastError], 0x93);
+  EXPECT_EQ(lcd_row(err, 0), "ERR:13 BREAK");
+  EXPECT_EQ(lcd_row(err, 1), "1:Goto");
+  // B counted some rounds of the loop.
+  EXPECT_NE(Bytes(err.begin() + letter('B'), err.begin() + letter('B') + 8), stored_integer(0));
+  EXPECT_EQ(end[kContext], kProgramEditor);
+  int start = end[0x0F13] | end[0x0F14] << 8, cursor = end[0x0F15] | end[0x0F16] << 8;
+  EXPECT_EQ(start, kProgramArea);
+  EXPECT_GE(cursor - start, 4);
+  EXPECT_LT(cursor - start, 15);  // the program is 15 tokens long
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The desktop user's extras in the real window: text pasted from the X clipboard is typed as
+// keys, Ctrl+C puts the result on the clipboard, F12 and Shift+F12 save the screen and the LCD.
+#include <gtest/gtest.h>
+
+#include "window_fixture.h"
+
+#if defined(VEXA_SMOKE_WINDOW)
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../support/lcd_reading.h"
+#include "../support/png_reading.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vexa::test;
+
+constexpr int kLcdBytes = 768;
+
+std::vector<uint8_t> read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// Text row `row` of an LCD memory, as the calculator's font shows it.
+std::string lcd_text_row(const std::vector<uint8_t>& lcd, int row) {
+  std::vector<uint8_t> ram(lcd);
+  ram.resize(7728, 0);
+  return lcd_row(ram, row);
+}
+
+class DesktopWindow : public WindowFixture {
+ protected:
+  // Owns the X clipboard with `text` (xclip keeps it until someone else takes it).
+  void offer_on_clipboard(const std::string& text) {
+    const fs::path file = dir_ / "clip.txt";
+    std::ofstream(file, std::ios::binary) << text;
+    helpers_.push_back(spawn({"xclip", "-quiet", "-selection", "clipboard", "-i", file.string()}));
+  }
+  std::string clipboard() { return output_of({"xclip", "-o", "-selection", "clipboard"}); }
+};
+
+TEST_F(DesktopWindow, PasteCopyAndScreenshots) {
+  VEXA_NEED_TOOL("xclip", "xclip");
+  // Without a mouse the screen holds no pointer: the window shows the screen itself.
+  start_vexa({"--no-mouse"});
+  ASSERT_TRUE(find_and_focus()) << "no window appeared";
+  xdotool({"key", "space"});   // the new-file prompt
+  xdotool({"key", "Escape"});  // the start message
+  const Box on = grid_key(45);
+  ASSERT_TRUE(wait_until([&] { return highlighted(on.x0, on.y0, on.x1, on.y1); }));
+
+  // Ctrl+V: the clipboard's text typed as keys, its line break as ENTER.
+  offer_on_clipboard("2+3\n");
+  ASSERT_TRUE(wait_until([&] { return clipboard() == "2+3\n"; })) << "xclip holds no clipboard";
+  xdotool({"key", "ctrl+v"});
+  ASSERT_TRUE(wait_until([&] {
+    const std::vector<uint8_t> lcd = lcd_from_window();
+    return !lcd.empty() && lcd_text_row(lcd, 0) == "2+3" && lcd_text_row(lcd, 1) == "               5";
+  })) << "the LCD shows no 5";
+
+  // Ctrl+C: the result on the clipboard as the home screen shows it.
+  xdotool({"key", "ctrl+c"});
+  EXPECT_TRUE(wait_until([&] { return clipboard() == "5"; })) << clipboard();
+
+  // F12: the screen as vexa-0001.png, its name in the title for a while.
+  xdotool({"key", "F12"});
+  const fs::path shot = work_ / "vexa-0001.png";
+  ASSERT_TRUE(wait_until([&] { return fs::exists(shot) && decode_png(read_file(shot)).width > 0; }));
+  EXPECT_NE(window_title().find("vexa-0001.png"), std::string::npos) << window_title();
+  const DecodedPng screen = decode_png(read_file(shot));
+  ASSERT_EQ(screen.width, kScreenW);
+  ASSERT_EQ(screen.height, kScreenH);
+  for (uint8_t v : screen.grey) ASSERT_TRUE(v == 0 || v == 255);
+  // Pixel for pixel what the window shows (the cursor blinks: at some moment they agree).
+  EXPECT_TRUE(wait_until([&] {
+    const std::vector<uint8_t> shown = screen_from_window();
+    if (shown.size() != screen.grey.size()) return false;
+    for (size_t i = 0; i < shown.size(); ++i)
+      if ((shown[i] >= 128) != (screen.grey[i] == 255)) return false;
+    return true;
+  })) << "the saved screen differs from the window";
+
+  // Shift+F12: the LCD alone at 4x, under the next free name.
+  xdotool({"key", "shift+F12"});
+  const fs::path lcd_shot = work_ / "vexa-0002.png";
+  ASSERT_TRUE(wait_until([&] { return fs::exists(lcd_shot) && decode_png(read_file(lcd_shot)).width > 0; }));
+  const DecodedPng lcd = decode_png(read_file(lcd_shot));
+  ASSERT_EQ(lcd.width, 384);
+  ASSERT_EQ(lcd.height, 256);
+  EXPECT_TRUE(wait_until([&] {
+    const std::vector<uint8_t> shown = lcd_from_window();
+    if (shown.size() != static_cast<size_t>(kLcdBytes)) return false;
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 384; ++x) {
+        const bool dark = shown[(y / 4) * 12 + x / 32] & (0x80 >> ((x / 4) % 8));
+        if (dark != (lcd.grey[static_cast<size_t>(y) * 384 + x] == 0)) return false;
+      }
+    return true;
+  })) << "the saved LCD differs from the window's";
+  // The title goes back to the plain one.
+  EXPECT_TRUE(wait_until([&] { return window_title() == kWindowTitle; })) << window_title();
+
+  xdotool({"key", "F10"});
+  int status = -1;
+  ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
+  vexa_ = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace
+
+#endif

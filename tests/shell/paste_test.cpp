@@ -1,0 +1,127 @@
+// Pasted text in the key wait: each token typed as the key that gives it, and what stops a
+// paste.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/base/contexts.h"
+#include "core/base/hook.h"
+#include "core/memory/ram.h"
+#include "shell/paste.h"
+#include "shell/shell_state.h"
+#include "shell_fixture.h"
+#include "utilities/clipboard_text.h"
+
+using namespace vexa;
+
+namespace {
+
+constexpr uint8_t kShiftBits = 0x38;  // 2nd, ALPHA, ALPHA-lock
+
+class Paste : public ShellFixture {
+ protected:
+  void begin(const std::string& script) {
+    start(script);
+    install_clipboard_text();
+  }
+  // The key codes of the next n key waits.
+  std::vector<int> codes(int n) {
+    std::vector<int> out;
+    for (int i = 0; i < n; ++i) out.push_back(core_wait_key());
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(Paste, EachTokenComesAsTheKeyThatGivesIt) {
+  struct Case {
+    const char* script;
+    std::vector<int> codes;
+    int highlight;  // key position of the last key
+  };
+  const Case cases[] = {
+      {"{paste 2+3\\n}", {0x12, 0x26, 0x13, 0xEC}, 49},
+      {"{paste sqrt 4}", {0x32, 0x14}, 36},         // 2nd x^2, then 4
+      {"{paste 1->A}", {0x11, 0x1C, 0x59}, 15},     // STO, then ALPHA MATH
+      {"{paste ~Ans}", {0x30, 0x57}, 48},           // (-), then 2nd (-)
+      {"{paste @ Pi}", {0x73, 0x56, 0x99}, 24},     // theta, space, 2nd ^
+      {"{paste \\{x\\}(1)}", {0x84, 0x11, 0x1D}, 28},  // 2nd 0
+      {"{paste Disp X}", {0xB7, 0x70}, 11},         // from the PRGM menu, then X|T
+      {"{F6}{F7}{paste 7}", {0x17}, 31},            // ALPHA-lock on: still the 7
+      {"{F6}{paste 8}", {0x18}, 32},                // 2nd pending: still the 8
+  };
+  for (const Case& c : cases) {
+    begin(c.script);
+    EXPECT_EQ(codes(static_cast<int>(c.codes.size())), c.codes) << c.script;
+    EXPECT_EQ(flag_byte(1) & kShiftBits, 0) << c.script;
+    EXPECT_EQ(g_shell.key_highlight, c.highlight) << c.script;
+  }
+}
+
+TEST_F(Paste, XComesFromAlphaStoInParametricMode) {
+  begin("{paste X}");
+  set_flag(flags::kParam);  // X|T gives T now
+  EXPECT_EQ(core_wait_key(), 0x70);
+  EXPECT_EQ(g_shell.key_highlight, 40);
+}
+
+TEST_F(Paste, TextWithNoTokenStopsThereWithTheBell) {
+  struct Case {
+    const char* script;
+    std::vector<int> codes;  // the pasted keys, then the key typed after the paste
+  };
+  const Case cases[] = {
+      {"{paste 1+#2}5", {0x11, 0x26, 0x15}},
+      {"{paste sin}5", {0x15}},            // "sin" without its blank is no name: nothing half
+      {"{paste 1\\F5+2}5", {0x11, 0x15}},  // the MATH key's code is no token
+      {"{paste 3\\nReset\\n4}5", {0x13, 0xEC, 0x15}},  // a menu choice, not text
+  };
+  for (const Case& c : cases) {
+    begin(c.script);
+    EXPECT_EQ(codes(static_cast<int>(c.codes.size())), c.codes) << c.script;
+    EXPECT_EQ(pc_->bells(), 1) << c.script;
+  }
+  begin("{paste 12}5");
+  EXPECT_EQ(codes(3), (std::vector<int>{0x11, 0x12, 0x15}));
+  EXPECT_EQ(pc_->bells(), 0);
+}
+
+TEST_F(Paste, EscOnAKeyOrAnErrorStopsIt) {
+  struct Case {
+    const char* script;
+    int after_first;  // what the next key wait gives
+  };
+  const Case cases[] = {
+      {"{paste 123}{Esc}4", 0x14},            // ESC only stops the paste
+      {"{paste 123}9", 0x19},                 // a key typed takes over
+      {"{paste 123}{rclick 100 100}", 0x00},  // ON stops it too
+  };
+  for (const Case& c : cases) {
+    begin(c.script);
+    EXPECT_EQ(core_wait_key(), 0x11) << c.script;
+    deliver(1);  // typed while the calculator works on the first key
+    EXPECT_EQ(core_wait_key(), c.after_first) << c.script;
+    EXPECT_FALSE(paste_running()) << c.script;
+  }
+  begin("{paste 123}4");
+  EXPECT_EQ(core_wait_key(), 0x11);
+  set_ram_byte(ram::kContext, ctx::kErrorMenu);  // the key raised an error
+  EXPECT_EQ(core_wait_key(), 0x14);
+  EXPECT_EQ(pc_->bells(), 0);
+}
+
+TEST_F(Paste, AKeyTypedWhileAPastedLineComputesStopsIt) {
+  for (const char* key : {"{Esc}", "9"}) {
+    begin(std::string("{paste 1\\n2}") + key);
+    EXPECT_EQ(core_wait_key(), 0x11);
+    EXPECT_EQ(core_wait_key(), 0xEC);
+    // ENTER computes; the user types the key meanwhile and the tick service sees it.
+    g_shell.core_running = 1;
+    set_flag(flags::kBusy);
+    deliver(1);
+    for (int i = 0; i < 40; ++i) core_tick_check();  // tick checks enough for one tick
+    EXPECT_EQ(flag(flags::kBreak), key[0] == '{') << key;  // only ESC breaks
+    EXPECT_FALSE(paste_running()) << key;
+  }
+}
