@@ -77,7 +77,7 @@ TEST(DiskFaultRun, SaveErrorsRetryOrKeepThePreviousFile) {
   };
   // What the same run saves without a fault: the new header over the refused file's header,
   // whose reserved bytes 10-463 are written back as they were read, then the RAM image.
-  VexaDir clean;
+  RunDir clean;
   clean.write("VEXA.MEM", refused_file());
   ASSERT_EQ(clean.run("{Enter}{F10}").status, 0);
   const std::vector<uint8_t> expected = clean.read("VEXA.MEM");

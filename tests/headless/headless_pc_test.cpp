@@ -14,39 +14,15 @@
 
 #include "core/memory/ram.h"
 #include "hosts/headless/headless_pc.h"
-#include "shell/text_font.h"
+#include "pc/text_font.h"
+#include "../support/png_reading.h"
 
 using namespace vexa;
+using vexa::test::png_grey;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The grey pixels of a PNG written with stored (uncompressed) deflate blocks, row filter 0.
-std::vector<uint8_t> png_grey(const std::vector<uint8_t>& png, int width, int height) {
-  std::vector<uint8_t> z;
-  for (size_t at = 8; at + 8 <= png.size();) {
-    const size_t len = static_cast<size_t>(png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]);
-    if (std::string(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8) == "IDAT")
-      z.insert(z.end(), png.begin() + static_cast<long>(at) + 8, png.begin() + static_cast<long>(at + 8 + len));
-    at += 12 + len;
-  }
-  std::vector<uint8_t> raw;
-  for (size_t at = 2; at + 5 <= z.size();) {  // after the zlib header
-    const bool last = z[at] & 1;
-    const size_t n = z[at + 1] | z[at + 2] << 8;
-    raw.insert(raw.end(), z.begin() + static_cast<long>(at) + 5, z.begin() + static_cast<long>(at + 5 + n));
-    at += 5 + n;
-    if (last) break;
-  }
-  std::vector<uint8_t> pixels;
-  if (raw.size() != static_cast<size_t>(height) * (width + 1)) return pixels;
-  for (int y = 0; y < height; ++y) {
-    auto row = raw.begin() + static_cast<long>(y) * (width + 1) + 1;
-    pixels.insert(pixels.end(), row, row + width);
-  }
-  return pixels;
-}
 
 class HeadlessPcTest : public ::testing::Test {
  protected:

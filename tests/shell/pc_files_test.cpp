@@ -1,4 +1,4 @@
-// The PC's DOS file services on this machine's file system: what each call gives back, and
+// The POSIX PC's DOS file services on this machine's file system: what each call gives back, and
 // which failures of the machine become DOS critical errors (an I/O error in a write or in
 // forcing the data to the disk is a write fault, 10; an unreadable file state a general
 // failure, 12) and which are ordinary failures (a full disk is a short write, as under DOS).
@@ -120,7 +120,7 @@ TEST_F(PcFiles, TheClockIsTheLocalTime) {
   // Read between two readings of the C library's clock that agree to the second.
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::time_t before = std::time(nullptr);
-    const pc::DateTime now = pc_->pc::Pc::now();
+    const pc::DateTime now = pc_->posix::PosixPc::now();
     if (std::time(nullptr) != before) continue;
     std::tm tm{};
     localtime_r(&before, &tm);
