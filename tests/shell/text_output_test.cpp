@@ -66,3 +66,12 @@ TEST(TextOutput, TextScreenUsesCodePage437) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
   EXPECT_EQ(text.substr(0, text.find('\n')), "\u2554\u2550A" + std::string(76, ' ') + "\u2591");
 }
+
+// Between the control-code pictures and the upper half, code page 437 is ASCII (0x7F, the
+// delete code, shows as a house).
+TEST(TextOutput, TextScreenAsciiIsItself) {
+  for (int c = 0x20; c < 0x7F; ++c) EXPECT_EQ(pc_char_utf8(static_cast<uint8_t>(c)), std::string(1, static_cast<char>(c))) << c;
+  EXPECT_EQ(pc_char_utf8(0x7F), "\u2302");
+  EXPECT_EQ(pc_char_utf8(0x1F), "\u25BC");
+  EXPECT_EQ(pc_char_utf8(0x80), "\u00C7");
+}
