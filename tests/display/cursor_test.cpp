@@ -14,11 +14,13 @@ TEST_F(Cursor, GlyphFollowsInsertModeAndThePendingShift) {
     bool insert, second, alpha;
     uint8_t glyph;
   };
+  // The glyph codes: 0x80 plain, 0x81 2nd, 0x82 ALPHA, 0x83 insert, 0x84 insert and 2nd,
+  // 0x85 insert and ALPHA.
   const Case cases[] = {
-      {false, false, false, ch::kCursorPlain},  {false, true, false, ch::kCursorSecond},
-      {false, false, true, ch::kCursorAlpha},   {true, false, false, ch::kCursorInsert},
-      {true, true, false, ch::kCursorInsertSecond}, {true, false, true, ch::kCursorInsertAlpha},
-      {true, true, true, ch::kCursorInsertSecond},  // 2nd wins over ALPHA
+      {false, false, false, 0x80}, {false, true, false, 0x81}, {false, false, true, 0x82},
+      {true, false, false, 0x83},  {true, true, false, 0x84},  {true, false, true, 0x85},
+      {false, true, true, 0x81},  // 2nd wins over ALPHA
+      {true, true, true, 0x84},
   };
   for (const Case& c : cases) {
     put_flag(flags::kInsertMode, c.insert);
@@ -26,7 +28,7 @@ TEST_F(Cursor, GlyphFollowsInsertModeAndThePendingShift) {
     put_flag(flags::kAlpha, c.alpha);
     lcd_set_cursor(2, 3);
     cursor_enable();
-    EXPECT_EQ(lcd_shadow(2, 3), c.glyph);
+    EXPECT_EQ(lcd_shadow(2, 3), c.glyph) << c.insert << c.second << c.alpha;
     EXPECT_TRUE(flag(flags::kCursorShown));
     cursor_disable();
   }

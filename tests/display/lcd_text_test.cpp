@@ -1,6 +1,8 @@
 // Character cells, the cursor, wrapping and scrolling, clearing and the small font.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/display/cursor.h"
 #include "core/display/font.h"
 #include "core/display/messages.h"
@@ -86,6 +88,12 @@ TEST_F(LcdCursor, LastCellWithScrollingMovesThePictureUpExactlyOneRow) {
   }
   uint8_t before[ram::kLcdSize];
   ram_copy_out(before, ram::kLcd, ram::kLcdSize);
+  // The last text row as it is once the A is in its last cell, the cursor left in place.
+  lcd_set_cursor(7, 15);
+  lcd_draw_char(kA);
+  uint8_t last_row[96];
+  ram_copy_out(last_row, ram::kLcd + 96 * 7, 96);
+  ASSERT_NE(std::memcmp(last_row, before + 96 * 7, 96), 0) << "the A shows";
   set_ram_byte(ram::kLineCounter, 0);
   lcd_set_cursor(7, 15);
   lcd_put_char(kA);
@@ -93,8 +101,9 @@ TEST_F(LcdCursor, LastCellWithScrollingMovesThePictureUpExactlyOneRow) {
   EXPECT_EQ(lcd_col(), 0);
   EXPECT_EQ(ram_byte(ram::kLineCounter), 1);
   EXPECT_TRUE(flag(flags::kScrolled));
-  // Pixel rows 8-55 moved to 0-47; row 7 of the old picture gained the A before moving.
+  // Pixel rows 8-55 moved to 0-47, rows 56-63 (with the A) to 48-55, and 56-63 are blank.
   EXPECT_EQ(std::memcmp(before + 96, ram_ptr(ram::kLcd), 96 * 6), 0);
+  EXPECT_EQ(std::memcmp(last_row, ram_ptr(ram::kLcd + 96 * 6), 96), 0);
   for (int i = 0; i < 96; ++i) EXPECT_EQ(ram_byte(ram::kLcd + 96 * 7 + i), 0);
   EXPECT_EQ(shadow_row(0), "1               ");
   EXPECT_EQ(shadow_row(6), "7              A");
@@ -117,6 +126,34 @@ TEST_F(LcdCursor, ReverseLineFeedScrollsDownOrLeavesTheScreen) {
   EXPECT_EQ(static_cast<int8_t>(ram_byte(ram::kLineCounter)), -1);
   EXPECT_EQ(shadow_row(1), "A               ");
   EXPECT_EQ(shadow_row(0), "                ");
+}
+
+// A scroll either way moves the LCD memory (bytes 0-767) and the text shadow (0x10C4-0x1143)
+// and sets the cursor, line counter and flags; every other byte of the RAM image stays.
+TEST_F(LcdCursor, ScrollingChangesNothingBeyondTheScreenAndItsShadow) {
+  auto outside = [](int i) {
+    return !(i < 0x0300 || (i >= 0x0301 && i <= 0x0314) || i == 0x10C3 || (i >= 0x10C4 && i <= 0x1143));
+  };
+  for (bool down : {false, true}) {
+    for (int i = 0; i < ram::kImageSize; ++i)
+      if (outside(i)) g_ram[i] = static_cast<uint8_t>(i * 7 + 1);
+    std::vector<uint8_t> before(g_ram, g_ram + ram::kImageSize);
+    set_flag(flags::kScrollAllowed);
+    if (down) {
+      lcd_set_cursor(0, 0);
+      lcd_prev_line();
+    } else {
+      lcd_set_cursor(7, 0);
+      lcd_newline();
+    }
+    ASSERT_TRUE(flag(flags::kScrolled)) << down;
+    for (int i = 0; i < ram::kImageSize; ++i) {
+      if (outside(i)) {
+        EXPECT_EQ(g_ram[i], before[i]) << std::hex << "byte 0x" << i << (down ? " down" : " up");
+      }
+    }
+    clear_flag(flags::kScrolled);
+  }
 }
 
 TEST_F(LcdCursor, BackCharWrapsToTheEndOfTheRowAbove) {
@@ -181,6 +218,24 @@ TEST_F(LcdCursor, DeleteAndInsertLineMoveRowsAndTheShadow) {
   ram_copy_out(before, ram::kTextShadow, 128);
   lcd_insert_line(7);  // nothing happens past row 6
   EXPECT_EQ(std::memcmp(before, ram_ptr(ram::kTextShadow), 128), 0);
+}
+
+// The pixels move with the text: after a line inserted below row r, text rows r+2 to 7 show
+// the pixels rows r+1 to 6 had, row r+1 is blank and the rows above are untouched.
+TEST_F(LcdCursor, InsertLineMovesThePixelsOfTheRowsBelowDownOneRow) {
+  for (int r : {0, 1, 3, 5}) {
+    for (int row = 0; row < 8; ++row) {
+      lcd_set_cursor(row, 0);
+      for (int col = 0; col < 16; ++col) lcd_put_char(static_cast<uint8_t>(ch::kLetterA + (row * 3 + col) % 26));
+    }
+    uint8_t before[ram::kLcdSize];
+    ram_copy_out(before, ram::kLcd, ram::kLcdSize);
+    lcd_insert_line(static_cast<uint8_t>(r));
+    const uint8_t* after = ram_ptr(ram::kLcd);
+    EXPECT_EQ(std::memcmp(after, before, 96 * (r + 1)), 0) << r;
+    for (int i = 0; i < 96; ++i) EXPECT_EQ(after[96 * (r + 1) + i], 0) << r;
+    EXPECT_EQ(std::memcmp(after + 96 * (r + 2), before + 96 * (r + 1), 96 * (6 - r)), 0) << r;
+  }
 }
 
 TEST_F(LcdCursor, HexDigitsPrintBothNibbles) {

@@ -65,13 +65,41 @@ TEST_F(CombinatoricsTest, Table) {
   }
 }
 
-// n P n multiplies n by n-1, n-2, ... with every product rounded, as n! does.
-TEST_F(CombinatoricsTest, FullPermutationIsTheFactorial) {
-  for (const char* n : {"1", "12", "17", "40", "69"}) {
-    test::put(W1, n);
-    real_factorial();
-    const std::string factorial = test::get(W1);
-    EXPECT_EQ(run_op(real_npr, n, n), factorial) << n;
+// Coefficients of 11 and 12 digits: the rounded quotients leave a fraction a little off an
+// integer (40 C 20 comes to 137846528820.2 before the final rounding), and the result is the
+// exact coefficient rounded to a whole number.
+TEST_F(CombinatoricsTest, LargeCoefficientsRoundToTheExactInteger) {
+  struct Case {
+    const char* n;
+    const char* r;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"39", "18", "62359143990"},   {"40", "20", "137846528820"}, {"40", "19", "131282408400"},
+      {"41", "16", "103077446706"},  {"41", "25", "103077446706"}, {"41", "20", "269128937220"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run_op(real_ncr, c.n, c.r), expected_text(c.expected)) << c.n << " C " << c.r;
+  }
+}
+
+// n P n multiplies n by n-1, n-2, ... with every product rounded half up to 13 digits, as n!
+// does; past 13 digits the roundings add up (40! is 8.159152832479E47, 69! 1.711224524281E98).
+TEST_F(CombinatoricsTest, FullPermutationIsTheFactorialOfRoundedProducts) {
+  struct Case {
+    const char* n;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"1", "1"},
+      {"12", "479001600"},
+      {"17", "355687428096000"},
+      {"40", "8.159152832484E47"},
+      {"69", "1.711224524285E98"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run_op(real_npr, c.n, c.n), expected_text(c.expected)) << c.n;
+    EXPECT_EQ(run_op(real_factorial, c.n), expected_text(c.expected)) << c.n << "!";
   }
   EXPECT_EQ(run_op(real_npr, "70", "70"), "error 0x81");
 }

@@ -107,6 +107,64 @@ TEST_F(LogarithmTest, IntegerPowersOfTenAreExact) {
   }
 }
 
+// e + fraction, with the fraction given to 20 decimals, rounded half up to 13 significant
+// digits, as decimal text; |e + fraction| must be 0.1 or more.
+std::string rounded_sum(int e, const char* fraction20) {
+  using Wide = __int128;
+  Wide scale = 1;
+  for (int i = 0; i < 20; ++i) scale *= 10;
+  Wide f = 0;
+  for (const char* p = fraction20; *p; ++p) f = f * 10 + (*p - '0');
+  Wide x = Wide{e} * scale + f;
+  const bool negative = x < 0;
+  if (negative) x = -x;
+  const long long int_part = static_cast<long long>(x / scale);
+  const int int_digits = int_part == 0 ? 0 : static_cast<int>(std::to_string(int_part).size());
+  const int decimals = 13 - int_digits;
+  Wide unit = 1;
+  for (int i = 0; i < 20 - decimals; ++i) unit *= 10;
+  x = (x + unit / 2) / unit;  // in units of 10^-decimals
+  Wide ten_dec = 1;
+  for (int i = 0; i < decimals; ++i) ten_dec *= 10;
+  std::string frac = std::to_string(static_cast<long long>(x % ten_dec));
+  frac.insert(0, static_cast<size_t>(decimals) - frac.size(), '0');
+  return (negative ? "-" : "") + std::to_string(static_cast<long long>(x / ten_dec)) + "." + frac;
+}
+
+// The general method on a mantissa other than 1: the fraction digits come from the mantissa
+// alone and the exponent only adds the integer part, so at every exponent the result is the
+// exact logarithm rounded to 13 digits.
+TEST_F(LogarithmTest, LogarithmsAtEveryExponentKeepTheMantissasDigits) {
+  struct Case {
+    const char* mantissa;
+    const char* log10;  // its logarithm to 20 decimals
+  };
+  const Case cases[] = {
+      {"2", "30102999566398119521"},
+      {"3.162277660168", "49999999999994790407"},
+      {"7", "84509804001425683071"},
+  };
+  for (const Case& c : cases) {
+    for (int e = -99; e <= 99; ++e) {
+      const std::string x = std::string(c.mantissa) + "E" + std::to_string(e);
+      EXPECT_EQ(run(real_log10, x.c_str()), canonical(rounded_sum(e, c.log10))) << x;
+    }
+  }
+}
+
+// 10^x through the pseudo-division for every integer part: 10^(n + f) has the digits of 10^f
+// and the exponent n; 10^-(n + f) is 10^(-n - 1) times 10^(1 - f).
+TEST_F(LogarithmTest, PowersOfTenAtEveryIntegerPartKeepTheFractionsDigits) {
+  for (int n = 0; n <= 98; ++n) {
+    const std::string half = std::to_string(n) + ".5";
+    EXPECT_EQ(run(real_pow10, half.c_str()), canonical("3.162277660168E" + std::to_string(n))) << half;
+    EXPECT_EQ(run(real_pow10, ("-" + half).c_str()), canonical("3.162277660168E" + std::to_string(-n - 1)))
+        << "-" << half;
+    const std::string x = std::to_string(n) + ".30103";
+    EXPECT_EQ(run(real_pow10, x.c_str()), canonical("2.000000019968E" + std::to_string(n))) << x;
+  }
+}
+
 TEST_F(LogarithmTest, AgreesWithLibmAcrossTheRange) {
   // Both the near-one path and the general method, on both sides of one.
   const char* xs[] = {"0.001", "0.05", "0.9", "0.9000000000001", "0.95", "0.999", "1.001", "1.25",

@@ -97,18 +97,26 @@ TEST_F(EvalTest, TwelvePendingValuesAreAcceptedAndThirteenOverflow) {
 }
 
 TEST_F(EvalTest, DeepNestingNeverMixesOperatorsWithPendingValues) {
-  // 2*(2*(...(2 keeps k values and 2k operators pending; the two stacks share one area, so a
-  // deep text either overflows or computes 2^(k+1) exactly.
+  // 2*(2*(...(2 keeps k values and 2k operators pending. The operator stack (30 bytes from
+  // 0x114C) runs 8 bytes into the value stack (96 bytes from 0x1162), so the two share 118
+  // bytes: 8 for each value and 1 for each operator. k groups take 10k bytes, so 11 fit and
+  // the 12th overflows although neither stack alone is full.
   for (int k = 1; k <= 15; ++k) {
     std::string text = repeat("2*(", k) + "2";
-    std::string expected = std::to_string(1 << (k + 1));
-    std::string got = value_of(text);
-    if (k <= 11) {
-      EXPECT_EQ(got, expected) << k;
-    } else {
-      EXPECT_TRUE(got == expected || got == "error 0x87") << k << ": " << got;
-    }
+    std::string expected = k <= 11 ? std::to_string(1 << (k + 1)) : "error 0x87";
+    EXPECT_EQ(value_of(text), expected) << k;
   }
+}
+
+// A comma leaves its argument pending with no operator after it, so an argument list can be
+// the push that goes past a limit: the 13th pending value, or a 12th value that no longer fits
+// beside the operators in the 118 bytes the two stacks share (8 a value, 1 an operator).
+TEST_F(EvalTest, ACommaMeetsTheStackLimitsToo) {
+  // Two arguments waiting in each of six RowSwap( lists, and a 13th in a seventh.
+  EXPECT_EQ(run(repeat("{RowSwap(}1,1,", 6) + "{RowSwap(}1,1,1)" + repeat(")", 6)), 0x87);
+  // 12 parentheses and two runs of five values behind = + * nCr ^ and a parenthesis: 10 values
+  // and 24 operators; RowSwap( then waits with an 11th value and a 12th that does not fit.
+  EXPECT_EQ(run(repeat("(", 12) + repeat("1=1+1*1{nCr}1^(", 2) + "{RowSwap(}1,1,1)" + repeat(")", 14)), 0x87);
 }
 
 TEST_F(EvalTest, EveryStatementValueBecomesAns) {

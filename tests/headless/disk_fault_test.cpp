@@ -75,6 +75,18 @@ TEST(DiskFaultRun, SaveErrorsRetryOrKeepThePreviousFile) {
       {"close:2:10", "r", "", true},
       {"write:1:0", "", kNotUpdated, false},  // the end of the script cancels
   };
+  // What the same run saves without a fault: the new header over the refused file's header,
+  // whose reserved bytes 10-463 are written back as they were read, then the RAM image.
+  RunDir clean;
+  clean.write("VEXA.MEM", refused_file());
+  ASSERT_EQ(clean.run("{Enter}{F10}").status, 0);
+  const std::vector<uint8_t> expected = clean.read("VEXA.MEM");
+  ASSERT_EQ(expected.size(), 8192u);
+  const std::string signature = "**VEXA**";
+  EXPECT_EQ(std::string(expected.begin(), expected.begin() + 8), signature);
+  EXPECT_EQ(expected[8], 0);
+  EXPECT_EQ(expected[9], 11);
+  EXPECT_EQ(std::vector<uint8_t>(expected.begin() + 10, expected.begin() + 464), std::vector<uint8_t>(454, 0x11));
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fault) + " " + c.answers);
     RunDir dir;
@@ -89,8 +101,8 @@ TEST(DiskFaultRun, SaveErrorsRetryOrKeepThePreviousFile) {
                          (device ? device_error(text) : disk_error(text)) + c.after_prompt);
     std::vector<uint8_t> f = dir.read("VEXA.MEM");
     if (c.saved) {
-      ASSERT_EQ(f.size(), 8192u);
-      EXPECT_EQ(f[9], 11);
+      // The retried call wrote the same file, byte for byte.
+      EXPECT_EQ(f, expected);
     } else {
       EXPECT_EQ(f, refused_file());
     }

@@ -2,6 +2,8 @@
 // and the text screen in CGA colours.
 #include <gtest/gtest.h>
 
+#include "../support/host_tools.h"
+
 #if defined(VEXA_FRAME_TESTS)
 
 #include <array>
@@ -134,6 +136,11 @@ TEST_F(FrameTest, TextGlyphsCursorAndPointerCell) {
 
 #else
 
-TEST(SdlFrame, NeedsTheWindowHost) { GTEST_SKIP() << "built without SDL2"; }
+TEST(SdlFrame, NeedsTheWindowHost) {
+  const std::string missing = "built without the window host: SDL2 is missing: install Debian's libsdl2-dev "
+                              "(scripts/deps does)";
+  if (vexa::test::under_ci()) FAIL() << missing;
+  GTEST_SKIP() << missing;
+}
 
 #endif

@@ -30,15 +30,20 @@ TEST_F(SdlSmoke, TypingClickingAndLeavingTheWindow) {
   EXPECT_EQ(a.width * 3, a.height * 4) << "the window opens at a 4:3 picture";
   const std::string w = std::to_string(window_);
 
-  // No VEXA.MEM yet: any key starts the emulation; the ON key carries the highlight.
+  // No VEXA.MEM yet: any key starts the emulation; the ON key carries the highlight. The text
+  // screen before the face is dark all over, ON's place included, so the face is there only
+  // once the 7 key and the LCD window beside the highlighted ON are light.
   xdotool({"key", "space"});
   const Box on = grid_key(45);
-  ASSERT_TRUE(wait_until([&] { return highlighted(on.x0, on.y0, on.x1, on.y1); }));
+  const Box seven = grid_key(31);
+  ASSERT_TRUE(wait_until([&] {
+    return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1) &&
+           black_share(358, 52, 553, 117) < 0.5;
+  })) << "the face with ON highlighted and the LCD window light";
   EXPECT_LT(black_share(358, 52, 553, 117), 0.5) << "the LCD window is light";
 
   // A typed digit moves the highlight to its key.
   xdotool({"type", "7"});
-  const Box seven = grid_key(31);
   ASSERT_TRUE(wait_until([&] { return highlighted(seven.x0, seven.y0, seven.x1, seven.y1); }));
   EXPECT_FALSE(highlighted(on.x0, on.y0, on.x1, on.y1));
 
@@ -72,8 +77,10 @@ TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
   start_vexa();
   ASSERT_TRUE(find_and_focus());
   xdotool({"key", "space"});
-  const Box on = grid_key(45);
-  ASSERT_TRUE(wait_until([&] { return highlighted(on.x0, on.y0, on.x1, on.y1); }));
+  const Box on = grid_key(45), seven = grid_key(31);
+  ASSERT_TRUE(wait_until([&] {
+    return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1);
+  }));
   // What a window manager sends when the user closes the window.
   XEvent close{};
   close.xclient.type = ClientMessage;
@@ -96,11 +103,12 @@ TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
 
 #else
 
+// The build says which of the two is missing.
 TEST(SdlSmoke, NeedsTheWindowHost) {
-  if (vexa::test::under_ci())
-    FAIL() << "built without the window host: install Debian's libsdl2-dev and libx11-dev "
-              "(scripts/deps does)";
-  GTEST_SKIP() << "built without SDL2 or X11";
+  const std::string missing = std::string("built without the window host: ") + VEXA_SMOKE_MISSING +
+                              " is missing: install Debian's " + VEXA_SMOKE_PACKAGE + " (scripts/deps does)";
+  if (vexa::test::under_ci()) FAIL() << missing;
+  GTEST_SKIP() << missing;
 }
 
 #endif

@@ -119,11 +119,21 @@ pid_t WindowFixture::start_vexa(const std::vector<std::string>& args) {
   return vexa_ = spawn(all, work_.string());
 }
 
+// A window is found by its title as soon as it is named, which is before it is mapped; the
+// focus can only go to a mapped window, and keys sent meanwhile would go nowhere. So the
+// window must be viewable before it is given the keyboard, and must then have it.
 bool WindowFixture::find_and_focus() {
-  if (!wait_until([&] { return (window_ = find_window(x_, DefaultRootWindow(x_))) != 0; }))
+  if (!wait_until([&] {
+        window_ = find_window(x_, DefaultRootWindow(x_));
+        XWindowAttributes a;
+        return window_ != 0 && XGetWindowAttributes(x_, window_, &a) && a.map_state == IsViewable;
+      }))
     return false;
   xdotool({"windowfocus", "--sync", std::to_string(window_)});
-  return true;
+  ::Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(x_, &focus, &revert);
+  return focus == window_;
 }
 
 void WindowFixture::xdotool(const std::vector<std::string>& args) {

@@ -34,7 +34,8 @@ class WindowFixture : public ::testing::Test {
 
   pid_t spawn(const std::vector<std::string>& args, const std::string& dir = "");
   pid_t start_vexa(const std::vector<std::string>& args = {});
-  // Waits until the window shows and has the focus; false when it never appears.
+  // Waits until the window is shown, then gives it the keyboard; false when it never appears
+  // or does not get the focus.
   bool find_and_focus();
   void xdotool(const std::vector<std::string>& args);
   // Standard output of a command run on the virtual display.

@@ -35,6 +35,26 @@ TEST(TextOutput, EveryCodeIsOneVisibleCharacter) {
   EXPECT_GE(seen.size(), static_cast<size_t>(0x86 - 0x02 - 2));
 }
 
+// The character table of the README, code by code; codes from 0x86 on print as a middle dot.
+TEST(TextOutput, EveryCodePrintsAsTheReadmeTableSays) {
+  const char* const kTable[] = {
+      " ", " ", "→", "↑", "↓", "+", "-", "*", "=", "/", "(", ")", "⊜", "₌", "≠", "<",  // 0x00
+      "≤", ">", "≥", "^", "⁻¹", "²", "[", "]", "³", "ᵀ", "?", "!", ":", ",", "…", "√",  // 0x10
+      "₋", "․", "₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉", "ₑ", "π", "°", "ʳ",  // 0x20
+      "Σ", "σ", "x̄", "ȳ", "-", ".", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",  // 0x30
+      "E", "\"", "{", "ᶿ", "ᵣ", "ₜ", "ₓ", "ᵧ", "}", "'", "v", "w", "z", "A", "B", "C",  // 0x40
+      "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",  // 0x50
+      "T", "U", "V", "W", "X", "Y", "Z", "θ", "a", "b", "c", "d", "e", "f", "g", "h",  // 0x60
+      "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "x", "y", "×",  // 0x70
+      "█", "▲", "Ⓐ", "▁", "△", "ⓐ",  // 0x80
+  };
+  static_assert(sizeof kTable / sizeof kTable[0] == 0x86);
+  for (int code = 0; code < 256; ++code) {
+    const std::string expected = code < 0x86 ? kTable[code] : "\u00B7";
+    EXPECT_EQ(calculator_char_utf8(static_cast<uint8_t>(code)), expected) << std::hex << code;
+  }
+}
+
 TEST(TextOutput, TextScreenUsesCodePage437) {
   uint16_t cells[80 * 25];
   for (uint16_t& c : cells) c = 0x0700 | ' ';
@@ -45,4 +65,13 @@ TEST(TextOutput, TextScreenUsesCodePage437) {
   std::string text = text_screen_lines(cells);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
   EXPECT_EQ(text.substr(0, text.find('\n')), "\u2554\u2550A" + std::string(76, ' ') + "\u2591");
+}
+
+// Between the control-code pictures and the upper half, code page 437 is ASCII (0x7F, the
+// delete code, shows as a house).
+TEST(TextOutput, TextScreenAsciiIsItself) {
+  for (int c = 0x20; c < 0x7F; ++c) EXPECT_EQ(pc_char_utf8(static_cast<uint8_t>(c)), std::string(1, static_cast<char>(c))) << c;
+  EXPECT_EQ(pc_char_utf8(0x7F), "\u2302");
+  EXPECT_EQ(pc_char_utf8(0x1F), "\u25BC");
+  EXPECT_EQ(pc_char_utf8(0x80), "\u00C7");
 }

@@ -89,10 +89,21 @@ TEST_F(TickService, OnlyCountsWhenRefreshIsOffOrATickIsRunning) {
   EXPECT_EQ(pc_->read_key(), 'a');
 }
 
-TEST_F(TickService, BreakFromTheScriptArrivesAtATickWhileComputing) {
+TEST_F(TickService, BreakFromTheScriptArrivesAtTheFirstTickWhileComputing) {
   start("{break}7");
   deliver(1);  // arms the break and delivers 7
   computing(true);
-  for (int i = 0; i < 1000; ++i) pc_->poll_ticks();  // the core's tick checks
+  // A tick falls on every 32nd tick check of the core; the first one brings the ESC.
+  const auto ticks = g_shell.tick_count;
+  for (int i = 0; i < 31; ++i) pc_->poll_ticks();
+  EXPECT_EQ(g_shell.tick_count, ticks);
+  EXPECT_FALSE(flag(flags::kBreak));
+  pc_->poll_ticks();
+  EXPECT_EQ(g_shell.tick_count, ticks + 1);
   EXPECT_TRUE(flag(flags::kBreak));
+  // One ESC was armed, so no later tick breaks again.
+  clear_flag(flags::kBreak);
+  for (int i = 0; i < 1000; ++i) pc_->poll_ticks();
+  EXPECT_EQ(g_shell.tick_count, ticks + 32);
+  EXPECT_FALSE(flag(flags::kBreak));
 }

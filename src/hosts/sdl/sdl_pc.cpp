@@ -1,5 +1,7 @@
 #include "hosts/sdl/sdl_pc.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -34,6 +36,7 @@ SdlPc::SdlPc(Window* window, bool no_mouse)
   // The emulated pointer replaces the host's over the window.
   if (!no_mouse_) SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
+  x11_fd_ = window_->x11_connection();
 }
 
 void SdlPc::set_video_mode(pc::VideoMode mode) {
@@ -286,13 +289,27 @@ void SdlPc::poll_ticks() {
   window_->expire_title_note();
 }
 
+// Sleeps until input arrives or `ms` have passed. SDL's own wait wakes itself with a message
+// that it sends to the window over a second connection to the X server; one still on its way
+// when the window is destroyed at exit is an X error that ends the program with status 1. On
+// X11 the wait is therefore made on the connection itself, with the events pumped first.
+void SdlPc::sleep_until_input(int ms) {
+  if (x11_fd_ < 0) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+    return;
+  }
+  SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  pollfd connection{x11_fd_, POLLIN, 0};
+  poll(&connection, 1, ms);
+}
+
 void SdlPc::wait_for_event() {
   present_if_changed();
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next_tick_ - Clock::now());
-  SDL_Event e;
   // Sleeps in the window system until input arrives or the next tick is due.
-  if (left.count() > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(left.count() + 1)))
-    handle(e);
+  if (left.count() > 0) sleep_until_input(static_cast<int>(left.count() + 1));
   pump_events();
   run_due_ticks();
   present_if_changed();

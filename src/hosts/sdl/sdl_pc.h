@@ -62,6 +62,7 @@ class SdlPc : public posix::PosixPc {
 
   void handle(const SDL_Event& e);
   void pump_events();
+  void sleep_until_input(int ms);
   void run_due_ticks();
   void present_if_changed();
   void push_key(int key, bool shift);
@@ -74,6 +75,7 @@ class SdlPc : public posix::PosixPc {
   void save_screenshot(bool lcd_only);
 
   Window* window_;
+  int x11_fd_ = -1;  // the X server connection to wait on, or -1: SDL's own wait
   bool no_mouse_;
   bool quit_ = false;
 

@@ -37,6 +37,8 @@ class Window {
   // Size of the picture in window points.
   void picture_size(int* w, int* h) const;
   SDL_Window* handle() const { return window_; }
+  // The descriptor of the connection to the X server when the window is an X11 window, else -1.
+  int x11_connection() const;
 
  private:
   SDL_Rect picture_rect(int w, int h) const;  // the 4:3 picture within a w x h area

@@ -1,0 +1,114 @@
+// The order of the file calls when the memory is saved at exit: the new contents go to
+// VEXA.$$$, are forced to the disk (fsync) and only then renamed over VEXA.MEM, so that a
+// crash or power loss leaves either the old file or the complete new one. A recording PC
+// logs the calls of the PC interface; the fsync of this machine's file system, made inside
+// the PC's close, is logged from below by a stand-in for the C library's fsync.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/headless_pc.h"
+#include "os_calls.h"
+#include "shell/startup.h"
+#include "shell_fixture.h"
+
+using namespace vexa;
+
+namespace {
+
+// The headless PC with every file call of the save logged, by file name.
+class RecordingPc : public headless::HeadlessPc {
+ public:
+  using HeadlessPc::HeadlessPc;
+
+  int file_create(const char* name, bool exclusive) override {
+    const int h = HeadlessPc::file_create(name, exclusive);
+    if (h >= 0) names_[h] = name;
+    log("create " + std::string(name));
+    return h;
+  }
+  int file_write(int handle, const void* buf, int count) override {
+    log("write " + name(handle) + " " + std::to_string(count));
+    return HeadlessPc::file_write(handle, buf, count);
+  }
+  int file_close(int handle) override {
+    log("close " + name(handle));
+    const int r = HeadlessPc::file_close(handle);
+    log("closed " + name(handle));
+    return r;
+  }
+  int file_rename(const char* from, const char* to) override {
+    log("rename " + std::string(from) + " " + to);
+    return HeadlessPc::file_rename(from, to);
+  }
+  int file_remove(const char* name) override {
+    log("remove " + std::string(name));
+    return HeadlessPc::file_remove(name);
+  }
+
+  std::vector<std::string> calls;
+
+ private:
+  void log(const std::string& s) { calls.push_back(s); }
+  std::string name(int handle) const { return handle >= 0 && handle < 1024 ? names_[handle] : "?"; }
+  std::string names_[1024];
+};
+
+class SaveOrder : public ShellFixture {
+ protected:
+  // Runs the program on the script with a recording PC; returns its calls from the moment
+  // the save begins (the first create).
+  std::vector<std::string> run(const std::string& script) {
+    headless::HeadlessOptions options;
+    std::string error;
+    EXPECT_TRUE(headless::parse_script(script, &options.script, &error)) << error;
+    RecordingPc pc(std::move(options));
+    pc::set_pc(&pc);
+    os_calls::g_log = &pc.calls;
+    const char* argv[] = {"vexa"};
+    EXPECT_EQ(run_program(1, argv), 0);
+    os_calls::g_log = nullptr;
+    pc::set_pc(nullptr);
+    std::vector<std::string> calls;
+    bool saving = false;
+    for (const std::string& c : pc.calls) {
+      saving = saving || c.rfind("create", 0) == 0;
+      if (saving) calls.push_back(c);
+    }
+    return calls;
+  }
+};
+
+}  // namespace
+
+TEST_F(SaveOrder, TheNewFileIsOnTheDiskBeforeItReplacesTheOldOne) {
+  // A first run creates VEXA.MEM, the second replaces it.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const std::vector<std::string> expected = {
+        "create VEXA.$$$", "write VEXA.$$$ 8192", "close VEXA.$$$", "fsync VEXA.$$$",
+        "closed VEXA.$$$", "rename VEXA.$$$ VEXA.MEM",
+    };
+    EXPECT_EQ(run(round == 0 ? "{Enter}{F10}" : "{F10}"), expected);
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "VEXA.MEM"), 8192u);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "VEXA.$$$"));
+  }
+}
+
+// A VEXA.$$$ left behind by a save that was cut short does not stop the next save: it is
+// replaced, and the new file takes the place of VEXA.MEM.
+TEST_F(SaveOrder, ALeftoverTemporaryFileIsReplaced) {
+  {
+    std::ofstream stale(dir_ / "VEXA.$$$", std::ios::binary);
+    stale << std::string(100, 'x');
+  }
+  run("{Enter}{F10}");
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "VEXA.MEM"), 8192u);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "VEXA.$$$"));
+  std::ifstream saved(dir_ / "VEXA.MEM", std::ios::binary);
+  std::string head(10, '\0');
+  saved.read(head.data(), 10);
+  EXPECT_EQ(head, std::string("**VEXA**\0\x0B", 10));
+}
