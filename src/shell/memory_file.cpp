@@ -73,40 +73,58 @@ LoadResult read_memory_file(int* handle) {
   return LoadResult::kValid;
 }
 
-// Creates `name`, writes the whole buffer and closes it; true when the whole buffer reached
-// the file.
-bool write_memory_file(const char* name) {
+// What became of one attempt to write the memory file.
+enum class WriteOutcome { kComplete, kFailed, kRetry };
+
+// Creates `name`, writes the whole buffer and closes it.
+WriteOutcome write_memory_file_once(const char* name) {
   pc::Pc& pc = pc::the_pc();
   bool cancelled = false;
   int handle = console_guarded([&] { return pc.file_create(name, false); }, &cancelled);
   if (cancelled) {
     console_line(kNotUpdated);
-    return false;
+    return WriteOutcome::kFailed;
   }
   if (handle < 0) {
     console_line(kCannotCreate);
-    return false;
+    return WriteOutcome::kFailed;
   }
-  bool complete = true;
   int written = console_guarded(
       [&] { return pc.file_write(handle, g_memory_file, kMemoryFileSize); }, &cancelled);
   if (cancelled) {
     console_line(kNotUpdated);
-    complete = false;
-  } else if (written != kMemoryFileSize) {
+    pc.file_close(handle);
+    return WriteOutcome::kFailed;
+  }
+  bool complete = true;
+  if (written != kMemoryFileSize) {
     console_line("Disk is full error.");
     complete = false;
   }
-  if (!cancelled) {
-    console_guarded([&] { return pc.file_close(handle); }, &cancelled);
-    if (cancelled) {
-      console_line(kNotUpdated);
-      complete = false;
-    }
-  } else {
-    pc.file_close(handle);
+  // The close is where the data are forced to the disk. Once it has failed the handle is gone
+  // and the written bytes may not be on the disk, so repeating the close proves nothing: a
+  // retry writes the file again from the start.
+  g_disk.critical_error_flag = 0;
+  const int closed = pc.file_close(handle);
+  if (g_disk.critical_error_flag) {
+    if (console_disk_question() == 0) return WriteOutcome::kRetry;
+    console_line(kNotUpdated);
+    return WriteOutcome::kFailed;
   }
-  return complete;
+  if (closed != 0) {
+    console_line(kNotUpdated);
+    return WriteOutcome::kFailed;
+  }
+  return complete ? WriteOutcome::kComplete : WriteOutcome::kFailed;
+}
+
+// Writes the memory file, again from the start after each failed close the user retries;
+// true when the whole buffer reached the disk.
+bool write_memory_file(const char* name) {
+  for (;;) {
+    const WriteOutcome outcome = write_memory_file_once(name);
+    if (outcome != WriteOutcome::kRetry) return outcome == WriteOutcome::kComplete;
+  }
 }
 
 // VEXA.MEM becomes VEXA.BK1 after each older backup has moved up one number (the one in

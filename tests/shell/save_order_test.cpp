@@ -112,3 +112,40 @@ TEST_F(SaveOrder, ALeftoverTemporaryFileIsReplaced) {
   saved.read(head.data(), 10);
   EXPECT_EQ(head, std::string("**VEXA**\0\x0B", 10));
 }
+
+// When forcing the new file to the disk fails at its close, the written bytes may be lost and
+// the handle is gone: a retry writes the whole file again before it replaces VEXA.MEM, and a
+// cancel leaves VEXA.MEM as it was.
+TEST_F(SaveOrder, AFailedCloseIsRetriedByWritingTheFileAgain) {
+  run("{Enter}5{key STO}A={F10}");
+  const auto old_size = std::filesystem::file_size(dir_ / "VEXA.MEM");
+  ASSERT_EQ(old_size, 8192u);
+
+  os_calls::arm({"fsync", "VEXA.$$$", EIO, 0});
+  const std::vector<std::string> retried = run("{F10}r");
+  EXPECT_TRUE(os_calls::fired_and_disarm());
+  const std::vector<std::string> expected = {
+      "create VEXA.$$$", "write VEXA.$$$ 8192", "close VEXA.$$$", "fsync VEXA.$$$", "closed VEXA.$$$",
+      "create VEXA.$$$", "write VEXA.$$$ 8192", "close VEXA.$$$", "fsync VEXA.$$$", "closed VEXA.$$$",
+      "rename VEXA.$$$ VEXA.MEM",
+  };
+  EXPECT_EQ(retried, expected);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "VEXA.$$$"));
+}
+
+TEST_F(SaveOrder, AFailedCloseThatIsCancelledKeepsTheOldFile) {
+  run("{Enter}5{key STO}A={F10}");
+  std::ifstream before_in(dir_ / "VEXA.MEM", std::ios::binary);
+  const std::string before((std::istreambuf_iterator<char>(before_in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(before.size(), 8192u);
+
+  os_calls::arm({"fsync", "VEXA.$$$", EIO, 0});
+  // The second run changes A, so a replaced file would differ from the first.
+  const std::vector<std::string> calls = run("7{key STO}A={F10}{Esc}");
+  EXPECT_TRUE(os_calls::fired_and_disarm());
+  for (const std::string& c : calls) EXPECT_NE(c.rfind("rename", 0), 0u) << c;
+  std::ifstream after_in(dir_ / "VEXA.MEM", std::ios::binary);
+  const std::string after((std::istreambuf_iterator<char>(after_in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "VEXA.$$$"));
+}
