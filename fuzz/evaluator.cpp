@@ -1,0 +1,112 @@
+// Token texts in the entry line and in Y1, evaluated on a freshly reset memory. Every text
+// ends in a value, in no value, or in one of the calculator errors an evaluation can raise;
+// the value and operator stacks stay within their limits and are empty after a text that
+// completed; no program or NDeriv( nesting and no error trap is left; the program memory is
+// untouched; and once the parse position is forgotten, as the home screen does, a memory
+// that passed the warm-start check before still passes it. A text that would run for long
+// is broken after a budget of token reads, as ON breaks it.
+//
+// Input: the first byte gives the length of the Y1 text (up to 63 bytes) that follows it;
+// the rest, up to an entry line's length, is the entry line.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "core/base/error.h"
+#include "core/base/hook.h"
+#include "core/eval/evaluator.h"
+#include "core/memory/image_check.h"
+#include "core/memory/ram.h"
+#include "core/memory/reset.h"
+
+using namespace vexa;
+
+namespace {
+
+constexpr int kTickBudget = 20000;
+constexpr size_t kMaxFunctionText = 63;
+
+// The errors an evaluation may end in.
+constexpr uint8_t kEvaluationErrors[] = {
+    err::kOverflow,    err::kDivideByZero, err::kNegativeRoot, err::kDomain,
+    err::kDimMismatch, err::kSyntax,       err::kStackOverflow, err::kOutOfRange,
+    err::kMemoryFull,  err::kBreak,        err::kNestingTooDeep, err::kInvalidValue,
+    err::kNotAllowed,  err::kStatData,     err::kNoValue,
+};
+
+int g_ticks = 0;
+
+// After the budget, the break request stands as ON leaves it.
+void count_tick() {
+  if (++g_ticks > kTickBudget) set_flag(flags::kBreak);
+}
+
+int press_on() {
+  set_flag(flags::kBreak);
+  return 0;
+}
+
+const uint8_t* reset_image() {
+  static uint8_t image[ram::kImageSize];
+  static bool made = false;
+  if (!made) {
+    CoreHooks hooks;
+    hooks.tick_check = count_tick;
+    hooks.wait_key = press_on;
+    set_core_hooks(hooks);
+    reset_memory();
+    std::memcpy(image, g_ram, sizeof image);
+    made = true;
+  }
+  return image;
+}
+
+void put_function_text(const uint8_t* text, size_t n) {
+  if (n > 0) std::memcpy(g_ram + ram::kFunctionArea, text, n);
+  for (int f = 1; f <= ram::kFunctionCount; ++f)
+    set_ram_word(ram::function_offset_word(f), static_cast<uint16_t>(ram::kFunctionArea + n));
+}
+
+bool listed(int code) {
+  for (uint8_t listed_code : kEvaluationErrors)
+    if (code == listed_code) return true;
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const uint8_t* image = reset_image();
+  std::memcpy(g_ram, image, ram::kImageSize);
+  g_ticks = 0;
+  if (size == 0) return 0;
+  const size_t function_size = std::min<size_t>(data[0] & kMaxFunctionText, size - 1);
+  put_function_text(data + 1, function_size);
+  const size_t entry_size =
+      std::min<size_t>(size - 1 - function_size, static_cast<size_t>(ram::kEntryLineSize));
+  if (entry_size > 0) std::memcpy(g_ram + ram::kEntryLine, data + 1 + function_size, entry_size);
+  const int end = ram::kEntryLine + static_cast<int>(entry_size);
+  const bool sound_before = image_is_sound(g_ram);  // Y1 may hold what no editor writes
+
+  const int code = with_error_trap(
+      [&] {
+        evaluate_text(ram::kEntryLine, end);
+        return 0;
+      },
+      [](uint8_t c) { return int{c}; });
+  if (code != 0 && !listed(code)) __builtin_trap();
+  if (g_ram[ram::kEvalValueCount] > ram::kEvalMaxValues) __builtin_trap();
+  if (g_ram[ram::kEvalOperatorCount] > ram::kEvalMaxOperators) __builtin_trap();
+  if (code == 0 && (g_ram[ram::kEvalValueCount] != 0 || g_ram[ram::kEvalOperatorCount] != 0))
+    __builtin_trap();
+  if (g_ram[ram::kProgramNesting] != 0 || g_ram[ram::kNDerivNesting] != 0) __builtin_trap();
+  if (ram_word(ram::kErrorTrapPos) != 0) __builtin_trap();
+  if (std::memcmp(g_ram + ram::kProgramNames, image + ram::kProgramNames,
+                  ram::kProgramAreaEnd - ram::kProgramNames) != 0)
+    __builtin_trap();
+  clear_flag(flags::kBreak);
+  forget_parse_position();
+  if (sound_before && !image_is_sound(g_ram)) __builtin_trap();
+  return 0;
+}
