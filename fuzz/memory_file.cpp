@@ -1,20 +1,136 @@
-// Memory file images through the warm-start check; an image that passes is then read and
-// changed through the access operations that index with its tables. An input of 8192 bytes
-// or more is the file itself; a shorter one is a list of (offset, value) patches over a
-// freshly reset image, so that the fuzzer reaches the checks behind the first ones.
+// Memory files through the load and memory images through the warm-start check.
+//
+// Every input is, as it stands, VEXA.MEM on a PC whose files are in memory: the load reads
+// it, and it is valid exactly when it has 8192 bytes, the signature, its 0 byte and version
+// 11, and an image that passes the check; rejected when only the image fails; invalid
+// otherwise. A file that was read is in the memory file buffer byte for byte.
+//
+// Then an image: an input of 8192 bytes or more holds it after the header; a shorter one is
+// a list of (offset, value) patches over a freshly reset image, so that the fuzzer reaches
+// the checks behind the first ones. An image that passes the check is read and changed
+// through the access operations that index with its tables.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "core/access/access.h"
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
+#include "pc/pc.h"
+#include "shell/console.h"
 #include "shell/memory_file.h"
 
 using namespace vexa;
 
 namespace {
+
+// A PC with one file, the memory file, in memory; every key is Esc.
+class MemoryPc : public pc::Pc {
+ public:
+  const uint8_t* file = nullptr;
+  size_t size = 0;
+  size_t read_at = 0;
+  bool open = false;
+
+  bool can_show_graphics() override { return true; }
+  void set_video_mode(pc::VideoMode m) override { mode_ = m; }
+  pc::VideoMode video_mode() override { return mode_; }
+  uint8_t* graphics() override { return graphics_; }
+  uint16_t* text_cells() override { return text_; }
+  void set_text_cursor(int, int) override {}
+  void screen_changed() override {}
+  int read_key() override { return kPcKeyEsc; }
+  bool shift_held() override { return false; }
+  bool mouse_installed() override { return false; }
+  bool mouse_reset() override { return false; }
+  void mouse_show() override {}
+  void mouse_hide() override {}
+  void mouse_state(int* x, int* y, int* b) override { *x = *y = *b = 0; }
+  void mouse_set_position(int, int) override {}
+  int mouse_presses(int, int* x, int* y) override {
+    *x = *y = 0;
+    return 0;
+  }
+  void mouse_set_x_limits(int, int) override {}
+  void mouse_set_y_limits(int, int) override {}
+  void mouse_set_pointer(int, int, const uint16_t*, const uint16_t*) override {}
+  void mouse_set_event_handler(int, pc::MouseEventHandler) override {}
+  void mouse_light_pen_off() override {}
+  void mouse_set_mickey_ratio(int, int) override {}
+  void mouse_set_double_speed(int) override {}
+  void mouse_save_state() override {}
+  void mouse_restore_state() override {}
+  void set_tick_handler(pc::TickHandler) override {}
+  void poll_ticks() override {}
+  void wait_for_event() override {}
+
+  int file_open_read(const char* name) override {
+    if (!file || open || memory_file_name() != name) return -1;
+    open = true;
+    read_at = 0;
+    return kHandle;
+  }
+  int file_create(const char*, bool) override { return -1; }
+  long file_length(int handle) override { return handle == kHandle && open ? static_cast<long>(size) : -1; }
+  int file_read(int handle, void* buf, int count) override {
+    if (handle != kHandle || !open || count < 0) return -1;
+    size_t n = std::min(static_cast<size_t>(count), size - read_at);
+    std::memcpy(buf, file + read_at, n);
+    read_at += n;
+    return static_cast<int>(n);
+  }
+  int file_write(int, const void*, int) override { return -1; }
+  int file_close(int handle) override {
+    if (handle != kHandle || !open) __builtin_trap();  // closed twice, or never opened
+    open = false;
+    return 0;
+  }
+  int file_rename(const char*, const char*) override { return -1; }
+  int file_remove(const char*) override { return -1; }
+  bool file_exists(const char* name) override { return file && memory_file_name() == name; }
+  pc::NameKind name_kind(const char* name) override {
+    return file_exists(name) ? pc::NameKind::kFile : pc::NameKind::kNone;
+  }
+  void console_write(const char*) override {}
+  void beep() override {}
+  pc::DateTime now() override { return {2026, 1, 1, 0, 0, 0}; }
+  uint8_t printer_print(uint8_t) override { return 0; }
+  uint8_t printer_status() override { return 0; }
+
+ private:
+  static constexpr int kHandle = 5;
+  pc::VideoMode mode_ = pc::VideoMode::kText;
+  uint8_t graphics_[pc::kScreenBytes] = {};
+  uint16_t text_[pc::kTextCols * pc::kTextRows] = {};
+};
+
+constexpr char kSignature[] = "**VEXA**";
+
+bool header_matches(const uint8_t* file) {
+  return std::memcmp(file, kSignature, kSignatureLength) == 0 && file[kSignatureLength] == 0 &&
+         file[kVersionOffset] == kFormatVersion;
+}
+
+void check_load(const uint8_t* data, size_t size) {
+  static MemoryPc pc;
+  pc::set_pc(&pc);
+  pc.file = data;
+  pc.size = size;
+  std::memset(g_memory_file, 0, sizeof g_memory_file);
+  const LoadResult result = load_memory_file();
+  if (pc.open) __builtin_trap();  // the file is closed again
+  LoadResult expected = LoadResult::kInvalid;
+  if (size == static_cast<size_t>(kMemoryFileSize) && header_matches(data))
+    expected = image_is_sound(data + kMemoryHeaderSize) ? LoadResult::kValid : LoadResult::kRejected;
+  if (result != expected) __builtin_trap();
+  if (size == static_cast<size_t>(kMemoryFileSize) &&
+      (header_is_valid(data) != header_matches(data) || std::memcmp(g_memory_file, data, size) != 0))
+    __builtin_trap();
+  pc::set_pc(nullptr);
+}
 
 constexpr size_t kPatchSize = 3;  // offset high, offset low, value
 
@@ -41,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static uint8_t image[ram::kImageSize];
   static uint8_t area_copy[kAreaCopySize];
   static uint8_t transfer[kTransferBodyPos + kAreaCopySize];
+  check_load(data, size);
   build_image(data, size, image);
   if (!image_is_sound(image)) return 0;
 
