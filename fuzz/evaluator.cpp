@@ -1,13 +1,16 @@
-// Token texts in the entry line and in Y1, evaluated on a freshly reset memory. Every text
-// ends in a value, in no value, or in one of the calculator errors an evaluation can raise;
+// Token texts in the entry line and in Y1 or program 1, evaluated on a freshly reset memory
+// with the feature modules (matrices, statistics, graph, programs) installed. Every text
+// ends in a value, in no value, in one of the calculator errors an evaluation can raise, or
+// (as the home screen allows) in the running programs abandoned by a key at an Input;
 // the value and operator stacks stay within their limits and are empty after a text that
-// completed; no program or NDeriv( nesting and no error trap is left; the program memory is
+// completed; no program or NDeriv( nesting and no error trap is left; the programs are
 // untouched; and once the parse position is forgotten, as the home screen does, a memory
 // that passed the warm-start check before still passes it. A text that would run for long
 // is broken after a budget of token reads, as ON breaks it.
 //
-// Input: the first byte gives the length of the Y1 text (up to 63 bytes) that follows it;
-// the rest, up to an entry line's length, is the entry line.
+// Input: the first byte gives the length (bits 0-5, up to 63 bytes) of the text that follows
+// it, which is Y1 or, with bit 7 set, the body of program 1 (Prgm1 runs it); the rest, up to
+// an entry line's length, is the entry line.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,10 +18,14 @@
 
 #include "core/base/error.h"
 #include "core/base/hook.h"
+#include "core/display/menu.h"
 #include "core/eval/evaluator.h"
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
+#include "core/screens/core_entry.h"
+#include "core/screens/program_input.h"
+#include "utilities/program_file.h"
 
 using namespace vexa;
 
@@ -26,6 +33,8 @@ namespace {
 
 constexpr int kTickBudget = 20000;
 constexpr size_t kMaxFunctionText = 63;
+constexpr uint8_t kProgramBit = 0x80;
+constexpr uint8_t kProgramOneToken = tok::kDigit1;
 
 // The errors an evaluation may end in.
 constexpr uint8_t kEvaluationErrors[] = {
@@ -55,6 +64,7 @@ const uint8_t* reset_image() {
     hooks.tick_check = count_tick;
     hooks.wait_key = press_on;
     set_core_hooks(hooks);
+    install_core_modules();
     reset_memory();
     std::memcpy(image, g_ram, sizeof image);
     made = true;
@@ -66,6 +76,15 @@ void put_function_text(const uint8_t* text, size_t n) {
   if (n > 0) std::memcpy(g_ram + ram::kFunctionArea, text, n);
   for (int f = 1; f <= ram::kFunctionCount; ++f)
     set_ram_word(ram::function_offset_word(f), static_cast<uint16_t>(ram::kFunctionArea + n));
+}
+
+// Program 1 := the text; false when it does not fit.
+bool put_program_one(const uint8_t* text, size_t n) {
+  uint8_t name[ram::kProgramNameSize];
+  std::memset(name, tok::kSpace, sizeof name);
+  static uint8_t file[kPrgMaxSize];
+  const int size = build_program_file(name, text, n, file, sizeof file);
+  return size >= 0 && import_checked_program(file, static_cast<int>(n), program_slot_of(kProgramOneToken));
 }
 
 bool listed(int code) {
@@ -82,28 +101,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_ticks = 0;
   if (size == 0) return 0;
   const size_t function_size = std::min<size_t>(data[0] & kMaxFunctionText, size - 1);
-  put_function_text(data + 1, function_size);
+  if (data[0] & kProgramBit) {
+    if (!put_program_one(data + 1, function_size)) __builtin_trap();
+  } else {
+    put_function_text(data + 1, function_size);
+  }
+  // The names, the offset table and the bodies up to the end of the last program; the
+  // statistics points below the area's end may change.
+  static uint8_t programs[ram::kProgramAreaEnd - ram::kProgramNames];
+  const int programs_size = ram_word(ram::kProgramEndWord) - ram::kProgramNames;
+  std::memcpy(programs, g_ram + ram::kProgramNames, programs_size);
   const size_t entry_size =
       std::min<size_t>(size - 1 - function_size, static_cast<size_t>(ram::kEntryLineSize));
   if (entry_size > 0) std::memcpy(g_ram + ram::kEntryLine, data + 1 + function_size, entry_size);
   const int end = ram::kEntryLine + static_cast<int>(entry_size);
   const bool sound_before = image_is_sound(g_ram);  // Y1 may hold what no editor writes
 
-  const int code = with_error_trap(
-      [&] {
-        evaluate_text(ram::kEntryLine, end);
-        return 0;
-      },
-      [](uint8_t c) { return int{c}; });
-  if (code != 0 && !listed(code)) __builtin_trap();
+  // As on the home screen: a value, an error, or the running programs abandoned (QUIT, or a
+  // key that leaves an Input's screen).
+  constexpr int kQuit = -1;
+  int code = 0;
+  try {
+    code = with_error_trap(
+        [&] {
+          evaluate_text(ram::kEntryLine, end);
+          return 0;
+        },
+        [](uint8_t c) { return int{c}; });
+  } catch (const ProgramQuit&) {
+    code = kQuit;
+  }
+  if (code != 0 && code != kQuit && !listed(code)) __builtin_trap();
   if (g_ram[ram::kEvalValueCount] > ram::kEvalMaxValues) __builtin_trap();
   if (g_ram[ram::kEvalOperatorCount] > ram::kEvalMaxOperators) __builtin_trap();
   if (code == 0 && (g_ram[ram::kEvalValueCount] != 0 || g_ram[ram::kEvalOperatorCount] != 0))
     __builtin_trap();
   if (g_ram[ram::kProgramNesting] != 0 || g_ram[ram::kNDerivNesting] != 0) __builtin_trap();
   if (ram_word(ram::kErrorTrapPos) != 0) __builtin_trap();
-  if (std::memcmp(g_ram + ram::kProgramNames, image + ram::kProgramNames,
-                  ram::kProgramAreaEnd - ram::kProgramNames) != 0)
+  if (ram_word(ram::kProgramEndWord) != ram::kProgramNames + programs_size ||
+      std::memcmp(g_ram + ram::kProgramNames, programs, programs_size) != 0)
     __builtin_trap();
   clear_flag(flags::kBreak);
   forget_parse_position();

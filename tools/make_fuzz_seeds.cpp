@@ -169,10 +169,13 @@ void prg_import_seeds() {
 
 void evaluator_seeds() {
   const std::string target = "evaluator";
+  // The first byte: the length of the Y1 text, plus 0x80 when it is program 1 instead.
+  constexpr uint8_t kProgramBit = 0x80;
   struct Text {
     const char* file;
     const char* y1;
     const char* entry;
+    bool program = false;
   };
   const Text texts[] = {
       {"sum", "", "1+2*3"},
@@ -185,11 +188,16 @@ void evaluator_seeds() {
       {"nested", "", "((((1+2)*3)-4)/5)^2"},
       {"compare", "", "3<4=1"},
       {"ans", "", "5\nAns*2\nAns-1"},
+      {"statistics", "", "3->Dim{x}\n1-Var\nxSort\nSumx +1"},
+      {"drawing", "", "Line(0,0,1,1)\nClrDraw"},
+      {"program-loop", "Lbl 1\nIS>(A,5)\nGoto 1\nDisp A", "0->A\nPrgm1", true},
+      {"program-input", "Input B\nDisp B", "Prgm1", true},
+      {"program-stop", "If A=0\nStop\nPrgm1", "Prgm1", true},
   };
   for (const Text& t : texts) {
     Bytes y1 = tokens_of(t.y1);
     Bytes entry = tokens_of(t.entry);
-    Bytes input{static_cast<uint8_t>(y1.size())};
+    Bytes input{static_cast<uint8_t>(y1.size() | (t.program ? kProgramBit : 0))};
     input.insert(input.end(), y1.begin(), y1.end());
     input.insert(input.end(), entry.begin(), entry.end());
     write(target, t.file, input);
