@@ -1,14 +1,15 @@
 // Key scripts of the headless host, as any bytes. The parser never crashes; a script it
-// rejects gets the message "script line L, column C: problem" where line L, column C is the
-// '{', '}' or zero byte that starts the faulty item; a script it accepts gives steps whose
-// places are in script order and name the character the step came from. Reading the script
-// from a file gives the same result as parsing the text.
+// rejects gets the one-line message "script line L, column C: problem", where line L,
+// column C is the '{', '}' or zero byte that starts the faulty item; a script it accepts
+// gives steps whose places are in script order and name the character the step came from.
+// Reading the script from a file gives the same result as parsing the text.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ void check_error(const std::string& text, const std::vector<Place>& places, cons
   std::string rest;
   if (!read_place(error.substr(prefix.size()), &line, &column, &rest)) __builtin_trap();
   if (rest.size() < 3 || rest.compare(0, 2, ": ") != 0) __builtin_trap();
+  if (error.find_first_of("\n\r") != std::string::npos) __builtin_trap();  // one line
   int at = find_place(places, line, column);
   if (at < 0) __builtin_trap();
   const char c = text[places[at].offset];
@@ -125,14 +127,18 @@ bool same_steps(const std::vector<Step>& a, const std::vector<Step>& b) {
   return true;
 }
 
-// A file that holds each input in turn, removed at exit.
+// A file that holds each input in turn, removed at exit; in memory (/dev/shm) where the
+// system has that, as writing every input to a disk would take most of the time.
 const std::string& script_file() {
   static std::string name = [] {
-    char pattern[] = "/tmp/vexa-fuzz-script-XXXXXX";
-    int fd = mkstemp(pattern);
+    std::error_code ec;
+    std::string pattern =
+        std::string(std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : "/tmp") +
+        "/vexa-fuzz-script-XXXXXX";
+    int fd = mkstemp(pattern.data());
     if (fd < 0) std::abort();
     close(fd);
-    return std::string(pattern);
+    return pattern;
   }();
   static bool registered = (std::atexit([] { std::remove(script_file().c_str()); }), true);
   (void)registered;
