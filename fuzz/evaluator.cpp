@@ -36,12 +36,14 @@ constexpr size_t kMaxFunctionText = 63;
 constexpr uint8_t kProgramBit = 0x80;
 constexpr uint8_t kProgramOneToken = tok::kDigit1;
 
-// The errors an evaluation may end in.
+// The errors an evaluation may end in: every calculator error but the one that only the
+// statistics data editor raises when it opens (kStatNoRoom).
 constexpr uint8_t kEvaluationErrors[] = {
-    err::kOverflow,    err::kDivideByZero, err::kNegativeRoot, err::kDomain,
-    err::kDimMismatch, err::kSyntax,       err::kStackOverflow, err::kOutOfRange,
-    err::kMemoryFull,  err::kBreak,        err::kNestingTooDeep, err::kInvalidValue,
-    err::kNotAllowed,  err::kStatData,     err::kNoValue,
+    err::kOverflow,     err::kDivideByZero,  err::kNegativeRoot,   err::kDomain,
+    err::kDimMismatch,  err::kSyntax,        err::kStackOverflow,  err::kOutOfRange,
+    err::kMemoryFull,   err::kBadRange,      err::kZoom,           err::kBreak,
+    err::kLabelNotFound, err::kNestingTooDeep, err::kInvalidValue, err::kNotAllowed,
+    err::kStatData,     err::kNoValue,
 };
 
 int g_ticks = 0;
