@@ -1,12 +1,13 @@
 // Token texts in the entry line and in Y1 or program 1, evaluated on a freshly reset memory
 // with the feature modules (matrices, statistics, graph, programs) installed. Every text
 // ends in a value, in no value, in one of the calculator errors an evaluation can raise, or
-// (as the home screen allows) in the running programs abandoned by a key at an Input;
-// the value and operator stacks stay within their limits and are empty after a text that
-// completed; no program or NDeriv( nesting and no error trap is left; the programs are
-// untouched; and once the parse position is forgotten, as the home screen does, a memory
-// that passed the warm-start check before still passes it. A text that would run for long
-// is broken after a budget of token reads, as ON breaks it.
+// (as the home screen allows) in the running programs abandoned by a key at an Input. The
+// value and operator stacks stay within their limits and are empty after a text that
+// completed, and a real value it left is a well-formed real; no program or NDeriv( nesting
+// and no error trap is left; the programs are untouched; and once the parse position is
+// forgotten, as the home screen does, a memory that passed the warm-start check before
+// still passes it. A text that would run for long is broken after a budget of token reads,
+// as ON breaks it.
 //
 // Input: the first byte gives the length (bits 0-5, up to 63 bytes) of the text that follows
 // it, which is Y1 or, with bit 7 set, the body of program 1 (Prgm1 runs it); the rest, up to
@@ -23,6 +24,7 @@
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
+#include "core/real/real.h"
 #include "core/screens/core_entry.h"
 #include "core/screens/program_input.h"
 #include "utilities/program_file.h"
@@ -89,6 +91,17 @@ bool put_program_one(const uint8_t* text, size_t n) {
   return size >= 0 && import_checked_program(file, static_cast<int>(n), program_slot_of(kProgramOneToken));
 }
 
+// A real value left in W1: zero, or decimal digits from a non-zero first one with an
+// exponent from 10^-99 to 10^99.
+bool value_is_a_real(const uint8_t* r) {
+  if (r[real::kMantissa] == 0) return true;
+  if (r[real::kExponent] < real::kMinExponent || r[real::kExponent] > real::kMaxExponent) return false;
+  if ((r[real::kMantissa] >> 4) == 0) return false;
+  for (int i = real::kMantissa; i <= real::kLastByte; ++i)
+    if ((r[i] >> 4) > 9 || (i < real::kLastByte && (r[i] & 0x0F) > 9)) return false;
+  return true;
+}
+
 bool listed(int code) {
   for (uint8_t listed_code : kEvaluationErrors)
     if (code == listed_code) return true;
@@ -137,6 +150,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (g_ram[ram::kEvalValueCount] > ram::kEvalMaxValues) __builtin_trap();
   if (g_ram[ram::kEvalOperatorCount] > ram::kEvalMaxOperators) __builtin_trap();
   if (code == 0 && (g_ram[ram::kEvalValueCount] != 0 || g_ram[ram::kEvalOperatorCount] != 0))
+    __builtin_trap();
+  if (code == 0 && flag(flags::kValuePending) && !(g_ram[W1 + real::kLastByte] & ram::kTagMatrixRef) &&
+      !value_is_a_real(g_ram + W1))
     __builtin_trap();
   if (g_ram[ram::kProgramNesting] != 0 || g_ram[ram::kNDerivNesting] != 0) __builtin_trap();
   if (ram_word(ram::kErrorTrapPos) != 0) __builtin_trap();
