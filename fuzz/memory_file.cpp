@@ -3,15 +3,18 @@
 // Every input is, as it stands, VEXA.MEM on a PC whose files are in memory: the load reads
 // it, and it is valid exactly when it has 8192 bytes, the signature, its 0 byte and version
 // 11, and an image that passes the check; rejected when only the image fails; invalid
-// otherwise. A file that was read is in the memory file buffer byte for byte.
+// otherwise. A file that was read is in the memory file buffer byte for byte. The input's
+// last byte (from 0xE0 up) may also make one file call (open, length, read or close) fail
+// once as a disk error, answered with Retry (the load as without the error) or Esc (an
+// open, length or read given up is an invalid file; a close given up changes nothing).
 //
 // Then an image: an input of 8192 bytes or more holds it after the header; a shorter one is
 // a list of (offset, value) patches over a freshly reset image, so that the fuzzer reaches
 // the checks behind the first ones. An image that passes the check is read and changed
 // through the access operations that index with its tables.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -21,19 +24,25 @@
 #include "core/memory/reset.h"
 #include "pc/pc.h"
 #include "shell/console.h"
+#include "shell/disk_error.h"
 #include "shell/memory_file.h"
 
 using namespace vexa;
 
 namespace {
 
-// A PC with one file, the memory file, in memory; every key is Esc.
+enum class Call { kOpen, kLength, kRead, kClose, kNone };
+
+// A PC with one file, the memory file, in memory. One call may fail once as a disk error;
+// the key asked for then is Retry or Esc.
 class MemoryPc : public pc::Pc {
  public:
   const uint8_t* file = nullptr;
   size_t size = 0;
   size_t read_at = 0;
   bool open = false;
+  Call failing = Call::kNone;
+  bool retry = false;
 
   bool can_show_graphics() override { return true; }
   void set_video_mode(pc::VideoMode m) override { mode_ = m; }
@@ -42,7 +51,7 @@ class MemoryPc : public pc::Pc {
   uint16_t* text_cells() override { return text_; }
   void set_text_cursor(int, int) override {}
   void screen_changed() override {}
-  int read_key() override { return kPcKeyEsc; }
+  int read_key() override { return retry ? kRetryKey : kPcKeyEsc; }
   bool shift_held() override { return false; }
   bool mouse_installed() override { return false; }
   bool mouse_reset() override { return false; }
@@ -68,14 +77,19 @@ class MemoryPc : public pc::Pc {
   void wait_for_event() override {}
 
   int file_open_read(const char* name) override {
+    if (fails(Call::kOpen)) return -1;
     if (!file || open || memory_file_name() != name) return -1;
     open = true;
     read_at = 0;
     return kHandle;
   }
   int file_create(const char*, bool) override { return -1; }
-  long file_length(int handle) override { return handle == kHandle && open ? static_cast<long>(size) : -1; }
+  long file_length(int handle) override {
+    if (fails(Call::kLength)) return -1;
+    return handle == kHandle && open ? static_cast<long>(size) : -1;
+  }
   int file_read(int handle, void* buf, int count) override {
+    if (fails(Call::kRead)) return -1;
     if (handle != kHandle || !open || count < 0) return -1;
     size_t n = std::min(static_cast<size_t>(count), size - read_at);
     std::memcpy(buf, file + read_at, n);
@@ -84,6 +98,7 @@ class MemoryPc : public pc::Pc {
   }
   int file_write(int, const void*, int) override { return -1; }
   int file_close(int handle) override {
+    if (fails(Call::kClose)) return -1;
     if (handle != kHandle || !open) __builtin_trap();  // closed twice, or never opened
     open = false;
     return 0;
@@ -102,6 +117,17 @@ class MemoryPc : public pc::Pc {
 
  private:
   static constexpr int kHandle = 5;
+  static constexpr int kRetryKey = 'R';
+  static constexpr pc::CriticalError kReadFault{0, 11};  // a disk read error
+
+  // The failing call fails this once, through the critical-error handler.
+  bool fails(Call call) {
+    if (call != failing) return false;
+    failing = Call::kNone;
+    report_critical_error(kReadFault);
+    return true;
+  }
+
   pc::VideoMode mode_ = pc::VideoMode::kText;
   uint8_t graphics_[pc::kScreenBytes] = {};
   uint16_t text_[pc::kTextCols * pc::kTextRows] = {};
@@ -114,21 +140,36 @@ bool header_matches(const uint8_t* file) {
          file[kVersionOffset] == kFormatVersion;
 }
 
+// The fault chosen by the input's last byte: only with bits 5-7 all set (so that a file of
+// a reset memory loads), bits 0-2 the call (4 and up none), bit 4 Retry.
+constexpr uint8_t kFaultMark = 0xE0;
+constexpr uint8_t kCallMask = 0x07;
+constexpr uint8_t kRetryBit = 0x10;
+
 void check_load(const uint8_t* data, size_t size) {
   static MemoryPc pc;
   pc::set_pc(&pc);
+  install_critical_error_handler();
   pc.file = data;
   pc.size = size;
+  const uint8_t choice = size > 0 ? data[size - 1] : 0;
+  const int call = (choice & kFaultMark) == kFaultMark ? choice & kCallMask : static_cast<int>(Call::kNone);
+  pc.failing = call <= static_cast<int>(Call::kClose) ? static_cast<Call>(call) : Call::kNone;
+  pc.retry = choice & kRetryBit;
+  const Call failing = pc.failing;
   std::memset(g_memory_file, 0, sizeof g_memory_file);
   const LoadResult result = load_memory_file();
-  if (pc.open) __builtin_trap();  // the file is closed again
+  // The file is closed again, unless its close failed and was given up.
+  if (pc.open && !(failing == Call::kClose && !pc.retry)) __builtin_trap();
+  pc.open = false;
   LoadResult expected = LoadResult::kInvalid;
   if (size == static_cast<size_t>(kMemoryFileSize) && header_matches(data))
     expected = image_is_sound(data + kMemoryHeaderSize) ? LoadResult::kValid : LoadResult::kRejected;
+  if (!pc.retry && failing != Call::kNone && failing != Call::kClose) expected = LoadResult::kInvalid;
   if (result != expected) __builtin_trap();
-  if (size == static_cast<size_t>(kMemoryFileSize) &&
-      (header_is_valid(data) != header_matches(data) || std::memcmp(g_memory_file, data, size) != 0))
+  if (size == static_cast<size_t>(kMemoryFileSize) && header_is_valid(data) != header_matches(data))
     __builtin_trap();
+  if (result != LoadResult::kInvalid && std::memcmp(g_memory_file, data, size) != 0) __builtin_trap();
   pc::set_pc(nullptr);
 }
 

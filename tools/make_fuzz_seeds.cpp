@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -122,6 +123,18 @@ void memory_file_seeds() {
   Bytes matrix = used;
   *word_at(matrix, ram::matrix_record(0)) = 0xFF;  // a dimension no matrix has
   write(target, "matrix.mem", matrix);
+
+  // A disk error in one call of the load, chosen by the last byte: 0xE0 + the call (0 open,
+  // 1 length, 2 read, 3 close), + 0x10 when it is answered with Retry.
+  constexpr uint8_t kFault = 0xE0, kRetry = 0x10;
+  const std::pair<const char*, uint8_t> faults[] = {
+      {"open-retry.mem", kFault | kRetry | 0}, {"length-esc.mem", kFault | 1},
+      {"read-retry.mem", kFault | kRetry | 2}, {"close-esc.mem", kFault | 3}};
+  for (const auto& [name, choice] : faults) {
+    Bytes faulty = used;
+    faulty.back() = choice;
+    write(target, name, faulty);
+  }
 
   // Patch lists over the reset image: (offset high, offset low, value).
   auto patch = [](int offset, uint8_t value) {
