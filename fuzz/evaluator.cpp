@@ -2,12 +2,12 @@
 // with the feature modules (matrices, statistics, graph, programs) installed. Every text
 // ends in a value, in no value, in one of the calculator errors an evaluation can raise, or
 // (as the home screen allows) in the running programs abandoned by a key at an Input. The
-// value and operator stacks stay within their limits and are empty after a text that
-// completed, and a real value it left is a well-formed real; no program or NDeriv( nesting
-// and no error trap is left; the programs are untouched; and once the parse position is
-// forgotten, as the home screen does, a memory that passed the warm-start check before
-// still passes it. A text that would run for long is broken after a budget of token reads,
-// as ON breaks it.
+// value and operator stacks stay within their limits at every token read and are empty
+// after a text that completed, and a real value it left is a well-formed real; no program
+// or NDeriv( nesting and no error trap is left; the programs are untouched; and once the
+// parse position is forgotten, as the home screen does, a memory that passed the
+// warm-start check before still passes it. A text that would run for long is broken after a
+// budget of token reads, as ON breaks it.
 //
 // Input: the first byte gives the length (bits 0-5, up to 63 bytes) of the text that follows
 // it, which is Y1 or, with bit 7 set, the body of program 1 (Prgm1 runs it); the rest, up to
@@ -50,8 +50,15 @@ constexpr uint8_t kEvaluationErrors[] = {
 
 int g_ticks = 0;
 
-// After the budget, the break request stands as ON leaves it.
+bool stacks_within_limits() {
+  return g_ram[ram::kEvalValueCount] <= ram::kEvalMaxValues &&
+         g_ram[ram::kEvalOperatorCount] <= ram::kEvalMaxOperators;
+}
+
+// Called at every token read: the stacks are within their limits all along, and after the
+// budget the break request stands as ON leaves it.
 void count_tick() {
+  if (!stacks_within_limits()) __builtin_trap();
   if (++g_ticks > kTickBudget) set_flag(flags::kBreak);
 }
 
@@ -147,8 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     code = kQuit;
   }
   if (code != 0 && code != kQuit && !listed(code)) __builtin_trap();
-  if (g_ram[ram::kEvalValueCount] > ram::kEvalMaxValues) __builtin_trap();
-  if (g_ram[ram::kEvalOperatorCount] > ram::kEvalMaxOperators) __builtin_trap();
+  if (!stacks_within_limits()) __builtin_trap();
   if (code == 0 && (g_ram[ram::kEvalValueCount] != 0 || g_ram[ram::kEvalOperatorCount] != 0))
     __builtin_trap();
   if (code == 0 && flag(flags::kValuePending) && !(g_ram[W1 + real::kLastByte] & ram::kTagMatrixRef) &&
