@@ -14,10 +14,10 @@
 // A computation that runs for kComputeBudget core steps without waiting for a key is broken
 // by ON. The run ends at EXIT, at OFF or when the keys run out (the normal shutdown then).
 //
-// After every input: the run ended with status 0; the RAM image passes the warm-start check;
-// VEXA.MEM holds exactly that image behind its header, and loading it back through the memory
-// file code gives the same bytes; a file that was refused survives as VEXA.BK1; and a second
-// run from the saved file (no keys) starts warm and leaves a sound image again.
+// After every input: the run ended with status 0; the RAM image saved at shutdown passes the
+// warm-start check, and loading VEXA.MEM back through the memory file code gives the same
+// bytes; a file that was refused survives as VEXA.BK1; and a second run from the saved file
+// (no keys) starts warm and saves a sound image again.
 //
 // fuzz/corpus/calculator/ is made by fuzz/make_calculator_corpus.py, which reads kKeys from
 // this file: regenerate it after changing the table.
@@ -269,9 +269,9 @@ Input read_input(const uint8_t* data, size_t size, MemoryDisk* disk) {
   return in;
 }
 
-// Runs the program once on the disk; then VEXA.MEM must hold exactly the RAM image at shutdown,
-// and loading it back through the memory file code must accept it and give the same bytes
-// (the load runs the warm-start check on it).
+// Runs the program once on the disk; then the RAM image that the shutdown saved in VEXA.MEM
+// must pass the warm-start check, and loading the file back through the memory file code must
+// accept it and give the same bytes.
 void run(const Input& in, std::vector<Step> script, MemoryDisk* disk, const char* what) {
   headless::HeadlessOptions options;
   options.script = std::move(script);
@@ -296,9 +296,9 @@ void run(const Input& in, std::vector<Step> script, MemoryDisk* disk, const char
   auto saved = disk->files.find(kMemoryFileName);
   if (saved == disk->files.end() || saved->second.size() != static_cast<size_t>(kMemoryFileSize))
     fail("shutdown left no complete VEXA.MEM");
-  if (std::memcmp(saved->second.data() + kMemoryHeaderSize, g_ram, ram::kImageSize) != 0)
-    fail("VEXA.MEM does not hold the RAM image");
-  if (!image_is_sound(g_ram)) fail(image_fault(g_ram));
+  // The RAM itself may change after the save, while the shutdown unwinds through the core.
+  const uint8_t* image = saved->second.data() + kMemoryHeaderSize;
+  if (!image_is_sound(image)) fail(image_fault(image));
   std::memset(g_memory_file, 0, sizeof g_memory_file);
   if (load_memory_file() != LoadResult::kValid) fail("the saved VEXA.MEM does not load");
   if (std::memcmp(g_memory_file, saved->second.data(), kMemoryFileSize) != 0)
