@@ -3,7 +3,9 @@
 //
 // Input:
 //   byte 0        flags: 0x01 a memory image follows, 0x02 no mouse, 0x04 the /R switch,
-//                 0x08 the /S switch, 0x10 the printer is off line
+//                 0x08 the /S switch, 0x10 the printer is off line, 0x20 the printer has
+//                 paper for any print (else it runs out after kPaperBytes bytes, so that a
+//                 screen print of some 200 KB does not take the time of a thousand inputs)
 //   if 0x01:      a count n, then n patches (offset high, offset low, value) over a freshly
 //                 reset RAM image; the image becomes VEXA.MEM with a valid header, and the
 //                 program warm-starts from it only if it passes the warm-start check (a refused
@@ -82,9 +84,12 @@ constexpr uint8_t kFlagNoMouse = 0x02;
 constexpr uint8_t kFlagReverse = 0x04;
 constexpr uint8_t kFlagSlowMouse = 0x08;
 constexpr uint8_t kFlagPrinterOffLine = 0x10;
+constexpr uint8_t kFlagLongPaper = 0x20;
 constexpr size_t kPatchSize = 3;  // offset high, offset low, value
 
 constexpr uint8_t kPrinterOffLine = pc::kPrinterNotBusy | pc::kPrinterTimeout;
+constexpr uint8_t kPrinterPaperOut = pc::kPrinterNotBusy | pc::kPrinterSelected | pc::kPrinterOutOfPaper;
+constexpr long kPaperBytes = 4096;
 constexpr size_t kMaxFileBytes = 1 << 20;  // beyond this a write meets a full disk
 const char* const kBackupName = "VEXA.BK1";
 
@@ -119,12 +124,12 @@ struct MemoryDisk {
   }
 };
 
-// The headless PC with its files in memory, a silent console and a printer that takes every
-// byte (or none, off line).
+// The headless PC with its files in memory, a silent console and a printer that takes bytes
+// until its paper runs out (none when off line).
 class FuzzPc : public headless::HeadlessPc {
  public:
-  FuzzPc(headless::HeadlessOptions options, MemoryDisk* disk, uint8_t printer_status)
-      : HeadlessPc(std::move(options)), disk_(*disk), printer_status_(printer_status) {}
+  FuzzPc(headless::HeadlessOptions options, MemoryDisk* disk, uint8_t printer_status, long paper)
+      : HeadlessPc(std::move(options)), disk_(*disk), printer_status_(printer_status), paper_(paper) {}
 
   int file_open_read(const char* name) override {
     return disk_.files.count(name) ? disk_.open(name) : -1;
@@ -179,12 +184,17 @@ class FuzzPc : public headless::HeadlessPc {
   }
 
   void console_write(const char*) override {}
-  uint8_t printer_print(uint8_t) override { return printer_status_; }
+  uint8_t printer_print(uint8_t) override {
+    if (printer_status_ == posix::kDefaultPrinterStatus && paper_ >= 0 && --paper_ < 0)
+      printer_status_ = kPrinterPaperOut;
+    return printer_status_;
+  }
   uint8_t printer_status() override { return printer_status_; }
 
  private:
   MemoryDisk& disk_;
   uint8_t printer_status_;
+  long paper_;  // bytes the paper still takes; -1 without end
 };
 
 // The steps of each fragment of kKeys, the face keys turned into clicks.
@@ -278,7 +288,8 @@ void run(const Input& in, std::vector<Step> script, MemoryDisk* disk, const char
   options.no_mouse = in.flags & kFlagNoMouse;
   options.compute_budget = kComputeBudget;
   FuzzPc pc(std::move(options), disk,
-            in.flags & kFlagPrinterOffLine ? kPrinterOffLine : posix::kDefaultPrinterStatus);
+            in.flags & kFlagPrinterOffLine ? kPrinterOffLine : posix::kDefaultPrinterStatus,
+            in.flags & kFlagLongPaper ? -1 : kPaperBytes);
   std::vector<const char*> argv = {"vexa"};
   if (in.flags & kFlagReverse) argv.push_back("/R");
   if (in.flags & kFlagSlowMouse) argv.push_back("/S");

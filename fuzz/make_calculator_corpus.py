@@ -19,6 +19,7 @@ FLAG_NO_MOUSE = 0x02
 FLAG_REVERSE = 0x04
 FLAG_SLOW_MOUSE = 0x08
 FLAG_PRINTER_OFF_LINE = 0x10
+FLAG_LONG_PAPER = 0x20
 
 CONTEXT_BYTE = 0x0347  # the current screen; an out-of-range one makes the image refused
 
@@ -129,6 +130,9 @@ SESSIONS = {
     "no_mouse": START + "8/2= {F9}{Down}{Esc}{F8}{F8}",
     "reverse_slow": START + "1+2= {F8}{F8}{F9}{Esc}",
     "printer_off_line": START + "{F9}{Enter}{Enter}{Esc}{Esc}{Esc}",
+    "screen_print_out_of_paper": START + "{F1}{key X|T}{F5}{F9}{Left}{Enter}{Enter}{Enter}{Esc}"
+                                 "{Esc}",
+    "screen_print_whole": START + "12345{F9}{Left}{Enter}{Enter}{Esc}",
     "warm_reset_image": "2+2= {F1}{key X|T}{F5}{wait 9}{key CLEAR}",
     "refused_image": "{Enter}{Esc}1+1=",
 }
@@ -137,6 +141,7 @@ FLAGS = {
     "no_mouse": FLAG_NO_MOUSE,
     "reverse_slow": FLAG_REVERSE | FLAG_SLOW_MOUSE,
     "printer_off_line": FLAG_PRINTER_OFF_LINE,
+    "screen_print_whole": FLAG_LONG_PAPER,
     "warm_reset_image": FLAG_IMAGE,
     "refused_image": FLAG_IMAGE,
 }
