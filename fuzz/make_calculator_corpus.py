@@ -72,6 +72,7 @@ LBL, GOTO, IF, PAUSE, END = "{key PRGM}1", "{key PRGM}2", "{key PRGM}3", "{key P
 DISP, INPUT = "{key PRGM}{S-Right}1", "{key PRGM}{S-Right}2"
 LESS = "{F6}{key MATH}5"
 STO = "{key STO}"
+MAT_A, MAT_B, MAT_C = "{F6}{key 1}", "{F6}{key 2}", "{F6}{key 3}"
 
 SESSIONS = {
     "expressions": START + "2+3= 1.5*4-2^3= (1+2)*(3-4)/5= {key SIN}30)= {key LOG}100="
@@ -104,9 +105,12 @@ SESSIONS = {
     "program_endless": START + program("3", LBL + "A=" + GOTO + "A", "LOOP") + "{key PRGM}3="
                        "{Enter}2+2=",
     "matrix": START + "{key MATRX}{S-Right}1 2{S-Right}2{S-Down}1{S-Down}2{S-Down}3{S-Down}4"
-              + QUIT + "{F6}{key 1}*{F6}{key 1}= {key MATRX}1{F6}{key 1}= {F6}{key 1}{key X^-1}= {F6}{key 1}{key X^2}="
-              "{key MATRX}{S-Right}2 3{S-Right}1{S-Down}5{S-Down}6{S-Down}7" + QUIT
-              + "{F6}{key 1}+{F6}{key 2}= {F6}{key 1}*{F6}{key 2}=",
+              + QUIT + MAT_A + "*" + MAT_A + "= {key MATRX}5" + MAT_A + "= " + MAT_A
+              + "{key MATRX}6= {key MATRX}1" + MAT_A + ",1,2)= {key MATRX}2" + MAT_A + ",1,2)="
+              "{key MATRX}3 2," + MAT_A + ",1)= {key MATRX}4 2," + MAT_A + ",1,2)= " + MAT_A
+              + "{key X^-1}= " + MAT_A + "{key X^2}= 3" + MAT_A + "= {key (-)}" + MAT_A + "="
+              "{key MATRX}{S-Right}2 3{S-Right}1{S-Down}5{S-Down}6{S-Down}7" + QUIT + MAT_A + "+"
+              + MAT_B + "= 2 " + MAT_A + "-" + MAT_A + "= " + MAT_A + STO + MAT_C + "=",
     "statistics": START + "{F6}{key MATRX}{S-Right}{S-Right}1 1{S-Down}2{S-Down}2{S-Down}4"
                   "{S-Down}3{S-Down}6{S-Down}4{S-Down}8{S-Down}" + QUIT
                   + "{F6}{key MATRX}1= {F6}{key MATRX}2= {F6}{key MATRX}{S-Right}2= {wait 9}",
