@@ -97,6 +97,21 @@ SESSIONS = {
                       "{F3}{S-Right}1 {key CLEAR}",
     "graph_trace_break": START + "{F1}{key X|T}{key X^2}{S-Down}{key COS}{key X|T}) {F5}{break}"
                          "{F5}{wait 20}{F4}{S-Up}{S-Right}{S-Right}{key ENTER}",
+    "graph_modes": START + "{key MODE}{S-Down}{S-Down}{S-Down}{S-Right}{key ENTER}{S-Down}"
+                   "{S-Right}{key ENTER}{S-Down}{S-Right}{key ENTER}{S-Down}{S-Right}{key ENTER}"
+                   "{S-Down}{S-Right}{key ENTER}{key CLEAR}{F1}{key X|T}{S-Down}{key SIN}"
+                   "{key X|T}){F2}0{S-Down}6.28{S-Down}.1{S-Down}{F5}{wait 20}{F4}{S-Right}"
+                   "{S-Right}{S-Down}{key CLEAR}{key MODE}{S-Down}{S-Down}{S-Down}{key ENTER}"
+                   "{S-Down}{S-Down}{S-Down}{S-Down}{S-Right}{key ENTER}{key CLEAR}{F1}"
+                   "{key X|T}{key X^2}{F5}{wait 20}",
+    "stat_plots": START + "{F6}{key MATRX}{S-Right}{S-Right}1 1{S-Down}2{S-Down}3{S-Down}5"
+                  "{S-Down}4{S-Down}1{S-Down}" + QUIT + "{F6}{key MATRX}{S-Right}1= {wait 9}"
+                  "{key CLEAR}{F6}{key MATRX}{S-Right}2= {wait 9}{key CLEAR}"
+                  "{F6}{key MATRX}{S-Right}3= {wait 9}{key CLEAR}{F6}{key PRGM}6{key X|T}= {wait 9}"
+                  "{key CLEAR}{F6}{key PRGM}7 0,{key X|T},{key (-)}1,1)= {wait 9}",
+    "zoom_box_and_factors": START + "{F1}{key X|T}^3{F5}{F3}1{S-Left}{S-Left}{S-Up}={S-Right}"
+                            "{S-Right}{S-Right}{S-Down}{S-Down}={wait 9}{F3}{S-Right}2{S-Down}"
+                            "2={F3}2{S-Right}={F3}3={F3}5 {F3}6 {F4}{S-Left}{key CLEAR}",
     "program_run": START + program("1", "0" + STO + "A=" + LBL + "B=A+1" + STO + "A=" + DISP
                                    + "A=" + IF + "A" + LESS + "5=" + GOTO + "B", "COUNT")
                    + "{key PRGM}1=",
