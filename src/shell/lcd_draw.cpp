@@ -40,23 +40,24 @@ constexpr auto kLargeExpansion = make_expansion<kLargeScaleX>();
 
 static_assert(layout::kSmallLcdX % 8 == 0 && layout::kLargeLcdX % 8 == 0);
 
-// Dark LCD pixels are black (0) on the screen; reverse video makes them white.
-uint8_t screen_byte(uint8_t expanded) {
-  return g_shell.reverse_video ? expanded : static_cast<uint8_t>(~expanded);
-}
+// Dark LCD pixels are black (0) on the screen; reverse video makes them white. The mask turns an
+// expanded byte into its screen byte; it is read once a drawing, not once a byte.
+uint8_t screen_mask() { return g_shell.reverse_video ? 0x00 : 0xFF; }
 
 }  // namespace
 
 void draw_lcd_small() {
   pc::Pc& pc = pc::the_pc();
   uint8_t* screen = pc.graphics();
+  const uint8_t mask = screen_mask();
+  const uint8_t* lcd = ram_ptr(ram::kLcd);
   for (int r = 0; r < ram::kLcdRows; ++r) {
     uint8_t* line = screen + (layout::kSmallLcdY + r) * pc::kScreenRowBytes +
                     layout::kSmallLcdX / 8;
     for (int b = 0; b < ram::kLcdRowBytes; ++b) {
-      const auto& e = kSmallExpansion[ram_byte(ram::kLcd + r * ram::kLcdRowBytes + b)];
+      const auto& e = kSmallExpansion[lcd[r * ram::kLcdRowBytes + b]];
       for (int k = 0; k < kSmallBytesPerLcdByte; ++k)
-        line[b * kSmallBytesPerLcdByte + k] = screen_byte(e[k]);
+        line[b * kSmallBytesPerLcdByte + k] = e[k] ^ mask;
     }
   }
   pc.screen_changed();
@@ -65,13 +66,15 @@ void draw_lcd_small() {
 void draw_lcd_large() {
   pc::Pc& pc = pc::the_pc();
   uint8_t* screen = pc.graphics();
+  const uint8_t mask = screen_mask();
+  const uint8_t* lcd = ram_ptr(ram::kLcd);
   for (int r = 0; r < ram::kLcdRows; ++r) {
     uint8_t* line = screen + (layout::kLargeLcdY + kLargeScaleY * r) * pc::kScreenRowBytes +
                     layout::kLargeLcdX / 8;
     for (int b = 0; b < ram::kLcdRowBytes; ++b) {
-      const auto& e = kLargeExpansion[ram_byte(ram::kLcd + r * ram::kLcdRowBytes + b)];
+      const auto& e = kLargeExpansion[lcd[r * ram::kLcdRowBytes + b]];
       for (int k = 0; k < kLargeBytesPerLcdByte; ++k)
-        line[b * kLargeBytesPerLcdByte + k] = screen_byte(e[k]);
+        line[b * kLargeBytesPerLcdByte + k] = e[k] ^ mask;
     }
     std::memcpy(line + pc::kScreenRowBytes, line, ram::kLcdRowBytes * kLargeBytesPerLcdByte);
   }

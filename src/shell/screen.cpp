@@ -1,5 +1,7 @@
 #include "shell/screen.h"
 
+#include <cstring>
+
 #include "pc/pc.h"
 #include "shell/face_layout.h"
 #include "shell/key_table.h"
@@ -60,8 +62,11 @@ bool key_rectangle(View view, int pos, int* x0, int* y0, int* x1, int* y1) {
 void draw_face(const uint8_t* face) {
   pc::Pc& pc = pc::the_pc();
   uint8_t* screen = pc.graphics();
-  const uint8_t flip = g_shell.reverse_video ? 0xFF : 0x00;
-  for (int i = 0; i < pc::kScreenBytes; ++i) screen[i] = face[i] ^ flip;
+  if (g_shell.reverse_video) {
+    for (int i = 0; i < pc::kScreenBytes; ++i) screen[i] = static_cast<uint8_t>(~face[i]);
+  } else {
+    std::memcpy(screen, face, pc::kScreenBytes);
+  }
   pc.screen_changed();
 }
 

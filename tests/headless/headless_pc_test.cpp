@@ -1,6 +1,6 @@
 // The headless PC in process: the pictures its output commands write (every LCD pixel; each
-// text cell in the 8x8 font with its two colours as greys), its virtual clock and the mouse
-// driver's reset.
+// text cell in the 8x8 font with its two colours as greys), its virtual clock, the mouse
+// driver's reset and the compute budget that breaks a computation by ON.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 #include "hosts/headless/headless_pc.h"
+#include "hosts/headless/run_headless.h"
+#include "shell/startup.h"
+#include "utilities/utility_screen.h"
 #include "pc/text_font.h"
 #include "../support/png_reading.h"
 
@@ -140,3 +144,72 @@ TEST_F(HeadlessPcTest, AResetMouseDriverHasTheWholeScreenAsItsLimits) {
     EXPECT_EQ(buttons, 0);
   }
 }
+
+namespace {
+
+// Program 1 typed in the editor from a cold start, then run from the home screen.
+std::string run_program_one(const std::string& body) {
+  return "{Enter}{Esc}{key PRGM}{key RIGHT}1{key DOWN}" + body + "{F6}{key CLEAR}{key PRGM}1=";
+}
+
+// A small non-negative integer as the calculator stores it: exponent byte, then BCD digits.
+std::vector<uint8_t> stored_integer(int n) {
+  std::vector<uint8_t> b(8, 0);
+  const std::string digits = std::to_string(n);
+  b[0] = static_cast<uint8_t>(0x80 + digits.size() - 1);
+  for (size_t i = 0; i < digits.size(); ++i)
+    b[1 + i / 2] |= static_cast<uint8_t>((digits[i] - '0') << (i % 2 == 0 ? 4 : 0));
+  return b;
+}
+
+struct BudgetCase {
+  const char* name;
+  std::string keys;
+  long budget;
+  bool broken;  // the run ends with the break error recorded
+  int a;        // the value of A at the end when not broken
+};
+
+// Lbl B : A+1->A : If A<300 : Goto B, after 0->A.
+const std::string kCountTo300 =
+    "0{key STO}A={key PRGM}1B=A+1{key STO}A={key PRGM}3A{F6}{key MATH}5300="
+    "{key PRGM}2B";
+// Lbl B : A+1->A : Pause : Goto B, after 0->A, then 40 ENTERs at the pauses.
+const std::string kCountPauses =
+    "0{key STO}A={key PRGM}1B=A+1{key STO}A={key PRGM}6={key PRGM}2B";
+
+class ComputeBudget : public HeadlessPcTest, public ::testing::WithParamInterface<BudgetCase> {};
+
+}  // namespace
+
+// A computation that goes on without waiting for a key longer than the budget is broken by ON;
+// the count starts again at every key wait, and without a budget nothing is broken.
+TEST_P(ComputeBudget, BreaksOnlyAComputationThatOutrunsItWithoutAKeyWait) {
+  const BudgetCase& c = GetParam();
+  headless::HeadlessOptions options;
+  std::string error;
+  ASSERT_TRUE(headless::parse_script(c.keys, &options.script, &error)) << error;
+  options.compute_budget = c.budget;
+  const int status = headless::run_headless(std::move(options), [] {
+    install_utility_screen();
+    const char* argv[] = {"vexa", nullptr};
+    return run_program(1, argv);
+  });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(ram_byte(ram::kLastError) == err::kBreak, c.broken);
+  const std::vector<uint8_t> a(g_ram + ram::kLetterVars, g_ram + ram::kLetterVars + 8);
+  if (c.broken)
+    EXPECT_NE(a, stored_integer(300));
+  else
+    EXPECT_EQ(a, stored_integer(c.a));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComputeBudget,
+    ::testing::Values(
+        BudgetCase{"NoBudget", run_program_one(kCountTo300), 0, false, 300},
+        BudgetCase{"LoopLongerThanTheBudget", run_program_one(kCountTo300), 300, true, 0},
+        BudgetCase{"LoopWithinTheBudget", run_program_one(kCountTo300), 5000, false, 300},
+        BudgetCase{"PausesRestartTheCount",
+                   run_program_one(kCountPauses) + std::string(40, '='), 100, false, 41}),
+    [](const ::testing::TestParamInfo<BudgetCase>& info) { return std::string(info.param.name); });

@@ -200,6 +200,24 @@ TEST(MemoryKept, NumberEditorsLeftAnyWay) {
   }
 }
 
+// A histogram drawn from the STAT DRAW menu leaves its work values over the closed menu's
+// state; the memory saved after it loads, with its statistics point.
+TEST(MemoryKept, HistogramDrawnFromTheMenu) {
+  using namespace vexa::ram;
+  RunDir dir;
+  ASSERT_EQ(dir.run("{Esc}{Esc}{F6}{key MATRX}{S-Right}{S-Right}19{F6}{key MATRX}{S-Right}1=").status, 0);
+  const std::vector<uint8_t> saved = dir.read("VEXA.MEM");
+  ASSERT_EQ(saved.size(), static_cast<size_t>(kFileSize));
+  RunResult r = dir.run("{F10}");
+  EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText);
+  EXPECT_FALSE(dir.exists("VEXA.BK1"));
+  const std::vector<uint8_t> f = dir.read("VEXA.MEM");
+  ASSERT_EQ(f.size(), static_cast<size_t>(kFileSize));
+  for (int off : {kDimX, stat_point_x(1)})
+    for (int i = 0; i < kRealSize; ++i) EXPECT_EQ(f[kHeader + off + i], saved[kHeader + off + i]) << off;
+  EXPECT_EQ(f[kHeader + stat_point_x(1) + 1], 0x90);  // x1 = 9
+}
+
 // A stored real with digits that are not decimal is a damaged file: refused and kept, never
 // computed with.
 TEST_F(MemoryFileRun, RealWithNonDecimalDigitsIsRefused) {

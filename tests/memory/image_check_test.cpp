@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 
+#include "core/base/contexts.h"
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
@@ -110,9 +111,18 @@ TEST(ImageCheck, EveryInconsistencyIsRefused) {
       {"text shadow code beyond the font", [] { set_ram_byte(ram::kTextShadow + 5, 0x86); }},
       {"last entry longer than its area", [] { set_ram_byte(ram::kLastEntry, 200); }},
       {"program nesting 11", [] { set_ram_byte(ram::kProgramNesting, 11); }},
-      {"menu copy pointer outside", [] { word(ram::kMenuSubmenuCopy, 0x0C20); }},
-      {"six submenus", [] { set_ram_byte(ram::kMenuSubmenuCount, 6); }},
-      {"submenu 5", [] { set_ram_byte(ram::kMenuSubmenu, 5); }},
+      {"open menu, copy pointer outside", [] {
+         set_ram_byte(ram::kContext, ctx::kMenu);
+         word(ram::kMenuSubmenuCopy, 0x0C20);
+       }},
+      {"open menu, six submenus", [] {
+         set_ram_byte(ram::kContext, ctx::kMenu);
+         set_ram_byte(ram::kMenuSubmenuCount, 6);
+       }},
+      {"open menu, submenu 5", [] {
+         set_ram_byte(ram::kContext, ctx::kMenu);
+         set_ram_byte(ram::kMenuSubmenu, 5);
+       }},
       {"decimal setting 10", [] { set_ram_byte(ram::kDecimals, 10); }},
       {"notation 2", [] { set_ram_byte(ram::kNotation, 2); }},
       {"statistics model 4", [] { set_ram_byte(ram::kStatModel, 4); }},
@@ -191,6 +201,12 @@ TEST(ImageCheck, StatesTheCalculatorLeavesBehindPass) {
          store_decimal_real(ram::stat_point_x(1), "2");
          store_decimal_real(ram::stat_point_y(1), "3");
          std::memset(ram_ptr(ram::stat_point_x(2)), 0xFF, 16);
+       }},
+      // A histogram's work values (reals) lie over the menu state of the menu that chose it.
+      {"histogram edges and height over a closed menu's state", [] {
+         store_decimal_real(ram::kHistLeft, "-2.5");
+         store_decimal_real(ram::kHistRight, "12");
+         store_decimal_real(ram::kHistHeight, "3");
        }},
       // Closing a function leaves an empty descriptor at its end; the mode screen then keeps
       // its choice in the item bytes.

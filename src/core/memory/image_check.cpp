@@ -1,11 +1,13 @@
 #include "core/memory/image_check.h"
 
+#include "core/base/contexts.h"
 #include "core/memory/ram_map.h"
 
 namespace vexa {
 namespace {
 
-constexpr int kLastContext = 11;
+constexpr int kLastContext = ctx::kCount - 1;
+constexpr uint8_t kMenuContext = ctx::kMenu;
 constexpr int kCursorRowBelow = 8;   // cursor rows 0-7, 8 below the screen
 constexpr uint8_t kCursorRowAbove = 0xFF;
 constexpr uint8_t kLastGlyph = 0x85;
@@ -236,7 +238,10 @@ bool screens_valid(const Image& m) {
   if (m.byte(ram::kLastEntry) > kLastEntryMax || m.byte(ram::kInputEntryLength) > kLastEntryMax)
     return false;
   if (m.byte(ram::kProgramNesting) > ram::kMaxProgramNesting) return false;
-  // The open menu's submenu copy is addressed through a pointer word.
+  // The menu state means something only while a menu is open: a closed menu leaves its bytes
+  // to the histogram's work values that share them. The open menu's submenu copy is addressed
+  // through a pointer word.
+  if (m.byte(ram::kContext) != kMenuContext) return true;
   int copy = m.word(ram::kMenuSubmenuCopy);
   if (copy != 0 && (copy < ram::kMenuCopies || copy + ram::kMenuCopySize > ram::kResultArea))
     return false;

@@ -172,6 +172,10 @@ void HeadlessPc::run_tick() {
 }
 
 void HeadlessPc::poll_ticks() {
+  if (options_.compute_budget > 0 && ++computed_ >= options_.compute_budget) {
+    computed_ = 0;
+    break_armed_ = true;
+  }
   if (++polls_ < kPollsPerTick) return;
   polls_ = 0;
   if (break_armed_) {
@@ -182,6 +186,7 @@ void HeadlessPc::poll_ticks() {
 }
 
 void HeadlessPc::wait_for_event() {
+  computed_ = 0;
   if (wait_ticks_ > 0) {
     --wait_ticks_;
     run_tick();

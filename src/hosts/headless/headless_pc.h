@@ -30,6 +30,10 @@ struct HeadlessOptions {
   bool no_mouse = false;
   std::vector<DiskFault> faults;
   posix::PrinterOptions printer;
+  // Core tick checks (the core's steps) a computation may make without waiting for a key;
+  // after that many ON breaks it, as {break} would, and again after each further budget's
+  // worth. 0: no budget.
+  long compute_budget = 0;
 };
 
 // Parses "OP:N:CODE", "OP:N:CODE:device" or "write:N:full".
@@ -125,6 +129,7 @@ class HeadlessPc : public posix::PosixPc {
   long ticks_ = 0;          // virtual time
   long wait_ticks_ = 0;     // ticks left of a {wait}
   long polls_ = 0;          // core tick checks since the last tick
+  long computed_ = 0;       // core tick checks since the last wait
   bool break_armed_ = false;
 
   int op_calls_[static_cast<int>(FileOp::kCount)] = {};
