@@ -101,10 +101,11 @@ int small_integer(const Image& m, int off, int max) {
 
 // Every digit nibble of a stored real (digits 1-13) or of a 10-byte work value (digits 1-16)
 // is decimal: arithmetic and display index their tables with digits.
+// Two digits a byte, the first in the high nibble; an odd count leaves the last low nibble out.
 bool digits_decimal(const Image& m, int off, int digits) {
-  for (int i = 0; i < digits; ++i) {
+  for (int i = 0; i < digits; i += 2) {
     int b = m.byte(off + 1 + i / 2);
-    if (((i % 2 == 0) ? b >> 4 : b & 0x0F) > 9) return false;
+    if (b >> 4 > 9 || (i + 1 < digits && (b & 0x0F) > 9)) return false;
   }
   return true;
 }
