@@ -1,0 +1,136 @@
+// SIGKILL at random moments of runs that each load the memory file, change one variable and
+// save at EXIT, one after the other in the same directory: whatever moment the kill hits,
+// VEXA.MEM must be the previous file or the complete new one, and the next start loads it.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "../support/run_vexa.h"
+#include "../support/vexa_process.h"
+#include "reliability_support.h"
+
+using namespace vexa::test;
+using std::chrono::duration_cast;
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+namespace {
+
+constexpr int kRuns = 200;
+constexpr unsigned kSeed = 20261218;
+constexpr milliseconds kRunLimit{60000};
+// A quarter of the kills fall anywhere in a run, the others inside the save: after the line
+// that announces it, within a little more than the time a whole save took.
+constexpr int kAnywhereOneIn = 4;
+constexpr double kSaveWindowMargin = 1.25;
+
+// Adds one to A, then EXIT saves.
+const std::string kScript = "A+1{key STO}A={F10}";
+const char* const kSaveLine = "Updating VEXA.MEM";
+
+bool started_warm(const std::string& out) {
+  return out.rfind(kWarmStartText, 0) == 0 && out.find("not found or is invalid") == std::string::npos;
+}
+
+struct Tally {
+  int before_save = 0;      // killed before the save began: the old file
+  int save_no_temp = 0;     // killed inside the save before VEXA.$$$ was there: the old file
+  int save_temp_left = 0;   // killed while VEXA.$$$ was written, closed or renamed: the old file
+  int new_complete = 0;     // killed after the rename: the new file
+  int finished = 0;         // the run ended before the kill: the new file
+};
+
+// The run without a kill, from the same file in a directory of its own: the new file a
+// complete save gives, the time from the start to the save's line and from there to the end.
+struct Reference {
+  Bytes file;
+  microseconds to_save{0}, save{0};
+};
+
+Reference reference_run(const RunDir& dir, const Bytes& old, int run) {
+  dir.write("VEXA.MEM", old);
+  dir.write("script.txt", Bytes(kScript.begin(), kScript.end()));
+  VexaProcess p(dir.path(), "script.txt");
+  Reference ref;
+  EXPECT_TRUE(p.wait_for_output(kSaveLine, kRunLimit)) << "run " << run;
+  const Clock::time_point saving = Clock::now();
+  RunEnd end = p.wait(kRunLimit);
+  EXPECT_TRUE(end.exited && end.status == 0) << "run " << run << " ended with " << end.status;
+  EXPECT_TRUE(started_warm(p.output())) << "the file run " << run - 1 << " left was not loaded:\n"
+                                        << p.output();
+  ref.to_save = duration_cast<microseconds>(saving - p.started());
+  ref.save = duration_cast<microseconds>(Clock::now() - saving);
+  ref.file = dir.read("VEXA.MEM");
+  return ref;
+}
+
+TEST(KillSafety, VexaMemIsTheOldOrTheNewCompleteFile) {
+  std::mt19937 rng(kSeed);
+  RunDir dir, ref_dir;
+  ASSERT_EQ(dir.run("{Enter}{F10}").status, 0);
+  dir.write("script.txt", Bytes(kScript.begin(), kScript.end()));
+  int saves = 0;  // complete saves so far: the value of A in VEXA.MEM
+  Tally t;
+  for (int run = 0; run < kRuns; ++run) {
+    const Bytes old = dir.read("VEXA.MEM");
+    ASSERT_EQ(letter_value(old, 'A'), stored_integer(saves)) << "run " << run;
+    const Reference ref = reference_run(ref_dir, old, run);
+    ASSERT_EQ(ref.file.size(), static_cast<size_t>(kMemoryFile)) << "run " << run;
+    ASSERT_EQ(letter_value(ref.file, 'A'), stored_integer(saves + 1)) << "run " << run;
+
+    const bool anywhere = std::uniform_int_distribution<int>(1, kAnywhereOneIn)(rng) == 1;
+    const double fraction = std::uniform_real_distribution<double>(0, 1)(rng);
+    std::remove((dir.path() / "VEXA.$$$").c_str());
+    {
+      VexaProcess p(dir.path(), "script.txt");
+      if (anywhere) {
+        std::this_thread::sleep_until(p.started() +
+                                      duration_cast<microseconds>((ref.to_save + ref.save) * fraction));
+      } else {
+        ASSERT_TRUE(p.wait_for_output(kSaveLine, kRunLimit)) << "run " << run;
+        std::this_thread::sleep_for(duration_cast<microseconds>(ref.save * kSaveWindowMargin * fraction));
+      }
+      p.signal(SIGKILL);
+      const RunEnd end = p.wait(kRunLimit);
+      const bool saving = p.output().find(kSaveLine) != std::string::npos;
+      const Bytes now = dir.read("VEXA.MEM");
+      const bool temp = dir.exists("VEXA.$$$");
+      ASSERT_TRUE(now == old || now == ref.file)
+          << "run " << run << ": VEXA.MEM of " << now.size() << " bytes is neither file";
+      if (now == ref.file) {
+        ++saves;
+        (end.exited ? t.finished : t.new_complete)++;
+        EXPECT_TRUE(end.exited ? end.status == 0 : end.signal == SIGKILL) << "run " << run;
+      } else {
+        EXPECT_EQ(end.signal, SIGKILL) << "run " << run << " ended without a complete save";
+        if (!saving) ++t.before_save;
+        else (temp ? t.save_temp_left : t.save_no_temp)++;
+      }
+    }
+  }
+  // The last file loads too.
+  RunResult last = dir.run("{F10}");
+  EXPECT_EQ(last.status, 0);
+  EXPECT_TRUE(started_warm(last.out)) << last.out;
+
+  std::printf("kill safety, %d runs (seed %u):\n"
+              "  killed before the save began, old file kept:      %d\n"
+              "  killed in the save before VEXA.$$$, old file kept: %d\n"
+              "  killed with VEXA.$$$ left behind, old file kept:   %d\n"
+              "  killed after the rename, new file complete:        %d\n"
+              "  ended before the kill, new file complete:          %d\n",
+              kRuns, kSeed, t.before_save, t.save_no_temp, t.save_temp_left, t.new_complete,
+              t.finished);
+  // Kills must have hit both sides of the rename and the writing of the temporary file, or
+  // the runs prove nothing about the save.
+  EXPECT_GT(t.save_temp_left, 0);
+  EXPECT_GT(t.before_save + t.save_no_temp + t.save_temp_left, 0);
+  EXPECT_GT(t.new_complete + t.finished, 0);
+}
+
+}  // namespace
