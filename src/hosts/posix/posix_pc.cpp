@@ -127,6 +127,8 @@ int PosixPc::file_rename(const char* from, const char* to) {
   return std::rename(from, to) == 0 ? 0 : -1;
 }
 
+int PosixPc::file_link(const char* from, const char* to) { return ::link(from, to) == 0 ? 0 : -1; }
+
 // Removes files only: a folder that happens to bear the name is left alone.
 int PosixPc::file_remove(const char* name) { return ::unlink(name) == 0 ? 0 : -1; }
 
