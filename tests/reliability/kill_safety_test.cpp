@@ -29,8 +29,10 @@ constexpr milliseconds kRunLimit{60000};
 constexpr int kAnywhereOneIn = 4;
 constexpr double kSaveWindowMargin = 1.25;
 
-// Adds one to A, then EXIT saves.
+// Adds one to A, then EXIT saves; a start from a file that is not loaded first answers the
+// new-file prompt and takes the start message away.
 const std::string kScript = "A+1{key STO}A={F10}";
+const std::string kColdScript = std::string(kStart) + kScript;
 const char* const kSaveLine = "Updating VEXA.MEM";
 
 bool started_warm(const std::string& out) {
@@ -43,6 +45,23 @@ struct Tally {
   int save_temp_left = 0;   // killed while VEXA.$$$ was written, closed or renamed: the old file
   int new_complete = 0;     // killed after the rename: the new file
   int finished = 0;         // the run ended before the kill: the new file
+
+  void print(const char* what, int runs) const {
+    std::printf("kill safety, %s, %d runs (seed %u):\n"
+                "  killed before the save began, old file kept:      %d\n"
+                "  killed in the save before VEXA.$$$, old file kept: %d\n"
+                "  killed with VEXA.$$$ left behind, old file kept:   %d\n"
+                "  killed after the rename, new file complete:        %d\n"
+                "  ended before the kill, new file complete:          %d\n",
+                what, runs, kSeed, before_save, save_no_temp, save_temp_left, new_complete, finished);
+  }
+  // Kills must have hit both sides of the rename and the writing of the temporary file, or
+  // the runs prove nothing about the save.
+  void expect_spread() const {
+    EXPECT_GT(save_temp_left, 0);
+    EXPECT_GT(before_save + save_no_temp + save_temp_left, 0);
+    EXPECT_GT(new_complete + finished, 0);
+  }
 };
 
 // The run without a kill, from the same file in a directory of its own: the new file a
@@ -52,85 +71,104 @@ struct Reference {
   microseconds to_save{0}, save{0};
 };
 
-Reference reference_run(const RunDir& dir, const Bytes& old, int run) {
+Reference reference_run(const RunDir& dir, const Bytes& old, const std::string& script, int run) {
   dir.write("VEXA.MEM", old);
-  dir.write("script.txt", Bytes(kScript.begin(), kScript.end()));
+  dir.write("script.txt", Bytes(script.begin(), script.end()));
   VexaProcess p(dir.path(), "script.txt");
   Reference ref;
   EXPECT_TRUE(p.wait_for_output(kSaveLine, kRunLimit)) << "run " << run;
   const Clock::time_point saving = Clock::now();
   RunEnd end = p.wait(kRunLimit);
   EXPECT_TRUE(end.exited && end.status == 0) << "run " << run << " ended with " << end.status;
-  EXPECT_TRUE(started_warm(p.output())) << "the file run " << run - 1 << " left was not loaded:\n"
-                                        << p.output();
   ref.to_save = duration_cast<microseconds>(saving - p.started());
   ref.save = duration_cast<microseconds>(Clock::now() - saving);
   ref.file = dir.read("VEXA.MEM");
+  if (script == kScript) {
+    EXPECT_TRUE(started_warm(p.output())) << "the file run " << run - 1 << " left was not loaded:\n"
+                                          << p.output();
+  }
   return ref;
 }
 
+// One run in `dir` (its script.txt) killed at a random moment; true when it left the new file.
+// VEXA.MEM must be `old` or `ref.file` afterwards.
+bool killed_run(const RunDir& dir, std::mt19937& rng, const Bytes& old, const Reference& ref,
+                int run, Tally* t) {
+  const bool anywhere = std::uniform_int_distribution<int>(1, kAnywhereOneIn)(rng) == 1;
+  const double fraction = std::uniform_real_distribution<double>(0, 1)(rng);
+  std::remove((dir.path() / "VEXA.$$$").c_str());
+  VexaProcess p(dir.path(), "script.txt");
+  if (anywhere) {
+    std::this_thread::sleep_until(p.started() +
+                                  duration_cast<microseconds>((ref.to_save + ref.save) * fraction));
+  } else {
+    EXPECT_TRUE(p.wait_for_output(kSaveLine, kRunLimit)) << "run " << run;
+    std::this_thread::sleep_for(duration_cast<microseconds>(ref.save * kSaveWindowMargin * fraction));
+  }
+  p.signal(SIGKILL);
+  const RunEnd end = p.wait(kRunLimit);
+  const bool saving = p.output().find(kSaveLine) != std::string::npos;
+  const Bytes now = dir.read("VEXA.MEM");
+  const bool temp = dir.exists("VEXA.$$$");
+  EXPECT_TRUE(now == old || now == ref.file)
+      << "run " << run << ": VEXA.MEM of " << now.size() << " bytes is neither file";
+  if (now == ref.file) {
+    (end.exited ? t->finished : t->new_complete)++;
+    EXPECT_TRUE(end.exited ? end.status == 0 : end.signal == SIGKILL) << "run " << run;
+    return true;
+  }
+  EXPECT_EQ(end.signal, SIGKILL) << "run " << run << " ended without a complete save";
+  if (!saving) ++t->before_save;
+  else (temp ? t->save_temp_left : t->save_no_temp)++;
+  return false;
+}
+
+// A chain of runs, each from the file the one before left.
 TEST(KillSafety, VexaMemIsTheOldOrTheNewCompleteFile) {
   std::mt19937 rng(kSeed);
   RunDir dir, ref_dir;
   ASSERT_EQ(dir.run("{Enter}{F10}").status, 0);
-  dir.write("script.txt", Bytes(kScript.begin(), kScript.end()));
   int saves = 0;  // complete saves so far: the value of A in VEXA.MEM
   Tally t;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = 0; run < kRuns && !::testing::Test::HasFailure(); ++run) {
     const Bytes old = dir.read("VEXA.MEM");
     ASSERT_EQ(letter_value(old, 'A'), stored_integer(saves)) << "run " << run;
-    const Reference ref = reference_run(ref_dir, old, run);
+    const Reference ref = reference_run(ref_dir, old, kScript, run);
     ASSERT_EQ(ref.file.size(), static_cast<size_t>(kMemoryFile)) << "run " << run;
     ASSERT_EQ(letter_value(ref.file, 'A'), stored_integer(saves + 1)) << "run " << run;
-
-    const bool anywhere = std::uniform_int_distribution<int>(1, kAnywhereOneIn)(rng) == 1;
-    const double fraction = std::uniform_real_distribution<double>(0, 1)(rng);
-    std::remove((dir.path() / "VEXA.$$$").c_str());
-    {
-      VexaProcess p(dir.path(), "script.txt");
-      if (anywhere) {
-        std::this_thread::sleep_until(p.started() +
-                                      duration_cast<microseconds>((ref.to_save + ref.save) * fraction));
-      } else {
-        ASSERT_TRUE(p.wait_for_output(kSaveLine, kRunLimit)) << "run " << run;
-        std::this_thread::sleep_for(duration_cast<microseconds>(ref.save * kSaveWindowMargin * fraction));
-      }
-      p.signal(SIGKILL);
-      const RunEnd end = p.wait(kRunLimit);
-      const bool saving = p.output().find(kSaveLine) != std::string::npos;
-      const Bytes now = dir.read("VEXA.MEM");
-      const bool temp = dir.exists("VEXA.$$$");
-      ASSERT_TRUE(now == old || now == ref.file)
-          << "run " << run << ": VEXA.MEM of " << now.size() << " bytes is neither file";
-      if (now == ref.file) {
-        ++saves;
-        (end.exited ? t.finished : t.new_complete)++;
-        EXPECT_TRUE(end.exited ? end.status == 0 : end.signal == SIGKILL) << "run " << run;
-      } else {
-        EXPECT_EQ(end.signal, SIGKILL) << "run " << run << " ended without a complete save";
-        if (!saving) ++t.before_save;
-        else (temp ? t.save_temp_left : t.save_no_temp)++;
-      }
-    }
+    dir.write("script.txt", Bytes(kScript.begin(), kScript.end()));
+    if (killed_run(dir, rng, old, ref, run, &t)) ++saves;
   }
   // The last file loads too.
   RunResult last = dir.run("{F10}");
   EXPECT_EQ(last.status, 0);
   EXPECT_TRUE(started_warm(last.out)) << last.out;
+  t.print("a chain of saves", kRuns);
+  t.expect_spread();
+}
 
-  std::printf("kill safety, %d runs (seed %u):\n"
-              "  killed before the save began, old file kept:      %d\n"
-              "  killed in the save before VEXA.$$$, old file kept: %d\n"
-              "  killed with VEXA.$$$ left behind, old file kept:   %d\n"
-              "  killed after the rename, new file complete:        %d\n"
-              "  ended before the kill, new file complete:          %d\n",
-              kRuns, kSeed, t.before_save, t.save_no_temp, t.save_temp_left, t.new_complete,
-              t.finished);
-  // Kills must have hit both sides of the rename and the writing of the temporary file, or
-  // the runs prove nothing about the save.
-  EXPECT_GT(t.save_temp_left, 0);
-  EXPECT_GT(t.before_save + t.save_no_temp + t.save_temp_left, 0);
-  EXPECT_GT(t.new_complete + t.finished, 0);
+// Runs that each start from a file that is refused, so that their save first keeps it as
+// VEXA.BK1 after moving the older backups up: the kills also land among those moves.
+TEST(KillSafety, VexaMemStaysInPlaceWhileTheFoundFileIsKeptAsABackup) {
+  constexpr int kBackupRuns = 100;
+  const Bytes refused(kMemoryFile, 0x42);
+  std::mt19937 rng(kSeed + 1);
+  RunDir dir, ref_dir;
+  for (int k = 1; k <= 8; ++k) ref_dir.write("VEXA.BK" + std::to_string(k), Bytes(10, static_cast<uint8_t>(k)));
+  const Reference ref = reference_run(ref_dir, refused, kColdScript, 0);
+  ASSERT_EQ(ref.file.size(), static_cast<size_t>(kMemoryFile));
+  ASSERT_EQ(ref_dir.read("VEXA.BK1"), refused);
+  dir.write("script.txt", Bytes(kColdScript.begin(), kColdScript.end()));
+  Tally t;
+  for (int run = 0; run < kBackupRuns && !::testing::Test::HasFailure(); ++run) {
+    dir.write("VEXA.MEM", refused);
+    for (int k = 1; k <= 8; ++k) dir.write("VEXA.BK" + std::to_string(k), Bytes(10, static_cast<uint8_t>(k)));
+    if (killed_run(dir, rng, refused, ref, run, &t)) {
+      EXPECT_EQ(dir.read("VEXA.BK1"), refused) << "run " << run;
+    }
+  }
+  t.print("the found file kept as a backup", kBackupRuns);
+  t.expect_spread();
 }
 
 }  // namespace
