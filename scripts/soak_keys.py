@@ -58,6 +58,7 @@ FACE_KEYS = ["Y=", "RANGE", "ZOOM", "TRACE", "GRAPH", "2nd", "INS", "DEL", "LEFT
 PC_CALC_KEYS = ["{F1}", "{F2}", "{F3}", "{F4}", "{F5}", "{F7}", "{Ins}", "{Del}", "{S-Up}",
                 "{S-Down}", "{S-Left}", "{S-Right}", "{Up}", "{Down}", "{Left}", "{Right}"]
 TYPED = list("0123456789+-*/^().ABCXYZ@\",? ")
+ALPHA_TYPED = set("ABCXYZ@\",? ")
 PASTES = ["1+2\\n", "sin 1", "2->A\\n", "Ans*2\\n", "X^2", "1.5e~3\\n", "[A]",
           "Disp A", "(1,2)", "\\n\\n"]
 DISPLAY_KEYS = ["{key UP}", "{key DOWN}", "{key LEFT}", "{key RIGHT}", "{key ENTER}",
@@ -123,8 +124,10 @@ class Batch:
                 self.view = "calc"
             return k
         k = self.calc_key()
-        # Keys that leave a pending 2nd in place (the arrows, ALPHA, the function keys) keep it.
-        self.second = k in SECOND or (self.second and k.startswith("{") and not k.startswith("{key"))
+        # Keys that leave a pending 2nd in place (the arrows, ALPHA, the function keys, the
+        # characters typed with ALPHA) keep it.
+        keeps = (k.startswith("{") and not k.startswith("{key")) or k in ALPHA_TYPED
+        self.second = k in SECOND or (self.second and keeps)
         return k
 
     def calc_key(self):
