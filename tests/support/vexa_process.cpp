@@ -77,6 +77,11 @@ void VexaProcess::signal(int sig) const {
   if (!reaped_) kill(pid_, sig);
 }
 
+void VexaProcess::close_output() {
+  if (out_fd_ >= 0) close(out_fd_);
+  out_fd_ = -1;
+}
+
 RunEnd VexaProcess::wait(std::chrono::milliseconds limit) {
   const Clock::time_point end = Clock::now() + limit;
   RunEnd r;

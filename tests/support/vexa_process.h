@@ -37,6 +37,8 @@ class VexaProcess {
   // Everything read from standard output so far.
   const std::string& output() const { return out_; }
   void signal(int sig) const;
+  // Closes this end of the standard output pipe, as a reader that goes away does.
+  void close_output();
   // Waits for the end, reading standard output; a run still going after `limit` is killed.
   RunEnd wait(std::chrono::milliseconds limit);
   // The processor time the run has used (user and system), from /proc; -1 once it is gone.
