@@ -130,10 +130,17 @@ TEST(KillSafety, VexaMemIsTheOldOrTheNewCompleteFile) {
   ASSERT_EQ(dir.run("{Enter}{F10}").status, 0);
   int saves = 0;  // complete saves so far: the value of A in VEXA.MEM
   Tally t;
+  // A run from the same file saves the same new file: the reference is run again only when
+  // the file changed, and that run's warm start shows that the new file loads.
+  Bytes ref_from;
+  Reference ref;
   for (int run = 0; run < kRuns && !::testing::Test::HasFailure(); ++run) {
     const Bytes old = dir.read("VEXA.MEM");
     ASSERT_EQ(letter_value(old, 'A'), stored_integer(saves)) << "run " << run;
-    const Reference ref = reference_run(ref_dir, old, kScript, run);
+    if (old != ref_from) {
+      ref = reference_run(ref_dir, old, kScript, run);
+      ref_from = old;
+    }
     ASSERT_EQ(ref.file.size(), static_cast<size_t>(kMemoryFile)) << "run " << run;
     ASSERT_EQ(letter_value(ref.file, 'A'), stored_integer(saves + 1)) << "run " << run;
     dir.write("script.txt", Bytes(kScript.begin(), kScript.end()));
