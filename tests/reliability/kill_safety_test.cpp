@@ -5,6 +5,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kRuns = 200;
 constexpr unsigned kSeed = 20261218;
+constexpr unsigned kBackupSeed = kSeed + 1;
 constexpr milliseconds kRunLimit{60000};
 // A quarter of the kills fall anywhere in a run, the others inside the save: after the line
 // that announces it, within a little more than the time a whole save took.
@@ -45,15 +47,25 @@ struct Tally {
   int save_temp_left = 0;   // killed while VEXA.$$$ was written, closed or renamed: the old file
   int new_complete = 0;     // killed after the rename: the new file
   int finished = 0;         // the run ended before the kill: the new file
+  std::string runs;         // each run's result by its letter: b, s, t, n, f in that order
 
-  void print(const char* what, int runs) const {
+  void note(int* count, char letter) {
+    ++*count;
+    runs += letter;
+  }
+
+  void print(const char* what, int count, unsigned seed) const {
     std::printf("kill safety, %s, %d runs (seed %u):\n"
-                "  killed before the save began, old file kept:      %d\n"
-                "  killed in the save before VEXA.$$$, old file kept: %d\n"
-                "  killed with VEXA.$$$ left behind, old file kept:   %d\n"
-                "  killed after the rename, new file complete:        %d\n"
-                "  ended before the kill, new file complete:          %d\n",
-                what, runs, kSeed, before_save, save_no_temp, save_temp_left, new_complete, finished);
+                "  b killed before the save began, old file kept:      %d\n"
+                "  s killed in the save before VEXA.$$$, old file kept: %d\n"
+                "  t killed with VEXA.$$$ left behind, old file kept:   %d\n"
+                "  n killed after the rename, new file complete:        %d\n"
+                "  f ended before the kill, new file complete:          %d\n",
+                what, count, seed, before_save, save_no_temp, save_temp_left, new_complete, finished);
+    constexpr size_t kPerLine = 50;
+    for (size_t i = 0; i < runs.size(); i += kPerLine)
+      std::printf("  runs %3zu-%3zu: %s\n", i + 1, std::min(i + kPerLine, runs.size()),
+                  runs.substr(i, kPerLine).c_str());
   }
   // Kills must have hit both sides of the rename and the writing of the temporary file, or
   // the runs prove nothing about the save.
@@ -113,13 +125,15 @@ bool killed_run(const RunDir& dir, std::mt19937& rng, const Bytes& old, const Re
   EXPECT_TRUE(now == old || now == ref.file)
       << "run " << run << ": VEXA.MEM of " << now.size() << " bytes is neither file";
   if (now == ref.file) {
-    (end.exited ? t->finished : t->new_complete)++;
+    if (end.exited) t->note(&t->finished, 'f');
+    else t->note(&t->new_complete, 'n');
     EXPECT_TRUE(end.exited ? end.status == 0 : end.signal == SIGKILL) << "run " << run;
     return true;
   }
   EXPECT_EQ(end.signal, SIGKILL) << "run " << run << " ended without a complete save";
-  if (!saving) ++t->before_save;
-  else (temp ? t->save_temp_left : t->save_no_temp)++;
+  if (!saving) t->note(&t->before_save, 'b');
+  else if (temp) t->note(&t->save_temp_left, 't');
+  else t->note(&t->save_no_temp, 's');
   return false;
 }
 
@@ -150,7 +164,7 @@ TEST(KillSafety, VexaMemIsTheOldOrTheNewCompleteFile) {
   RunResult last = dir.run("{F10}");
   EXPECT_EQ(last.status, 0);
   EXPECT_TRUE(started_warm(last.out)) << last.out;
-  t.print("a chain of saves", kRuns);
+  t.print("a chain of saves", kRuns, kSeed);
   t.expect_spread();
 }
 
@@ -159,7 +173,7 @@ TEST(KillSafety, VexaMemIsTheOldOrTheNewCompleteFile) {
 TEST(KillSafety, VexaMemStaysInPlaceWhileTheFoundFileIsKeptAsABackup) {
   constexpr int kBackupRuns = 100;
   const Bytes refused(kMemoryFile, 0x42);
-  std::mt19937 rng(kSeed + 1);
+  std::mt19937 rng(kBackupSeed);
   RunDir dir, ref_dir;
   for (int k = 1; k <= 8; ++k) ref_dir.write("VEXA.BK" + std::to_string(k), Bytes(10, static_cast<uint8_t>(k)));
   const Reference ref = reference_run(ref_dir, refused, kColdScript, 0);
@@ -174,7 +188,7 @@ TEST(KillSafety, VexaMemStaysInPlaceWhileTheFoundFileIsKeptAsABackup) {
       EXPECT_EQ(dir.read("VEXA.BK1"), refused) << "run " << run;
     }
   }
-  t.print("the found file kept as a backup", kBackupRuns);
+  t.print("the found file kept as a backup", kBackupRuns, kBackupSeed);
   t.expect_spread();
 }
 
