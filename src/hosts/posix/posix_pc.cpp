@@ -109,8 +109,11 @@ int PosixPc::file_write(int handle, const void* buf, int count) {
 }
 
 int PosixPc::file_close(int handle) {
-  // Data must be on the disk before a file is renamed over an older one.
-  bool ok = ::fsync(handle) == 0 || errno == EINVAL || errno == EBADF;
+  // Data must be on the disk before a file is renamed over an older one. A file opened for
+  // reading has nothing of its own to force there.
+  const int flags = ::fcntl(handle, F_GETFL);
+  const bool written = flags >= 0 && (flags & O_ACCMODE) != O_RDONLY;
+  bool ok = !written || ::fsync(handle) == 0 || errno == EINVAL || errno == EBADF;
   int err = errno;
   if (::close(handle) != 0) {
     ok = false;
