@@ -30,6 +30,7 @@ class FailingPc : public headless::HeadlessPc {
   int short_write_by = 0;     // a full disk: this many bytes fewer are written
   bool create_fails = false;  // the file cannot be created
   const char* rename_fails_to = nullptr;  // no file can take this name
+  bool links_fail = false;  // a file system without second names
   bool watch = false;
   std::vector<std::vector<uint8_t>> seen;  // VEXA.MEM before each file call, while watched
 
@@ -53,7 +54,7 @@ class FailingPc : public headless::HeadlessPc {
   }
   int file_link(const char* from, const char* to) override {
     look();
-    if (rename_fails_to && std::strcmp(to, rename_fails_to) == 0) return -1;
+    if (links_fail || (rename_fails_to && std::strcmp(to, rename_fails_to) == 0)) return -1;
     return HeadlessPc::file_link(from, to);
   }
   int file_remove(const char* name) override {
@@ -127,6 +128,15 @@ TEST_F(MemoryFileSave, FileNotLoadedIsKeptAsBackupBeforeTheNewOne) {
   EXPECT_EQ(save(true), kUpdating);
   EXPECT_EQ(read_file("VEXA.BK1"), previous_);
   EXPECT_TRUE(header_is_valid(read_file(kMemoryFileName).data()));
+}
+
+// Without second names the found file is moved to VEXA.BK1.
+TEST_F(MemoryFileSave, FileNotLoadedIsMovedToTheBackupWhereNoLinkCanBeMade) {
+  failing_->links_fail = true;
+  EXPECT_EQ(save(true), kUpdating);
+  EXPECT_EQ(read_file("VEXA.BK1"), previous_);
+  EXPECT_TRUE(header_is_valid(read_file(kMemoryFileName).data()));
+  EXPECT_FALSE(fs::exists("VEXA.$$$"));
 }
 
 TEST_F(MemoryFileSave, FileNotLoadedIsNeverOverwrittenWhenItCannotBeKept) {
