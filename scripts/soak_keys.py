@@ -237,10 +237,10 @@ class Chain:
         self.sent += keys
         if problems:
             self.findings.append(self.keep(a.findings, n, seed, problems, out, err))
-            for name in ("VEXA.BK1",):
-                path = os.path.join(self.folder, name)
-                if os.path.exists(path):
-                    os.remove(path)
+            # A backup is a finding of this batch only: the next one is checked afresh.
+            backup = os.path.join(self.folder, "VEXA.BK1")
+            if os.path.exists(backup):
+                os.remove(backup)
 
     def keep(self, folder, n, seed, problems, out, err):
         """Keeps a batch's script, files and output in a folder of `folder`."""
