@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "../support/run_vexa.h"
 #include "../support/vexa_process.h"
@@ -26,8 +29,10 @@ constexpr int kRuns = 200;
 constexpr unsigned kSeed = 20261218;
 constexpr unsigned kBackupSeed = kSeed + 1;
 constexpr milliseconds kRunLimit{60000};
-// A quarter of the kills fall anywhere in a run, the others inside the save: after the line
-// that announces it, within a little more than the time a whole save took.
+constexpr milliseconds kRenameLimit{10000};
+// A quarter of the kills fall anywhere in a run up to a little after the save, the others
+// inside the save: after the line that announces it, within a little more than the time the
+// save took up to its rename.
 constexpr int kAnywhereOneIn = 4;
 constexpr double kSaveWindowMargin = 1.25;
 
@@ -77,23 +82,34 @@ struct Tally {
 };
 
 // The run without a kill, from the same file in a directory of its own: the new file a
-// complete save gives, the time from the start to the save's line and from there to the end.
+// complete save gives, the time from the start to the save's line and from there to the
+// rename that puts the new file in place (the end of the run can take much longer: a
+// sanitized build checks for leaks then).
 struct Reference {
   Bytes file;
   microseconds to_save{0}, save{0};
 };
 
+// The file's inode number, 0 when there is none: a rename over the file changes it.
+ino_t inode(const std::filesystem::path& file) {
+  struct stat st;
+  return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
 Reference reference_run(const RunDir& dir, const Bytes& old, const std::string& script, int run) {
   dir.write("VEXA.MEM", old);
   dir.write("script.txt", Bytes(script.begin(), script.end()));
+  const ino_t before = inode(dir.path() / "VEXA.MEM");
   VexaProcess p(dir.path(), "script.txt");
   Reference ref;
   EXPECT_TRUE(p.wait_for_output(kSaveLine, kRunLimit)) << "run " << run;
   const Clock::time_point saving = Clock::now();
-  RunEnd end = p.wait(kRunLimit);
-  EXPECT_TRUE(end.exited && end.status == 0) << "run " << run << " ended with " << end.status;
+  while (inode(dir.path() / "VEXA.MEM") == before && Clock::now() - saving < kRenameLimit) {
+  }
   ref.to_save = duration_cast<microseconds>(saving - p.started());
   ref.save = duration_cast<microseconds>(Clock::now() - saving);
+  RunEnd end = p.wait(kRunLimit);
+  EXPECT_TRUE(end.exited && end.status == 0) << "run " << run << " ended with " << end.status;
   ref.file = dir.read("VEXA.MEM");
   if (script == kScript) {
     EXPECT_TRUE(started_warm(p.output())) << "the file run " << run - 1 << " left was not loaded:\n"
@@ -111,8 +127,8 @@ bool killed_run(const RunDir& dir, std::mt19937& rng, const Bytes& old, const Re
   std::remove((dir.path() / "VEXA.$$$").c_str());
   VexaProcess p(dir.path(), "script.txt");
   if (anywhere) {
-    std::this_thread::sleep_until(p.started() +
-                                  duration_cast<microseconds>((ref.to_save + ref.save) * fraction));
+    std::this_thread::sleep_until(
+        p.started() + duration_cast<microseconds>((ref.to_save + ref.save * kSaveWindowMargin) * fraction));
   } else {
     EXPECT_TRUE(p.wait_for_output(kSaveLine, kRunLimit)) << "run " << run;
     std::this_thread::sleep_for(duration_cast<microseconds>(ref.save * kSaveWindowMargin * fraction));
@@ -175,14 +191,28 @@ TEST(KillSafety, VexaMemStaysInPlaceWhileTheFoundFileIsKeptAsABackup) {
   const Bytes refused(kMemoryFile, 0x42);
   std::mt19937 rng(kBackupSeed);
   RunDir dir, ref_dir;
-  for (int k = 1; k <= 8; ++k) ref_dir.write("VEXA.BK" + std::to_string(k), Bytes(10, static_cast<uint8_t>(k)));
-  const Reference ref = reference_run(ref_dir, refused, kColdScript, 0);
+  // Every run starts from the same files, so one reference serves them all; its times are
+  // the median of a few runs.
+  constexpr int kReferences = 5;
+  std::vector<Reference> refs;
+  for (int i = 0; i < kReferences; ++i) {
+    std::filesystem::remove(ref_dir.path() / "VEXA.BK9");
+    for (int k = 1; k <= 8; ++k) ref_dir.write("VEXA.BK" + std::to_string(k), Bytes(10, static_cast<uint8_t>(k)));
+    refs.push_back(reference_run(ref_dir, refused, kColdScript, 0));
+    ASSERT_EQ(refs.back().file, refs.front().file);
+    ASSERT_EQ(ref_dir.read("VEXA.BK1"), refused);
+  }
+  std::sort(refs.begin(), refs.end(), [](const Reference& a, const Reference& b) { return a.save < b.save; });
+  const Reference ref = refs[kReferences / 2];
   ASSERT_EQ(ref.file.size(), static_cast<size_t>(kMemoryFile));
-  ASSERT_EQ(ref_dir.read("VEXA.BK1"), refused);
   dir.write("script.txt", Bytes(kColdScript.begin(), kColdScript.end()));
   Tally t;
   for (int run = 0; run < kBackupRuns && !::testing::Test::HasFailure(); ++run) {
+    // A kill between the link and the rename leaves VEXA.MEM and VEXA.BK1 one file under two
+    // names: the files are made anew, not written over.
+    std::filesystem::remove(dir.path() / "VEXA.MEM");
     dir.write("VEXA.MEM", refused);
+    for (int k = 1; k <= 9; ++k) std::filesystem::remove(dir.path() / ("VEXA.BK" + std::to_string(k)));
     for (int k = 1; k <= 8; ++k) dir.write("VEXA.BK" + std::to_string(k), Bytes(10, static_cast<uint8_t>(k)));
     if (killed_run(dir, rng, refused, ref, run, &t)) {
       EXPECT_EQ(dir.read("VEXA.BK1"), refused) << "run " << run;
