@@ -126,7 +126,8 @@ class Batch:
         k = self.calc_key()
         # Keys that leave a pending 2nd in place (the arrows, ALPHA, the function keys, the
         # characters typed with ALPHA) keep it.
-        keeps = (k.startswith("{") and not k.startswith("{key")) or k in ALPHA_TYPED
+        keeps = ((k.startswith("{") and not k.startswith("{key")) or k in ALPHA_TYPED
+                 or k in ("{key DISPLAY}", "{key CALC}"))
         self.second = k in SECOND or (self.second and keeps)
         return k
 
