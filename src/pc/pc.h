@@ -145,6 +145,9 @@ class Pc {
   virtual int file_close(int handle) = 0;                              // 0, -1
   // Replaces `to` by `from` in one step (0, -1); used to replace a file only when complete.
   virtual int file_rename(const char* from, const char* to) = 0;
+  // Gives the file `from` the second name `to` (0, -1); -1 also where the file system has
+  // no such names.
+  virtual int file_link(const char*, const char*) { return -1; }
   virtual int file_remove(const char* name) = 0;  // 0, -1
   virtual bool file_exists(const char* name) = 0;  // a file (not a folder) of that name
   virtual NameKind name_kind(const char* name) = 0;

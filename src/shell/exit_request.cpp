@@ -21,6 +21,9 @@ void install_exit_signals() {
   // A file-size limit must not end the program: a write past it then fails (EFBIG), which
   // the file calls treat as a full disk.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Nor a standard output that has gone away (the reader of a pipe ended): the console lines
+  // written to it are lost (EPIPE), the memory is still saved.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool exit_requested() { return g_signalled || pc::the_pc().quit_requested(); }

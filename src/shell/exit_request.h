@@ -5,8 +5,8 @@
 
 namespace vexa {
 
-// Installs the signal handlers (and ignores SIGXFSZ); a request from an earlier run is
-// forgotten.
+// Installs the signal handlers (and ignores SIGXFSZ and SIGPIPE); a request from an earlier
+// run is forgotten.
 void install_exit_signals();
 bool exit_requested();
 

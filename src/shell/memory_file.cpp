@@ -129,14 +129,19 @@ bool write_memory_file(const char* name) {
 
 // VEXA.MEM becomes VEXA.BK1 after each older backup has moved up one number (the one in
 // VEXA.BK9 is dropped). The first rename that fails stops the moves, so that no backup is ever
-// replaced by its younger neighbour; false then, with VEXA.MEM still in place.
+// replaced by its younger neighbour; false then, with VEXA.MEM still in place. VEXA.BK1 is a
+// second name of VEXA.MEM where the file system allows it, so that VEXA.MEM stays until the
+// new file replaces it in one step and a crash in between leaves it there; elsewhere VEXA.MEM
+// is renamed.
 bool keep_as_backup() {
   pc::Pc& pc = pc::the_pc();
   for (int k = kMemoryBackups - 1; k >= 1; --k) {
     const std::string from = memory_backup_name(k), to = memory_backup_name(k + 1);
     if (pc.file_exists(from.c_str()) && pc.file_rename(from.c_str(), to.c_str()) != 0) return false;
   }
-  return pc.file_rename(g_files.file.c_str(), memory_backup_name(1).c_str()) == 0;
+  const std::string backup = memory_backup_name(1);
+  return pc.file_link(g_files.file.c_str(), backup.c_str()) == 0 ||
+         pc.file_rename(g_files.file.c_str(), backup.c_str()) == 0;
 }
 
 }  // namespace

@@ -17,31 +17,56 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A PC whose file calls fail in the ways a real disk can without a critical error.
+std::vector<uint8_t> read_file(const char* name) {
+  std::ifstream f(name, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+// A PC whose file calls fail in the ways a real disk can without a critical error, and that
+// can note what VEXA.MEM holds before each call: what a crash at that moment would leave.
 class FailingPc : public headless::HeadlessPc {
  public:
   using HeadlessPc::HeadlessPc;
   int short_write_by = 0;     // a full disk: this many bytes fewer are written
   bool create_fails = false;  // the file cannot be created
-  const char* rename_fails_to = nullptr;
+  const char* rename_fails_to = nullptr;  // no file can take this name
+  bool links_fail = false;  // a file system without second names
+  bool watch = false;
+  std::vector<std::vector<uint8_t>> seen;  // VEXA.MEM before each file call, while watched
 
   int file_write(int handle, const void* buf, int count) override {
+    look();
     int n = HeadlessPc::file_write(handle, buf, count - short_write_by);
     return n;
   }
   int file_create(const char* name, bool exclusive) override {
+    look();
     return create_fails ? -1 : HeadlessPc::file_create(name, exclusive);
   }
+  int file_close(int handle) override {
+    look();
+    return HeadlessPc::file_close(handle);
+  }
   int file_rename(const char* from, const char* to) override {
+    look();
     if (rename_fails_to && std::strcmp(to, rename_fails_to) == 0) return -1;
     return HeadlessPc::file_rename(from, to);
   }
-};
+  int file_link(const char* from, const char* to) override {
+    look();
+    if (links_fail || (rename_fails_to && std::strcmp(to, rename_fails_to) == 0)) return -1;
+    return HeadlessPc::file_link(from, to);
+  }
+  int file_remove(const char* name) override {
+    look();
+    return HeadlessPc::file_remove(name);
+  }
 
-std::vector<uint8_t> read_file(const char* name) {
-  std::ifstream f(name, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
-}
+ private:
+  void look() {
+    if (watch) seen.push_back(read_file(kMemoryFileName));
+  }
+};
 
 void write_file(const char* name, const std::vector<uint8_t>& bytes) {
   std::ofstream f(name, std::ios::binary);
@@ -105,11 +130,44 @@ TEST_F(MemoryFileSave, FileNotLoadedIsKeptAsBackupBeforeTheNewOne) {
   EXPECT_TRUE(header_is_valid(read_file(kMemoryFileName).data()));
 }
 
+// Without second names the found file is moved to VEXA.BK1.
+TEST_F(MemoryFileSave, FileNotLoadedIsMovedToTheBackupWhereNoLinkCanBeMade) {
+  failing_->links_fail = true;
+  EXPECT_EQ(save(true), kUpdating);
+  EXPECT_EQ(read_file("VEXA.BK1"), previous_);
+  EXPECT_TRUE(header_is_valid(read_file(kMemoryFileName).data()));
+  EXPECT_FALSE(fs::exists("VEXA.$$$"));
+}
+
 TEST_F(MemoryFileSave, FileNotLoadedIsNeverOverwrittenWhenItCannotBeKept) {
   failing_->rename_fails_to = "VEXA.BK1";
   EXPECT_EQ(save(true), kUpdating + "CONSTANT MEMORY file was not updated.\n");
   EXPECT_EQ(read_file(kMemoryFileName), previous_);
   EXPECT_FALSE(fs::exists("VEXA.$$$"));
+}
+
+// A crash at any moment of a save, also of one that keeps the found file as a backup, leaves
+// VEXA.MEM in place: the old file or the complete new one.
+TEST_F(MemoryFileSave, VexaMemIsTheOldOrTheNewFileAtEveryStepOfTheSave) {
+  for (bool keep_found : {false, true}) {
+    SCOPED_TRACE(keep_found ? "keeping a backup" : "no backup");
+    write_file(kMemoryFileName, previous_);
+    failing_->seen.clear();
+    failing_->watch = true;
+    set_ram_byte(ram::kLetterVars, 0x81);
+    EXPECT_EQ(save(keep_found), kUpdating);
+    failing_->watch = false;
+    const std::vector<uint8_t> now = read_file(kMemoryFileName);
+    ASSERT_EQ(now.size(), static_cast<size_t>(kMemoryFileSize));
+    EXPECT_EQ(now[kMemoryHeaderSize + ram::kLetterVars], 0x81);
+    if (keep_found) {
+      EXPECT_EQ(read_file("VEXA.BK1"), previous_);
+    }
+    ASSERT_FALSE(failing_->seen.empty());
+    for (size_t i = 0; i < failing_->seen.size(); ++i)
+      EXPECT_TRUE(failing_->seen[i] == previous_ || failing_->seen[i] == now)
+          << "before file call " << i << " VEXA.MEM held " << failing_->seen[i].size() << " bytes";
+  }
 }
 
 // A backup that cannot move up stops the shift: no backup is replaced by the one below it,

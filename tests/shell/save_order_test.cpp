@@ -71,6 +71,7 @@ class SaveOrder : public ShellFixture {
     EXPECT_EQ(run_program(1, argv), 0);
     os_calls::g_log = nullptr;
     pc::set_pc(nullptr);
+    all_calls_ = pc.calls;
     std::vector<std::string> calls;
     bool saving = false;
     for (const std::string& c : pc.calls) {
@@ -79,6 +80,7 @@ class SaveOrder : public ShellFixture {
     }
     return calls;
   }
+  std::vector<std::string> all_calls_;  // every call of the last run, from its start
 };
 
 }  // namespace
@@ -148,4 +150,13 @@ TEST_F(SaveOrder, AFailedCloseThatIsCancelledKeepsTheOldFile) {
   const std::string after((std::istreambuf_iterator<char>(after_in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(after, before);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "VEXA.$$$"));
+}
+
+// Only a file that was written is forced to the disk when it is closed: the start, which reads
+// VEXA.MEM just after the exit before wrote it, does not wait for the disk.
+TEST_F(SaveOrder, ReadingTheMemoryFileForcesNothingToTheDisk) {
+  run("{Enter}{F10}");
+  run("{F10}");
+  ASSERT_FALSE(all_calls_.empty());
+  for (const std::string& c : all_calls_) EXPECT_NE(c, "fsync VEXA.MEM");
 }

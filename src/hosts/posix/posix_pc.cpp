@@ -109,8 +109,11 @@ int PosixPc::file_write(int handle, const void* buf, int count) {
 }
 
 int PosixPc::file_close(int handle) {
-  // Data must be on the disk before a file is renamed over an older one.
-  bool ok = ::fsync(handle) == 0 || errno == EINVAL || errno == EBADF;
+  // Data must be on the disk before a file is renamed over an older one. A file opened for
+  // reading has nothing of its own to force there.
+  const int flags = ::fcntl(handle, F_GETFL);
+  const bool written = flags >= 0 && (flags & O_ACCMODE) != O_RDONLY;
+  bool ok = !written || ::fsync(handle) == 0 || errno == EINVAL || errno == EBADF;
   int err = errno;
   if (::close(handle) != 0) {
     ok = false;
@@ -126,6 +129,8 @@ int PosixPc::file_close(int handle) {
 int PosixPc::file_rename(const char* from, const char* to) {
   return std::rename(from, to) == 0 ? 0 : -1;
 }
+
+int PosixPc::file_link(const char* from, const char* to) { return ::link(from, to) == 0 ? 0 : -1; }
 
 // Removes files only: a folder that happens to bear the name is left alone.
 int PosixPc::file_remove(const char* name) { return ::unlink(name) == 0 ? 0 : -1; }

@@ -18,6 +18,7 @@ class PosixPc : public pc::Pc {
   int file_write(int handle, const void* buf, int count) override;
   int file_close(int handle) override;
   int file_rename(const char* from, const char* to) override;
+  int file_link(const char* from, const char* to) override;
   int file_remove(const char* name) override;
   bool file_exists(const char* name) override;
   pc::NameKind name_kind(const char* name) override;
