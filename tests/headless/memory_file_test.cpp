@@ -143,6 +143,7 @@ TEST_F(MemoryFileRun, FilesNotLoadedAreKeptAsNumberedBackups) {
         EXPECT_EQ(dir.read(name), refused[index]);
       }
     }
+    EXPECT_FALSE(dir.exists("VEXA.BK10")) << "run " << i;  // the oldest is dropped, not moved on
   }
   EXPECT_FALSE(dir.exists("VEXA.BAK"));
 }
