@@ -81,6 +81,10 @@ TEST(ImageCheck, EveryInconsistencyIsRefused) {
       {"program name not a token", [] { set_ram_byte(ram::program_name(4), 0x02); }},
       {"function word 0 moved", [] { word(ram::function_offset_word(0), 0x1CC8); }},
       {"function end beyond the area", [] { word(ram::kFunctionEndWord, 0x1E30); }},
+      {"function end beyond the area, over a token", [] {
+         set_ram_byte(ram::kFunctionAreaEnd, 0x70);
+         word(ram::kFunctionEndWord, ram::kFunctionAreaEnd + 1);
+       }},
       {"function words out of order", [] { word(ram::function_offset_word(4), 0x1D00); }},
       {"Dim{x} too large", [] { store_decimal_real(ram::kDimX, "151"); }},
       {"Dim{x} negative", [] { store_decimal_real(ram::kDimX, "-1"); }},
