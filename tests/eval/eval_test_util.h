@@ -63,6 +63,10 @@ inline constexpr NamedToken kNames[] = {
     {"All-On", tok::kAllOn},  {"All-Off", tok::kAllOff}, {"Y2-On", tok::kY2On},
     {"X2t-On", tok::kX2tOn},  {"Y2-Off", tok::kY2Off},  {"Line(", tok::kLine},
     {"Prgm", tok::kPrgm},     {"Box", tok::kBox},       {"Reset", tok::kReset},
+    {"Hist", tok::kHist},     {"xyLine", tok::kXyLine}, {"Scatter", tok::kScatter},
+    {"PT-On(", tok::kPtOn},   {"DrawF", tok::kDrawF},   {"Shade(", tok::kShade},
+    {"ClrDraw", tok::kClrDraw}, {"ClrHome", tok::kClrHome}, {"DispHome", tok::kDispHome},
+    {"DispGraph", tok::kDispGraph},
 };
 
 inline std::vector<uint8_t> tokens(const std::string& text) {

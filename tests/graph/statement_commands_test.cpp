@@ -1,10 +1,12 @@
 // The drawing and screen commands as statements of a text (a program's lines, separated by
 // line breaks): DispGraph, DispHome, ClrHome and ClrDraw with the graph shown, the statement
 // start rule, the home screen kept while the graph is shown.
+#include <string>
 #include <vector>
 
 #include "../support/lcd_reading.h"
 #include "core/display/lcd_text.h"
+#include "core/eval/variables.h"
 #include "core/screens/core_entry.h"
 #include "graph_fixture.h"
 
@@ -127,6 +129,45 @@ TEST_F(StatementCommands, AnEvaluatedArgumentMayHoldItsOwnParenthesesAndLists) {
   EXPECT_TRUE(picture_pixel(52, 35));
   // The evaluated arguments are in the argument buffer, the last first.
   EXPECT_EQ(evaltest::text_of(ram::kArgumentBuffer), "1");
+}
+
+// A drawing, plot or screen command in a Y= function is refused with 0x97, whether the function
+// is plotted (where the command would redraw the graph inside its own redraw, without end) or
+// referenced from an expression; the other functions are not plotted afterwards either.
+TEST_F(StatementCommands, DrawingCommandsAreRefusedInsideAFunction) {
+  struct Case {
+    bool parametric;
+    std::vector<std::string> functions;
+  };
+  const std::vector<std::string> commands = {
+      "{Scatter}",   "{Hist}",        "{xyLine}",     "{Line(}0,0,1,1)", "{PT-On(}0,0)", "{DrawF}X",
+      "{Shade(}0,1)", "{ClrDraw}",    "{ClrHome}",    "{DispHome}",      "{DispGraph}",
+  };
+  std::vector<Case> cases;
+  for (const std::string& c : commands) cases.push_back({false, {c}});
+  cases.push_back({false, {"1+{Y2}", "{Scatter}"}});
+  cases.push_back({true, {"", "", "", "", "{Line(}0,0,1,1)", "T"}});
+  for (const Case& c : cases) {
+    for (bool plotted : {true, false}) {
+      SetUp();
+      set_real(ram::stat_point_x(1), "1");
+      set_real(ram::stat_point_y(1), "1");
+      set_real(ram::kDimX, "1");
+      put_flag(flags::kParam, c.parametric);
+      set_functions(c.functions);
+      int first = c.parametric ? 4 : 0;
+      select_functions({first});
+      eval::mark_graph_dirty();
+      const std::string& text = c.functions[first];
+      if (plotted) {
+        EXPECT_EQ(run_tokens({tok::kDispGraph}), err::kNotAllowed) << text;
+        EXPECT_TRUE(flag(flags::kGraphDirty)) << text;
+        EXPECT_FALSE(flag(flags::kRedrawInProgress)) << text;
+      } else {
+        EXPECT_EQ(run_tokens({c.parametric ? tok::kX1t : tok::kY1}), err::kNotAllowed) << text;
+      }
+    }
+  }
 }
 
 }  // namespace
