@@ -21,9 +21,15 @@
 // bytes; a file that was refused survives as VEXA.BK1; and a second run from the saved file
 // (no keys) starts warm and saves a sound image again.
 //
+// With VEXA_FUZZ_KEEP naming a folder, each input also leaves there what a replay in the real
+// program needs: start.mem (the VEXA.MEM it starts from, when it has one), script.txt (its keys
+// as a key script; the face keys as {key NAME}, mouse steps kept even under the no-mouse flag)
+// and saved.mem (the VEXA.MEM its first run saved).
+//
 // fuzz/corpus/calculator/ is made by fuzz/make_calculator_corpus.py, which reads kKeys from
 // this file: regenerate it after changing the table.
 #include <csignal>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -92,6 +98,7 @@ constexpr uint8_t kPrinterPaperOut = pc::kPrinterNotBusy | pc::kPrinterSelected 
 constexpr long kPaperBytes = 4096;
 constexpr size_t kMaxFileBytes = 1 << 20;  // beyond this a write meets a full disk
 const char* const kBackupName = "VEXA.BK1";
+const char* const kFirstRun = "the run did not end through the shutdown";
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "fuzz_calculator: %s\n", what);
@@ -253,6 +260,7 @@ class SignalsKept {
 struct Input {
   uint8_t flags = 0;
   std::vector<Step> script;
+  std::string script_text;  // the fragments the keys chose, one after another
 };
 
 // Reads the flags, writes the memory image (if any) to the disk and turns the keys into steps.
@@ -273,10 +281,23 @@ Input read_input(const uint8_t* data, size_t size, MemoryDisk* disk) {
     disk->files[kMemoryFileName] = std::move(file);
   }
   const bool mouse = !(in.flags & kFlagNoMouse);
-  for (size_t keys = 0; at < size && keys < kMaxKeys; ++at, ++keys)
+  for (size_t keys = 0; at < size && keys < kMaxKeys; ++at, ++keys) {
     for (const Step& s : key_steps().steps[data[at] % kKeyCount])
       if (mouse || !is_mouse_step(s)) in.script.push_back(s);
+    in.script_text += kKeys[data[at] % kKeyCount];
+  }
   return in;
+}
+
+// Writes bytes to DIR/NAME when VEXA_FUZZ_KEEP names DIR.
+void keep(const char* name, const void* bytes, size_t size) {
+  const char* dir = std::getenv("VEXA_FUZZ_KEEP");
+  if (dir == nullptr || *dir == 0) return;
+  const std::string path = std::string(dir) + "/" + name;
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) fail("VEXA_FUZZ_KEEP: cannot write there");
+  std::fwrite(bytes, 1, size, f);
+  std::fclose(f);
 }
 
 // Runs the program once on the disk; then the RAM image that the shutdown saved in VEXA.MEM
@@ -303,8 +324,9 @@ void run(const Input& in, std::vector<Step> script, MemoryDisk* disk, const char
     SignalsKept kept;
     status = run_program(argc, argv.data(), kMemoryFileName);
   }
-  if (status != 0) fail(what);
   auto saved = disk->files.find(kMemoryFileName);
+  if (saved != disk->files.end() && what == kFirstRun) keep("saved.mem", saved->second.data(), saved->second.size());
+  if (status != 0) fail(what);
   if (saved == disk->files.end() || saved->second.size() != static_cast<size_t>(kMemoryFileSize))
     fail("shutdown left no complete VEXA.MEM");
   // The RAM itself may change after the save, while the shutdown unwinds through the core.
@@ -324,8 +346,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Input in = read_input(data, size, &disk);
   const auto found = disk.files.find(kMemoryFileName);
   const std::vector<uint8_t> start_file = found == disk.files.end() ? std::vector<uint8_t>{} : found->second;
+  if (!start_file.empty()) keep("start.mem", start_file.data(), start_file.size());
+  keep("script.txt", in.script_text.data(), in.script_text.size());
 
-  run(in, in.script, &disk, "the run did not end through the shutdown");
+  run(in, in.script, &disk, kFirstRun);
   if (g_shell.memory_file_not_loaded && !start_file.empty()) {
     auto backup = disk.files.find(kBackupName);
     if (backup == disk.files.end() || backup->second != start_file)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "core/memory/ram_map.h"
 #include "../support/run_vexa.h"
@@ -282,6 +283,49 @@ TEST(MemoryKept, FunctionLeftOpenInTheYEditor) {
     expect_fresh_file(dir.read("VEXA.MEM"));
     EXPECT_EQ(dir.run("{F10}").out, std::string(kWarmStartText) + kExitText);
   }
+}
+
+// The last entry is recalled by ENTRY (2nd ENTER) into the Y= and program editors. A file whose
+// last entry holds bytes that are no tokens is refused and kept: started warm, ENTRY in Y=
+// would put them into Y1 and the memory saved after it would be refused at the next start.
+TEST_F(MemoryFileRun, LastEntryWithBytesThatAreNoTokensIsRefused) {
+  using namespace vexa::ram;
+  const std::vector<uint8_t> valid = make_valid_file();
+  struct Damage {
+    const char* what;
+    std::vector<uint8_t> entry;  // the length byte, then the bytes
+  };
+  const Damage damages[] = {
+      {"50 zero bytes", [] {
+         std::vector<uint8_t> e(51, 0);
+         e[0] = 50;
+         return e;
+       }()},
+      {"X, then a byte past the last token", {2, 0x70, 0xFF}},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    std::vector<uint8_t> f = valid;
+    std::copy(d.entry.begin(), d.entry.end(), f.begin() + kHeader + kLastEntry);
+    dir.write("VEXA.MEM", f);
+    RunResult r = dir.run("{Enter}{F1}{F6}{key ENTER}{F10}");
+    EXPECT_EQ(r.out, std::string(kColdStartText) + kExitText);
+    EXPECT_EQ(dir.read("VEXA.BK1"), f);
+    EXPECT_EQ(dir.run("{F10}").out, std::string(kWarmStartText) + kExitText);
+    std::filesystem::remove(dir.path() / "VEXA.BK1");
+  }
+  // A last entry of tokens is kept, and ENTRY in Y= makes it Y1.
+  std::vector<uint8_t> f = valid;
+  const uint8_t x_squared[] = {3, 0x70, 0x46, 0x12};  // X ^ 2
+  std::copy(std::begin(x_squared), std::end(x_squared), f.begin() + kHeader + kLastEntry);
+  dir.write("VEXA.MEM", f);
+  EXPECT_EQ(dir.run("{F1}{F6}{key ENTER}{F10}").out, std::string(kWarmStartText) + kExitText);
+  // Y1 was left open; the next start closes it.
+  EXPECT_EQ(dir.run("{F10}").out, std::string(kWarmStartText) + kExitText);
+  EXPECT_FALSE(dir.exists("VEXA.BK1"));
+  const std::vector<uint8_t> saved = dir.read("VEXA.MEM");
+  EXPECT_EQ(file_word(saved, function_offset_word(1)), kFunctionArea + 3);
+  EXPECT_TRUE(std::equal(x_squared + 1, x_squared + 4, saved.begin() + kHeader + kFunctionArea));
 }
 
 

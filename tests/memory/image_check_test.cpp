@@ -114,6 +114,16 @@ TEST(ImageCheck, EveryInconsistencyIsRefused) {
       {"saved home edit pointers reversed", [] { word(ram::kHomeSavedEdit, 0x1000); }},
       {"text shadow code beyond the font", [] { set_ram_byte(ram::kTextShadow + 5, 0x86); }},
       {"last entry longer than its area", [] { set_ram_byte(ram::kLastEntry, 200); }},
+      {"last entry holding a zero byte", [] {
+         set_ram_byte(ram::kLastEntry, 2);
+         set_ram_byte(ram::kLastEntry + 1, 0x70);
+         set_ram_byte(ram::kLastEntry + 2, 0x00);
+       }},
+      {"last entry of 127 bytes, the last no token", [] {
+         set_ram_byte(ram::kLastEntry, 127);
+         std::memset(ram_ptr(ram::kLastEntry + 1), 0x70, 126);
+         set_ram_byte(ram::kLastEntry + 127, 0xED);
+       }},
       {"program nesting 11", [] { set_ram_byte(ram::kProgramNesting, 11); }},
       {"open menu, copy pointer outside", [] {
          set_ram_byte(ram::kContext, ctx::kMenu);

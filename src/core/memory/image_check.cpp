@@ -236,8 +236,7 @@ bool screens_valid(const Image& m) {
       !glyphs_valid(m, ram::kHomeSavedShadow, ram::kTextRows * ram::kTextCols) ||
       !glyphs_valid(m, ram::kCharUnderCursor, 1))
     return false;
-  if (m.byte(ram::kLastEntry) > kLastEntryMax || m.byte(ram::kInputEntryLength) > kLastEntryMax)
-    return false;
+  if (m.byte(ram::kInputEntryLength) > kLastEntryMax) return false;
   if (m.byte(ram::kProgramNesting) > ram::kMaxProgramNesting) return false;
   // The menu state means something only while a menu is open: a closed menu leaves its bytes
   // to the histogram's work values that share them. The open menu's submenu copy is addressed
@@ -249,6 +248,13 @@ bool screens_valid(const Image& m) {
   if (m.byte(ram::kMenuSubmenuCount) > kMenuMaxSubmenus || m.byte(ram::kMenuSubmenu) >= kMenuMaxSubmenus)
     return false;
   return true;
+}
+
+// ENTRY (2nd ENTER) puts the last entry into the entry line, a Y= function or a program, so
+// it must be tokens too.
+bool last_entry_valid(const Image& m) {
+  int length = m.byte(ram::kLastEntry);
+  return length <= kLastEntryMax && tokens_valid(m, ram::kLastEntry + 1, ram::kLastEntry + 1 + length);
 }
 
 bool edit_pointers_valid(const Image& m) {
@@ -281,6 +287,7 @@ const char* image_fault(const uint8_t* image) {
   if (!programs_valid(m)) return "programs";
   if (!functions_valid(m)) return "functions";
   if (!screens_valid(m)) return "screens";
+  if (!last_entry_valid(m)) return "last entry";
   if (!parse_state_valid(m)) return "parse pointers";
   if (!reals_valid(m)) return "stored reals";
   return nullptr;
