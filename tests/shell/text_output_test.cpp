@@ -3,11 +3,11 @@
 #include <set>
 
 #include "hosts/headless/text_output.h"
-#include "shell/inspection.h"
+#include "shell/host_view.h"
 
 using namespace vexa::headless;
-using vexa::inspect::calculator_char_utf8;
-using vexa::inspect::text_shadow_lines;
+using vexa::host_view::calculator_char_utf8;
+using vexa::host_view::text_shadow_lines;
 
 TEST(TextOutput, FixedCodesPrintAsScriptsExpect) {
   uint8_t shadow[128];

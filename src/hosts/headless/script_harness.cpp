@@ -7,7 +7,7 @@
 #include "hosts/headless/text_output.h"
 #include "hosts/posix/png_file.h"
 #include "pc/text_font.h"
-#include "shell/inspection.h"
+#include "shell/host_view.h"
 
 namespace vexa::headless {
 namespace {
@@ -33,7 +33,7 @@ bool ScriptHarness::run_next() {
 
 void ScriptHarness::fail_script(const Step& step, const std::string& problem) {
   std::fprintf(stderr, "vexa: %s\n", script_error(step.where, problem).c_str());
-  inspect::end_run(kScriptErrorStatus);
+  host_view::end_run(kScriptErrorStatus);
 }
 
 bool ScriptHarness::run_step(const Step& step) {
@@ -62,7 +62,7 @@ bool ScriptHarness::run_step(const Step& step) {
     case StepKind::kFaceKey: {
       if (!mouse) fail_script(step, "there is no mouse (--no-mouse)");
       int x, y;
-      if (!inspect::face_key_centre(step.arg, &x, &y))
+      if (!host_view::face_key_centre(step.arg, &x, &y))
         fail_script(step, "the current view shows no key " + step.arg);
       pc_->press(pc::kMouseLeft, x, y);
       pc_->release(pc::kMouseLeft);
@@ -82,11 +82,11 @@ bool ScriptHarness::run_step(const Step& step) {
       write_lcd_png(step);
       return false;
     case StepKind::kRam:
-      if (!posix::write_host_file(step.arg, inspect::ram_image()))
+      if (!posix::write_host_file(step.arg, host_view::ram_image()))
         fail_script(step, "cannot write " + step.arg);
       return false;
     case StepKind::kText:
-      std::fputs(inspect::calculator_text().c_str(), stdout);
+      std::fputs(host_view::calculator_text().c_str(), stdout);
       std::fflush(stdout);
       return false;
     case StepKind::kPaste:
@@ -138,14 +138,14 @@ void ScriptHarness::write_screen_png(const Step& step) {
 }
 
 void ScriptHarness::write_lcd_png(const Step& step) {
-  using inspect::kLcdHeight;
-  using inspect::kLcdWidth;
+  using host_view::kLcdHeight;
+  using host_view::kLcdWidth;
   posix::Picture picture{kLcdWidth, kLcdHeight, 1, {}};
   std::vector<uint8_t>& grey = picture.pixels;
   grey.assign(static_cast<size_t>(kLcdWidth) * kLcdHeight, kGreyWhite);
   for (int y = 0; y < kLcdHeight; ++y)
     for (int x = 0; x < kLcdWidth; ++x)
-      if (inspect::lcd_pixel(x, y)) grey[static_cast<size_t>(y) * kLcdWidth + x] = kGreyBlack;
+      if (host_view::lcd_pixel(x, y)) grey[static_cast<size_t>(y) * kLcdWidth + x] = kGreyBlack;
   if (!posix::write_png(step.arg, picture))
     fail_script(step, "cannot write " + step.arg);
 }

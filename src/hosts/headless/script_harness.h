@@ -1,6 +1,6 @@
 // The key-script interpreter, a harness above the shell: it runs a script's steps on the
 // headless PC as a patient user would, one input at a time while the program waits, and
-// writes what the script asks to see through the shell's inspection interface.
+// writes what the script asks to see through the shell's host view interface.
 #pragma once
 #include <cstddef>
 #include <string>

@@ -1,5 +1,5 @@
 // The text form of the PC's 80x25 text screen, in UTF-8 (the calculator's text shadow is
-// shell/inspection.h).
+// shell/host_view.h).
 #pragma once
 #include <cstdint>
 #include <string>

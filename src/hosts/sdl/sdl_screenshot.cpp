@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hosts/sdl/sdl_frame.h"
-#include "shell/inspection.h"
+#include "shell/host_view.h"
 
 namespace vexa::sdl {
 namespace {
@@ -45,11 +45,11 @@ posix::Picture text_picture(const uint16_t* cells) {
 }
 
 posix::Picture lcd_picture(int scale) {
-  posix::Picture p{inspect::kLcdWidth * scale, inspect::kLcdHeight * scale, 1, {}};
+  posix::Picture p{host_view::kLcdWidth * scale, host_view::kLcdHeight * scale, 1, {}};
   p.pixels.assign(static_cast<size_t>(p.width) * p.height, kWhite);
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x)
-      if (inspect::lcd_pixel(x / scale, y / scale)) p.pixels[static_cast<size_t>(y) * p.width + x] = kBlack;
+      if (host_view::lcd_pixel(x / scale, y / scale)) p.pixels[static_cast<size_t>(y) * p.width + x] = kBlack;
   return p;
 }
 

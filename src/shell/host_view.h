@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vexa::inspect {
+namespace vexa::host_view {
 
 // The centre of the face key a key script names ("ENTER", "2nd", ...) in the current view;
 // false when the view shows no such key.
@@ -30,4 +30,4 @@ std::string calculator_text();
 // Ends the run with `status`, unwinding through the program as its shutdown does.
 [[noreturn]] void end_run(int status);
 
-}  // namespace vexa::inspect
+}  // namespace vexa::host_view

@@ -1,4 +1,4 @@
-#include "shell/inspection.h"
+#include "shell/host_view.h"
 
 #include "core/base/hook.h"
 #include "core/display/charset.h"
@@ -7,7 +7,7 @@
 #include "shell/screen.h"
 #include "shell/shell_state.h"
 
-namespace vexa::inspect {
+namespace vexa::host_view {
 namespace {
 constexpr const char* kUnknownChar = "\u00B7";
 static_assert(kLcdWidth == ram::kLcdRowBytes * 8 && kLcdHeight == ram::kLcdRows);
@@ -54,4 +54,4 @@ std::string calculator_text() { return text_shadow_lines(ram_ptr(ram::kTextShado
 
 void end_run(int status) { throw ShutdownRequest{status}; }
 
-}  // namespace vexa::inspect
+}  // namespace vexa::host_view
