@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "../support/lcd_reading.h"
+#include "core/base/contexts.h"
 #include "core/display/lcd_text.h"
 #include "core/eval/variables.h"
+#include "core/graph/redraw.h"
 #include "core/screens/core_entry.h"
 #include "graph_fixture.h"
 
@@ -129,6 +131,48 @@ TEST_F(StatementCommands, AnEvaluatedArgumentMayHoldItsOwnParenthesesAndLists) {
   EXPECT_TRUE(picture_pixel(52, 35));
   // The evaluated arguments are in the argument buffer, the last first.
   EXPECT_EQ(evaltest::text_of(ram::kArgumentBuffer), "1");
+}
+
+// 2+sqrt X is undefined left of the y axis: each such point ends in error 0x83 with 2 and +
+// still pending. Drawn for a command (not on the graph screen, where every point starts on
+// empty stacks) those must not pile up on the evaluator's stacks, where a dozen overflowed
+// them (error 0x87): the picture is the one the graph screen draws, and the stacks end empty.
+TEST_F(StatementCommands, UndefinedPointsLeaveNothingOnTheEvaluatorStacks) {
+  set_functions({"2+{sqrt}X"});
+  select_functions({0});
+  set_ram_byte(ram::kContext, ctx::kGraph);
+  ASSERT_EQ(error_of([] { graph_redraw(); }), 0);
+  const Pixels graph_screen = picture_pixels();
+  ASSERT_GT(graph_screen.size(), 150u) << "the axes and the right half of the curve";
+
+  std::vector<uint8_t> draw_f = {tok::kDrawF};
+  std::vector<uint8_t> curve = evaltest::tokens("2+{sqrt}X");
+  draw_f.insert(draw_f.end(), curve.begin(), curve.end());
+  std::vector<uint8_t> shade = {tok::kShade};
+  shade.insert(shade.end(), curve.begin(), curve.end());
+  for (uint8_t t : {tok::kComma, tok::kDigit9, tok::kCloseParen}) shade.push_back(t);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> text;
+    bool same_picture;
+  };
+  const Case cases[] = {
+      {"DispGraph", {tok::kDispGraph}, true},
+      {"DrawF over no functions", draw_f, true},
+      {"Shade( up to 9", shade, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    set_functions({"2+{sqrt}X"});
+    select_functions({c.text[0] == tok::kDispGraph ? 0 : 1});
+    eval::mark_graph_dirty();
+    EXPECT_EQ(run_tokens(c.text), 0) << c.what;
+    EXPECT_EQ(g_ram[ram::kEvalValueCount], 0) << c.what;
+    EXPECT_EQ(g_ram[ram::kEvalOperatorCount], 0) << c.what;
+    if (c.same_picture) {
+      EXPECT_EQ(picture_pixels(), graph_screen) << c.what;
+    }
+  }
 }
 
 // A drawing, plot or screen command in a Y= function is refused with 0x97, whether the function

@@ -41,8 +41,11 @@ class GraphScreenEvaluation {
   uint8_t nesting_;
 };
 
-// The enclosing evaluation's parse pointers, comma count and stack base, put back on every way
-// out of a plotted text's evaluation.
+// The enclosing evaluation's parse pointers, comma count, stack base and stack depths, put
+// back on every way out of a plotted text's evaluation. A math error swallowed midway leaves
+// the text's pending values and operators behind; without the depths put back, a command that
+// draws (where no graph screen empties the stacks for each point) would pile them up until
+// the stacks overflow.
 class EnclosingParseState {
  public:
   EnclosingParseState()
@@ -50,20 +53,24 @@ class EnclosingParseState {
         ptr_(ram_word(ram::kParsePtr)),
         end_(ram_word(ram::kParseEnd)),
         commas_(eval::comma_count()),
-        base_(eval::stack_base()) {}
+        base_(eval::stack_base()),
+        values_(ram_byte(ram::kEvalValueCount)),
+        operators_(ram_byte(ram::kEvalOperatorCount)) {}
   ~EnclosingParseState() {
     set_ram_word(ram::kParseStart, start_);
     set_ram_word(ram::kParsePtr, ptr_);
     set_ram_word(ram::kParseEnd, end_);
     eval::set_comma_count(commas_);
     eval::set_stack_base(base_);
+    set_ram_byte(ram::kEvalValueCount, values_);
+    set_ram_byte(ram::kEvalOperatorCount, operators_);
   }
   EnclosingParseState(const EnclosingParseState&) = delete;
   EnclosingParseState& operator=(const EnclosingParseState&) = delete;
 
  private:
   uint16_t start_, ptr_, end_;
-  uint8_t commas_, base_;
+  uint8_t commas_, base_, values_, operators_;
 };
 
 // Evaluates [start, end) nested in whatever evaluation is running (its operators cannot be
