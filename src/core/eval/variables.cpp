@@ -189,6 +189,10 @@ bool inside_function_text() {
   return p >= ram::kFunctionArea && p <= ram::kFunctionAreaEnd;
 }
 
+void refuse_inside_function() {
+  if (inside_function_text()) raise_error(err::kNotAllowed);
+}
+
 int small_integer_in_w1(int lo, int hi, uint8_t error) {
   bool negative = ram_byte(W1 + real::kLastByte) & real::kSign;
   bool zero = ram_byte(W1 + real::kMantissa) == 0;

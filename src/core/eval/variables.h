@@ -38,6 +38,11 @@ void mark_graph_dirty();
 // The parse pointer lies in the function area: a Y= function is being evaluated.
 bool inside_function_text();
 
+// Raises 0x97 there: for the commands that take the screen, the keyboard or the graph, which
+// cannot run where a function is evaluated for the graph or for a value (a drawing command
+// plotted with its function would redraw the graph inside its own redraw).
+void refuse_inside_function();
+
 // The integer value of the number in W1 (stored form) when it lies in [lo, hi] (lo >= 1,
 // hi <= 9); otherwise raises `error`.
 int small_integer_in_w1(int lo, int hi, uint8_t error);

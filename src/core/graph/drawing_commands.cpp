@@ -234,7 +234,7 @@ static_assert(sizeof kCommands / sizeof kCommands[0] == tok::kDispGraph - tok::k
 
 bool drawing_command(uint8_t token) {
   if (!tok::is_drawing(token)) raise_error(err::kSyntax);
-  refuse_inside_function();
+  eval::refuse_inside_function();
   eval::require_statement_start();
   return kCommands[token - tok::kLine](token);
 }

@@ -14,11 +14,6 @@ bool drawing_command(uint8_t token);
 // command alone.
 void statistics_plot(uint8_t token);
 
-// Raises 0x97 when the command stands in a Y= function: drawn while the function is plotted it
-// would redraw the graph inside its own redraw, so the drawing, plot and screen commands belong
-// to the home screen and programs only.
-void refuse_inside_function();
-
 // Makes the graph current for a command of a statement: unless the LCD already shows the
 // graph, the cursor is hidden, the home screen kept (saved_home.h), flag 3.3 set and 4.2
 // cleared (text output no longer updates the shadow); then show_graph_picture (redraw.h):

@@ -1,20 +1,14 @@
 // Making the LCD show the graph for a command: the home screen kept aside, then the picture,
 // redrawn first when it is out of date.
 #include "core/base/contexts.h"
-#include "core/base/error.h"
 #include "core/display/cursor.h"
 #include "core/display/lcd_text.h"
 #include "core/display/saved_home.h"
-#include "core/eval/variables.h"
 #include "core/graph/graph_commands.h"
 #include "core/graph/redraw.h"
 #include "core/memory/ram.h"
 
 namespace vexa::graph {
-
-void refuse_inside_function() {
-  if (eval::inside_function_text()) raise_error(err::kNotAllowed);
-}
 
 void show_graph() {
   if (!flag(flags::kLcdShowsGraph)) {

@@ -131,7 +131,7 @@ void plot_points(bool joined) {
 }  // namespace
 
 void statistics_plot(uint8_t token) {
-  refuse_inside_function();
+  eval::refuse_inside_function();
   show_graph();
   switch (token) {
     case tok::kHist:

@@ -51,7 +51,7 @@ class LabelsOfTheRun {
 bool program_call(uint8_t) {
   eval::require_statement_start();
   // A Y= function is evaluated where no program may take the screen (the graph, a value).
-  if (eval::inside_function_text()) raise_error(err::kNotAllowed);
+  eval::refuse_inside_function();
   // A call too deep fails on its Prgm.
   ProgramNesting nesting;
   int slot = program_slot_of(next_token());

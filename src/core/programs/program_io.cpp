@@ -24,12 +24,6 @@
 namespace vexa::programs {
 namespace {
 
-// The commands that take the screen or the keyboard cannot run inside a Y= function, which is
-// evaluated for the graph or for a value.
-void refuse_inside_function() {
-  if (eval::inside_function_text()) raise_error(err::kNotAllowed);
-}
-
 // What Disp may show: a quoted text, Ans, a variable (letters, dimensions, range variables,
 // list elements, matrices, statistics results) or a function.
 bool displayable(uint8_t t) {
@@ -67,7 +61,7 @@ void raise_if_break() {
 }  // namespace
 
 bool on_disp(uint8_t) {
-  refuse_inside_function();
+  eval::refuse_inside_function();
   uint8_t first = peek_token();
   if (!displayable(first)) raise_error(err::kSyntax);
   if (first == tok::kQuote) {
@@ -93,7 +87,7 @@ void display_value() {
 }
 
 bool on_pause(uint8_t) {
-  refuse_inside_function();
+  eval::refuse_inside_function();
   eval::require_statement_end();
   if (flag(flags::kLcdShowsGraph)) program_services().show_graph();
   busy_off();
@@ -105,7 +99,7 @@ bool on_pause(uint8_t) {
 }
 
 bool on_input(uint8_t) {
-  refuse_inside_function();
+  eval::refuse_inside_function();
   uint8_t target = peek_token();
   if (tok::is_statement_end(target)) {
     program_services().graph_input();
