@@ -98,7 +98,6 @@ constexpr uint8_t kPrinterPaperOut = pc::kPrinterNotBusy | pc::kPrinterSelected 
 constexpr long kPaperBytes = 4096;
 constexpr size_t kMaxFileBytes = 1 << 20;  // beyond this a write meets a full disk
 const char* const kBackupName = "VEXA.BK1";
-const char* const kFirstRun = "the run did not end through the shutdown";
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "fuzz_calculator: %s\n", what);
@@ -257,10 +256,19 @@ class SignalsKept {
   struct sigaction saved_[std::size(kSignals)];
 };
 
+// The folder VEXA_FUZZ_KEEP names, or nullptr; read once.
+const char* keep_dir() {
+  static const char* const dir = [] {
+    const char* d = std::getenv("VEXA_FUZZ_KEEP");
+    return d != nullptr && *d != 0 ? d : nullptr;
+  }();
+  return dir;
+}
+
 struct Input {
   uint8_t flags = 0;
   std::vector<Step> script;
-  std::string script_text;  // the fragments the keys chose, one after another
+  std::string script_text;  // the fragments the keys chose, made only for VEXA_FUZZ_KEEP
 };
 
 // Reads the flags, writes the memory image (if any) to the disk and turns the keys into steps.
@@ -284,15 +292,15 @@ Input read_input(const uint8_t* data, size_t size, MemoryDisk* disk) {
   for (size_t keys = 0; at < size && keys < kMaxKeys; ++at, ++keys) {
     for (const Step& s : key_steps().steps[data[at] % kKeyCount])
       if (mouse || !is_mouse_step(s)) in.script.push_back(s);
-    in.script_text += kKeys[data[at] % kKeyCount];
+    if (keep_dir() != nullptr) in.script_text += kKeys[data[at] % kKeyCount];
   }
   return in;
 }
 
 // Writes bytes to DIR/NAME when VEXA_FUZZ_KEEP names DIR.
 void keep(const char* name, const void* bytes, size_t size) {
-  const char* dir = std::getenv("VEXA_FUZZ_KEEP");
-  if (dir == nullptr || *dir == 0) return;
+  const char* dir = keep_dir();
+  if (dir == nullptr) return;
   const std::string path = std::string(dir) + "/" + name;
   FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) fail("VEXA_FUZZ_KEEP: cannot write there");
@@ -303,7 +311,9 @@ void keep(const char* name, const void* bytes, size_t size) {
 // Runs the program once on the disk; then the RAM image that the shutdown saved in VEXA.MEM
 // must pass the warm-start check, and loading the file back through the memory file code must
 // accept it and give the same bytes.
-void run(const Input& in, std::vector<Step> script, MemoryDisk* disk, const char* what) {
+// With `saved_name`, the saved VEXA.MEM is also kept under that name (see keep).
+void run(const Input& in, std::vector<Step> script, MemoryDisk* disk, const char* what,
+         const char* saved_name = nullptr) {
   headless::HeadlessOptions options;
   options.script = std::move(script);
   options.no_mouse = in.flags & kFlagNoMouse;
@@ -325,7 +335,8 @@ void run(const Input& in, std::vector<Step> script, MemoryDisk* disk, const char
     status = run_program(argc, argv.data(), kMemoryFileName);
   }
   auto saved = disk->files.find(kMemoryFileName);
-  if (saved != disk->files.end() && what == kFirstRun) keep("saved.mem", saved->second.data(), saved->second.size());
+  if (saved != disk->files.end() && saved_name != nullptr)
+    keep(saved_name, saved->second.data(), saved->second.size());
   if (status != 0) fail(what);
   if (saved == disk->files.end() || saved->second.size() != static_cast<size_t>(kMemoryFileSize))
     fail("shutdown left no complete VEXA.MEM");
@@ -349,7 +360,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!start_file.empty()) keep("start.mem", start_file.data(), start_file.size());
   keep("script.txt", in.script_text.data(), in.script_text.size());
 
-  run(in, in.script, &disk, kFirstRun);
+  run(in, in.script, &disk, "the run did not end through the shutdown", "saved.mem");
   if (g_shell.memory_file_not_loaded && !start_file.empty()) {
     auto backup = disk.files.find(kBackupName);
     if (backup == disk.files.end() || backup->second != start_file)
