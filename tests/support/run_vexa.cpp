@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -48,6 +49,20 @@ void RunDir::write(const std::string& name, const Bytes& bytes) const {
 }
 
 bool RunDir::exists(const std::string& name) const { return fs::exists(dir_ / name); }
+
+std::vector<std::string> files_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> temp_files_in(const fs::path& folder) {
+  std::vector<std::string> temps;
+  for (const std::string& name : files_in(folder))
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".$$$") == 0) temps.push_back(name);
+  return temps;
+}
 
 RunResult RunDir::run(const std::string& script, const std::vector<std::string>& args,
                       const std::string& shell_setup) const {

@@ -38,6 +38,12 @@ class RunDir {
   std::filesystem::path dir_;
 };
 
+// The names in a folder (files, folders, links), sorted.
+std::vector<std::string> files_in(const std::filesystem::path& folder);
+// The names in a folder that end in .$$$, the extension of files being written: a save that
+// is over leaves none.
+std::vector<std::string> temp_files_in(const std::filesystem::path& folder);
+
 // The words of a command line as a POSIX shell splits it: blanks separate words, quotes and
 // backslashes quote ("--disk-fault write:1:10", "'\\R'").
 std::vector<std::string> shell_words(const std::string& line);

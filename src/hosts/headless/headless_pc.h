@@ -80,6 +80,8 @@ class HeadlessPc : public posix::PosixPc {
 
   int file_open_read(const char* name) override;
   int file_create(const char* name, bool exclusive) override;
+  int file_create_beside(const char* target, std::string* name) override;
+  int file_open_write(const char* name) override;
   long file_length(int handle) override;
   int file_read(int handle, void* buf, int count) override;
   int file_write(int handle, const void* buf, int count) override;
