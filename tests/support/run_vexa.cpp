@@ -66,6 +66,16 @@ std::vector<std::string> temp_files_in(const fs::path& folder) {
 
 RunResult RunDir::run(const std::string& script, const std::vector<std::string>& args,
                       const std::string& shell_setup) const {
+  return run_command(script, args, shell_setup, {});
+}
+
+RunResult RunDir::run_after(const std::vector<std::string>& prefix, const std::string& script,
+                            const std::vector<std::string>& args) const {
+  return run_command(script, args, "", prefix);
+}
+
+RunResult RunDir::run_command(const std::string& script, const std::vector<std::string>& args,
+                              const std::string& shell_setup, const std::vector<std::string>& prefix) const {
   std::ofstream(dir_ / "script.txt", std::ios::binary | std::ios::trunc) << script;
   const std::string out = (dir_ / "stdout.txt").string(), err = (dir_ / "stderr.txt").string();
   pid_t pid = fork();
@@ -84,10 +94,11 @@ RunResult RunDir::run(const std::string& script, const std::vector<std::string>&
     // With a setup the shell runs it, then replaces itself by vexa with the same words.
     if (!shell_setup.empty())
       all.insert(all.begin(), {"/bin/sh", "-c", shell_setup + " exec \"$0\" \"$@\""});
+    all.insert(all.begin(), prefix.begin(), prefix.end());
     std::vector<char*> argv;
     for (std::string& w : all) argv.push_back(w.data());
     argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   int raw = 0;

@@ -29,12 +29,18 @@ class RunDir {
   // first in a shell that then becomes vexa.
   RunResult run(const std::string& script, const std::vector<std::string>& args = {},
                 const std::string& shell_setup = "") const;
+  // The same run with the words of `prefix` before the vexa command (setpriv, to run it as
+  // another user).
+  RunResult run_after(const std::vector<std::string>& prefix, const std::string& script,
+                      const std::vector<std::string>& args = {}) const;
   Bytes read(const std::string& name) const;
   void write(const std::string& name, const Bytes& bytes) const;
   bool exists(const std::string& name) const;
   const std::filesystem::path& path() const { return dir_; }
 
  private:
+  RunResult run_command(const std::string& script, const std::vector<std::string>& args,
+                        const std::string& shell_setup, const std::vector<std::string>& prefix) const;
   std::filesystem::path dir_;
 };
 
