@@ -105,8 +105,12 @@ TEST(SecondCopy, OneMemoryFileIsUsedByOneRunningCopyAtATime) {
     const bool told1 = out1.find(kInUseLine) != std::string::npos;
     const bool told2 = out2.find(kInUseLine) != std::string::npos;
     // A copy told says that one line after the title, ends with status 1 and saves nothing.
-    if (told1) EXPECT_EQ(out1, kToldText);
-    if (told2) EXPECT_EQ(out2, kToldText);
+    if (told1) {
+      EXPECT_EQ(out1, kToldText);
+    }
+    if (told2) {
+      EXPECT_EQ(out2, kToldText);
+    }
     EXPECT_FALSE(told1 && told2);
     EXPECT_EQ(s1, told1 ? 1 : 0);
     EXPECT_EQ(s2, told2 || !v.saves ? 1 : 0);

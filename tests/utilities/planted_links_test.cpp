@@ -41,7 +41,7 @@ mode_t mode_of(const fs::path& p) {
 
 TEST(PlantedLinks, NoUtilityFileIsWrittenThroughALink) {
   for (const Writer& w : kWriters) {
-    for (const std::string planted : {std::string(w.name), std::string("VEXA_1.$$$")}) {
+    for (const std::string& planted : {std::string(w.name), std::string("VEXA_1.$$$")}) {
       SCOPED_TRACE(std::string(w.name) + ", a link planted as " + planted);
       RunDir dir;
       fs::create_directory(dir.path() / "other");
@@ -52,7 +52,9 @@ TEST(PlantedLinks, NoUtilityFileIsWrittenThroughALink) {
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() / w.name)));
       EXPECT_GT(dir.read(w.name).size(), kVictim.size());
       // A link of another name is left as it was.
-      if (planted != w.name) EXPECT_TRUE(fs::is_symlink(dir.path() / planted));
+      if (planted != w.name) {
+        EXPECT_TRUE(fs::is_symlink(dir.path() / planted));
+      }
       EXPECT_EQ(temp_files_in(dir.path()), planted != w.name ? std::vector<std::string>{planted}
                                                               : std::vector<std::string>{});
     }
