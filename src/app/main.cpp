@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   options.printer = line.printer;
   const std::string script = line.script.empty() ? "-" : line.script;
   std::string error;
-  if (!load_script(script, &options.script, &error)) {
+  if (!open_script(script, &options.reader, &error)) {
     std::fprintf(stderr, "vexa: %s\n", error.c_str());
     return vexa::kUsageStatus;
   }

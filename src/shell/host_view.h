@@ -27,6 +27,9 @@ std::string text_shadow_lines(const uint8_t* shadow);
 // The calculator's text shadow now, in that form.
 std::string calculator_text();
 
+// Whether the user has asked the program to end (a signal, a closed window).
+bool exit_requested();
+
 // Ends the run with `status`, unwinding through the program as its shutdown does.
 [[noreturn]] void end_run(int status);
 

@@ -69,7 +69,7 @@ bool parse_disk_fault(const std::string& text, DiskFault* fault) {
 }
 
 HeadlessPc::HeadlessPc(HeadlessOptions options)
-    : options_(std::move(options)), harness_(options_.script, this) {
+    : options_(std::move(options)), harness_(options_.script, options_.reader.get(), this) {
   set_printer(options_.printer);
 }
 

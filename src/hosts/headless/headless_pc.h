@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct DiskFault {
 
 struct HeadlessOptions {
   std::vector<Step> script;
+  // A script read as it runs, in place of `script`.
+  std::shared_ptr<ScriptReader> reader;
   bool no_mouse = false;
   std::vector<DiskFault> faults;
   posix::PrinterOptions printer;
