@@ -2,6 +2,7 @@
 // a redraw of the moved range draws them, each parametric pair plotted from its own texts,
 // every stored value kept, and the tags of the last graph's reads started afresh.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/graph/function_value.h"
@@ -58,10 +59,19 @@ TEST_F(GraphTest, APanDrawsTheNewColumnsAsARedrawOfTheMovedRange) {
     std::memset(g_ram + ram::kFunctionSelected, 0, ram::kFunctionCount);
     for (int n : c.selected) g_ram[ram::kFunctionSelected + n] = 1;
     ASSERT_EQ(redraw(), 0);
+    const Pixels old = picture_pixels();
     ASSERT_EQ(pan(c.right), 0);
     EXPECT_FALSE(flag(flags::kGraphDirty));
     const Pixels panned = picture_pixels();
     EXPECT_EQ(lcd_pixels(), panned);
+    // The old picture moved one byte, up to where the new part starts: its first column step
+    // at or before the cleared columns (a right pan), its last one at or after them (left).
+    const int xres = std::stoi(c.xres);
+    const int kept_first = c.right ? 0 : (9 + xres) / xres * xres + 1;
+    const int kept_last = c.right ? 85 / xres * xres - 1 : 95;
+    Pixels moved;
+    for (const Pixel& q : old) moved.insert({q.first + (c.right ? -8 : 8), q.second});
+    EXPECT_EQ(columns(panned, kept_first, kept_last), columns(moved, kept_first, kept_last));
 
     set_flag(flags::kGraphDirty);
     ASSERT_EQ(redraw(), 0);
@@ -146,7 +156,8 @@ std::vector<int> tag_bytes() {
 }
 
 // A redraw may set and clear read tags and give X and Y the plotted values; every other byte
-// of the variables, the matrices, the statistics results, Dim{x} and the random seed stays.
+// of the variables, the matrices, the histogram's bounds, the statistics results, Dim{x} and
+// the random seed stays.
 TEST_F(GraphTest, ARedrawChangesNoStoredValue) {
   // 3.333333333333 everywhere: every nibble has bit 1 set, so a tag cleared in the wrong byte
   // changes a digit.
@@ -160,6 +171,8 @@ TEST_F(GraphTest, ARedrawChangesNoStoredValue) {
   }
   for (int i = 0; i < ram::kStatResultCount; ++i) set_real(ram::kStatResults + ram::kRealSize * i, "3.333333333333");
   set_real(ram::kDimX, "0");
+  // The last histogram's bounds, kept after the matrices for the next one.
+  for (int off : {ram::kHistLeft, ram::kHistRight, ram::kHistHeight, ram::kHistZero}) set_real(off, "3.333333333333");
   std::memset(g_ram + ram::kStatModel, 0x33, 1);
   std::memset(g_ram + ram::kRandSeed1, 0x33, ram::kNDerivNesting - ram::kRandSeed1);
   set_range({"-10", "10", "1", "-10", "10", "1"});
