@@ -1,6 +1,6 @@
 // The printer before a line of tokens (a function of the Y= list, a program's text): the
-// line spacing ESC "2" goes first, and a write error on its "2" stops the printing with the
-// printer error box like an error on any other byte.
+// line spacing ESC "2" goes first, and a write error on either of its bytes stops the printing
+// with the printer error box like an error on any other byte.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,14 +53,13 @@ TEST(PrinterTokenLines, AFailedLineSpacingBeforeTheTokensIsAPrinterError) {
     const size_t at = all.find(kEsc2 + p.tokens);
     ASSERT_NE(at, std::string::npos) << all;
     ASSERT_GT(at, 0u);
-    // Bytes are counted from 1: the ESC is byte at + 1, its "2" byte at + 2.
-    PrintRun failed = print(p, {"--printer-fault", std::to_string(at + 2)});
-    EXPECT_EQ(failed.printed, all.substr(0, at + 1));
-    EXPECT_EQ(failed.message, kPrinterErrorBox);
-    // The status after the ESC itself is not looked at.
-    PrintRun esc = print(p, {"--printer-fault", std::to_string(at + 1)});
-    EXPECT_EQ(esc.printed, all.substr(0, at) + all.substr(at + 1));
-    EXPECT_EQ(esc.message[0], "Use the ↑ and ↓ keys to position");
+    // Bytes are counted from 1: the ESC is byte at + 1, its "2" byte at + 2. Either failing
+    // stops the output there.
+    for (size_t k : {at + 1, at + 2}) {
+      PrintRun failed = print(p, {"--printer-fault", std::to_string(k)});
+      EXPECT_EQ(failed.printed, all.substr(0, k - 1)) << "byte " << k;
+      EXPECT_EQ(failed.message, kPrinterErrorBox) << "byte " << k;
+    }
   }
 }
 
