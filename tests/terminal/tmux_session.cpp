@@ -80,19 +80,31 @@ std::string utf8_of(const std::u32string& s) {
   return out;
 }
 
-TmuxSession::TmuxSession(const fs::path& dir, const TerminalOptions& o) : socket_(dir / "tmux.sock") {
-  std::string command = "exec env TERM=" + std::string(kTerm) + " LANG=C LC_ALL=" +
+TmuxSession::TmuxSession(const fs::path& dir, const TerminalOptions& o)
+    : socket_(dir / "tmux.sock"), status_file_(dir / "status.txt") {
+  std::error_code ec;
+  fs::remove(status_file_, ec);
+  // The shell in the pane waits for vexa through Ctrl+C (vexa gets it too) and then writes
+  // its exit status. A closed terminal ends the shell, and vexa then gets SIGHUP.
+  std::string command = "trap : INT; env TERM=" + std::string(kTerm) + " LANG=C LC_ALL=" +
                         (o.utf8 ? "C.UTF-8" : "C") + " " + test::quoted(VEXA_BINARY) + " --terminal";
   for (const std::string& a : o.args) command += " " + test::quoted(a);
-  command += " 2>" + test::quoted((dir / "stderr.txt").string());
+  command += " 2>" + test::quoted((dir / "stderr.txt").string()) + "; echo $? >" +
+             test::quoted(status_file_.string());
   int status = -1;
-  // The pane stays once the program has ended, so that its last screen and status can be read.
   tmux("new-session -d -s " + std::string(kSession) + " -x " + std::to_string(o.width) + " -y " +
            std::to_string(o.height) + " -c " + test::quoted(dir.string()) + " " + test::quoted(command) +
-           " \\; set-option -t " + kSession + " remain-on-exit on",
+           " \\; set-option -w -t " + kSession + " remain-on-exit on",
        &status);
   if (status != 0) throw std::runtime_error("tmux could not start a session");
-  pid_ = std::stoi(tmux("display-message -p -t " + std::string(kSession) + " '#{pane_pid}'"));
+  const int shell = std::stoi(tmux("display-message -p -t " + std::string(kSession) + " '#{pane_pid}'"));
+  // vexa is the shell's one child.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (pid_ <= 0 && std::chrono::steady_clock::now() < end) {
+    std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children");
+    if (!(children >> pid_)) std::this_thread::sleep_for(kPoll);
+  }
+  if (pid_ <= 0) throw std::runtime_error("vexa did not start in the tmux pane");
 }
 
 TmuxSession::~TmuxSession() {
@@ -178,11 +190,14 @@ bool TmuxSession::wait_for_end(std::chrono::milliseconds limit) const {
 }
 
 int TmuxSession::exit_status() const {
-  const std::string out = tmux("display-message -p -t " + std::string(kSession) + " '#{pane_dead} #{pane_dead_status}'");
-  std::istringstream in(out);
-  int dead = 0, status = -1;
-  if (!(in >> dead >> status) || !dead) return -1;
-  return status;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    std::ifstream in(status_file_);
+    int status = -1;
+    if (in >> status) return status;
+    if (std::chrono::steady_clock::now() > end) return -1;
+    std::this_thread::sleep_for(kPoll);
+  }
 }
 
 std::string screen_text(const ScreenLines& lines) {

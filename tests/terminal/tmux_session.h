@@ -49,7 +49,7 @@ class TmuxSession {
   void close_pane();
   // Waits until the program has ended; false when it does not in time.
   bool wait_for_end(std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
-  // The exit status of an ended program whose pane is kept (after EXIT, Ctrl+C), or -1.
+  // The exit status of the ended program, or -1 when it has not ended in time.
   int exit_status() const;
   pid_t pid() const { return pid_; }
 
@@ -57,6 +57,7 @@ class TmuxSession {
   std::string tmux(const std::string& args, int* status = nullptr) const;
 
   std::filesystem::path socket_;
+  std::filesystem::path status_file_;
   pid_t pid_ = -1;
 };
 

@@ -211,9 +211,10 @@ void TerminalPc::wait_for_event() {
   // next tick is due.
   if (left.count() >= 0 && keys_.empty()) {
     pollfd terminal{STDIN_FILENO, kInputEvents, 0};
-    if (poll(&terminal, 1, static_cast<int>(left.count() + 1)) > 0 && (terminal.revents & kGoneEvents) &&
-        !(terminal.revents & kInputEvents))
-      quit_ = true;  // the terminal has gone: the run ends as when a window is closed
+    // A terminal that has gone (hung up, closed) ends the run as a closed window does, also
+    // where no SIGHUP comes.
+    if (poll(&terminal, 1, static_cast<int>(left.count() + 1)) > 0 && (terminal.revents & kGoneEvents))
+      quit_ = true;
   }
   read_terminal();
   run_due_ticks();
