@@ -89,7 +89,7 @@ TmuxSession::TmuxSession(const fs::path& dir, const TerminalOptions& o)
   std::string command = "trap : INT; env TERM=" + std::string(kTerm) + " LANG=C LC_ALL=" +
                         (o.utf8 ? "C.UTF-8" : "C") + " " + test::quoted(VEXA_BINARY) + " --terminal";
   for (const std::string& a : o.args) command += " " + test::quoted(a);
-  command += " 2>" + test::quoted((dir / "stderr.txt").string()) + "; echo $? >" +
+  command += " 2>>" + test::quoted((dir / "stderr.txt").string()) + "; echo $? >" +
              test::quoted(status_file_.string());
   int status = -1;
   tmux("new-session -d -s " + std::string(kSession) + " -x " + std::to_string(o.width) + " -y " +

@@ -22,7 +22,7 @@ struct TerminalOptions {
 
 class TmuxSession {
  public:
-  // Starts vexa --terminal in `dir`; its standard error goes to stderr.txt there.
+  // Starts vexa --terminal in `dir`; its standard error is added to stderr.txt there.
   TmuxSession(const std::filesystem::path& dir, const TerminalOptions& options);
   // Ends the session and the server.
   ~TmuxSession();
