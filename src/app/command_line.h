@@ -13,6 +13,7 @@ enum class Subcommand { kNone, kRenderPrint, kPrg2Txt, kTxt2Prg };
 
 struct CommandLine {
   bool headless = false;  // --headless, or implied by --script
+  bool terminal = false;  // --terminal
   bool no_mouse = false;
   std::string script;  // empty: none given
   std::string memory_file;

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/utility_commands.h"
 #include "hosts/headless/run_headless.h"
+#include "hosts/terminal/run_terminal.h"
 #include "shell/startup.h"
 #include "utilities/clipboard_text.h"
 #include "utilities/utility_screen.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     return vexa::run_program(n, program_args.data(), line.memory_file);
   };
 
+  if (line.terminal) return vexa::terminal::run_terminal(line.no_mouse, line.printer, program);
 #ifdef VEXA_WINDOW_HOST
   if (!line.headless) return vexa::sdl::run_sdl(line.no_mouse, line.printer, program);
 #endif
