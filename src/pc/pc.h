@@ -101,6 +101,9 @@ class Pc {
   // one gives empty text and keeps nothing.
   virtual std::string clipboard_text() { return {}; }
   virtual void set_clipboard_text(const std::string&) {}
+  // A short message for the user beside the picture (the window's title, for a few seconds):
+  // where a paste stopped and why. A PC without a place for it drops it.
+  virtual void show_note(const std::string&) {}
 
   // Mouse driver.
   virtual bool mouse_installed() = 0;   // a driver is present

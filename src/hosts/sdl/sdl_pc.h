@@ -30,6 +30,7 @@ class SdlPc : public posix::PosixPc {
   bool quit_requested() override { return quit_; }
   std::string clipboard_text() override;
   void set_clipboard_text(const std::string& text) override;
+  void show_note(const std::string& note) override { window_->show_title_note(note); }
 
   bool mouse_installed() override { return !no_mouse_; }
   bool mouse_reset() override;

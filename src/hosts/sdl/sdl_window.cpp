@@ -16,7 +16,7 @@ constexpr int kMinWidth = 320, kMinHeight = 240;
 // Room left for panels and decorations when the desktop is smaller than the default.
 constexpr int kDesktopMarginPercent = 90;
 constexpr int kFourBytes = 4;
-constexpr auto kNoteTime = std::chrono::seconds(2);
+constexpr auto kNoteTime = std::chrono::seconds(4);
 constexpr const char* kNoteSeparator = " - ";
 }  // namespace
 

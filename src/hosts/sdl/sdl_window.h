@@ -26,7 +26,8 @@ class Window {
   void present(const uint32_t* frame, const Region& changed);
   void invalidate() { full_redraw_ = true; }
   void toggle_fullscreen();
-  // Shows `note` after the title for two seconds (the name a screenshot was saved under).
+  // Shows `note` after the title for four seconds (the name a screenshot was saved under,
+  // where a paste stopped).
   void show_title_note(const std::string& note);
   // Puts the plain title back once the note's time is up.
   void expire_title_note();
