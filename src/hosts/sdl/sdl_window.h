@@ -33,8 +33,8 @@ class Window {
   void expire_title_note();
   // Screen pixel under a window position, clamped to the screen.
   void to_screen(int wx, int wy, int* sx, int* sy) const;
-  // Window position at the centre of a screen pixel.
-  void to_window(int sx, int sy, int* wx, int* wy) const;
+  // The window position lies on the picture (not on the borders beside it).
+  bool inside_picture(int wx, int wy) const;
   // Size of the picture in window points.
   void picture_size(int* w, int* h) const;
   SDL_Window* handle() const { return window_; }
