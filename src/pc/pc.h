@@ -50,9 +50,10 @@ using TickHandler = void (*)();
 using MouseEventHandler = void (*)(int events, int x, int y);
 
 // A DOS critical error as the failing file call reports it.
+inline constexpr int kLastCriticalErrorCode = 12;
 struct CriticalError {
   uint16_t device_word;  // bit 15 clear: disk (block device) error
-  uint8_t code;          // 0-12
+  uint8_t code;          // 0 to kLastCriticalErrorCode
 };
 using CriticalErrorHandler = void (*)(const CriticalError&);
 

@@ -74,7 +74,7 @@ TEST_F(Installed, TheMenuEntryIsValidAndHasItsIcon) {
   const fs::path entry = prefix_ / "share" / "applications" / "vexa.desktop";
   ASSERT_TRUE(fs::exists(entry));
   const std::string text = read_text(entry);
-  EXPECT_NE(text.find("\nExec=vexa\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nExec=vexa --data-folder\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nIcon=vexa\n"), std::string::npos) << text;
   const fs::path icon = prefix_ / "share" / "icons" / "hicolor" / "256x256" / "apps" / "vexa.png";
   std::ifstream in(icon, std::ios::binary);

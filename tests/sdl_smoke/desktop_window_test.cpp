@@ -105,8 +105,36 @@ TEST_F(DesktopWindow, PasteCopyAndScreenshots) {
       }
     return true;
   })) << "the saved LCD differs from the window's";
-  // The title goes back to the plain one.
-  EXPECT_TRUE(wait_until([&] { return window_title() == kWindowTitle; })) << window_title();
+  // The title goes back to the plain one, which names the memory file in use.
+  const std::string plain = std::string(kWindowTitle) + " - " + (fs::canonical(work_) / "VEXA.MEM").string();
+  EXPECT_TRUE(wait_until([&] { return window_title() == plain; })) << window_title();
+
+  // A copied number pastes back as itself, through the desktop's clipboard.
+  offer_on_clipboard("2^70\n");
+  ASSERT_TRUE(wait_until([&] { return clipboard() == "2^70\n"; }));
+  xdotool({"key", "ctrl+v"});
+  ASSERT_TRUE(wait_until([&] {
+    const std::vector<uint8_t> lcd = lcd_from_window();
+    return !lcd.empty() && lcd_text_row(lcd, 3) == "  1.180591621ᴇ21";
+  })) << "the LCD shows no 2^70";
+  xdotool({"key", "ctrl+c"});
+  ASSERT_TRUE(wait_until([&] { return clipboard() == "1.180591621E21"; })) << clipboard();
+  xdotool({"key", "ctrl+v"});
+  xdotool({"type", "="});
+  EXPECT_TRUE(wait_until([&] {
+    const std::vector<uint8_t> lcd = lcd_from_window();
+    return !lcd.empty() && lcd_text_row(lcd, 4) == "1.180591621ᴇ21" &&
+           lcd_text_row(lcd, 5) == "  1.180591621ᴇ21";
+  })) << "the pasted number is not 2^70";
+
+  // A paste that stops says where and why in the title, for a while.
+  offer_on_clipboard("1+#2");
+  ASSERT_TRUE(wait_until([&] { return clipboard() == "1+#2"; }));
+  xdotool({"key", "ctrl+v"});
+  EXPECT_TRUE(wait_until([&] {
+    return window_title() == plain + " - paste stopped at line 1, column 3: no token is written \"#2\"";
+  })) << window_title();
+  EXPECT_TRUE(wait_until([&] { return window_title() == plain; })) << window_title();
 
   xdotool({"key", "F10"});
   int status = -1;

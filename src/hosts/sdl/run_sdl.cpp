@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "hosts/sdl/sdl_beep.h"
 #include "hosts/sdl/sdl_pc.h"
@@ -14,6 +15,7 @@ namespace vexa::sdl {
 
 namespace {
 constexpr const char* kWindowTitle = "VEXA PC Emulation";
+constexpr const char* kTitleSeparator = " - ";
 constexpr int kNoDisplayStatus = 1;
 constexpr const char* kX11Driver = "x11";
 constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
@@ -27,7 +29,8 @@ int no_display(const char* why) {
 }
 }  // namespace
 
-int run_sdl(bool no_mouse, const posix::PrinterOptions& printer, const std::function<int()>& program) {
+int run_sdl(bool no_mouse, const posix::PrinterOptions& printer, const std::string& memory_file,
+            const std::function<int()>& program) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 #if defined(__linux__)
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
@@ -51,7 +54,8 @@ int run_sdl(bool no_mouse, const posix::PrinterOptions& printer, const std::func
   {
     Window window;
     const char* error = "";
-    if (!window.open(kWindowTitle, &error)) {
+    const std::string title = std::string(kWindowTitle) + kTitleSeparator + memory_file;
+    if (!window.open(title.c_str(), &error)) {
       const int s = no_display(error);
       SDL_Quit();
       return s;
