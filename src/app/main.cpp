@@ -1,5 +1,7 @@
 // The vexa executable: the command line chooses a utility or the host; the plain arguments go
 // to the program, which reads the DOS switches among them and ignores the rest.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -85,6 +87,11 @@ int main(int argc, char** argv) {
   options.faults = line.faults;
   options.printer = line.printer;
   const std::string script = line.script.empty() ? "-" : line.script;
+  // Read from a terminal, the script is what the user types next; without a word the program
+  // would seem to hang.
+  if (script == "-" && isatty(STDIN_FILENO))
+    std::fputs("vexa: reading the key script from the terminal (its syntax: man vexa); Ctrl+D ends it\n",
+               stderr);
   std::string error;
   if (!load_script(script, &options.script, &error)) {
     std::fprintf(stderr, "vexa: %s\n", error.c_str());

@@ -8,6 +8,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -141,6 +142,34 @@ TEST_F(DesktopWindow, PasteCopyAndScreenshots) {
   ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
   vexa_ = -1;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// On a machine without a sound card the bells of two stopped pastes say so in one line of
+// the program's own, and nothing else reaches standard error.
+TEST_F(DesktopWindow, ASilentBellIsOneLine) {
+  VEXA_NEED_TOOL("xclip", "xclip");
+  vexa_ = spawn({"/bin/sh", "-c", "exec \"$0\" --no-mouse 2>stderr.txt", VEXA_BINARY}, work_.string());
+  ASSERT_TRUE(find_and_focus()) << "no window appeared";
+  xdotool({"key", "space"});
+  xdotool({"key", "Escape"});
+  const Box on = grid_key(45);
+  ASSERT_TRUE(wait_until([&] { return highlighted(on.x0, on.y0, on.x1, on.y1); }));
+  offer_on_clipboard("#");
+  ASSERT_TRUE(wait_until([&] { return clipboard() == "#"; }));
+  xdotool({"key", "ctrl+v"});
+  EXPECT_TRUE(wait_until([&] { return window_title().find("paste stopped") != std::string::npos; }));
+  xdotool({"key", "ctrl+v"});
+  xdotool({"key", "F10"});
+  int status = -1;
+  ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
+  vexa_ = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::ifstream in(work_ / "stderr.txt");
+  const std::string err((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  if (!err.empty()) {
+    EXPECT_EQ(err.rfind("vexa: no sound device (", 0), 0u) << err;
+  }
 }
 
 }  // namespace

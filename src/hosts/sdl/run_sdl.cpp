@@ -10,6 +10,7 @@
 #include "hosts/sdl/sdl_beep.h"
 #include "hosts/sdl/sdl_pc.h"
 #include "hosts/sdl/sdl_window.h"
+#include "hosts/sdl/quiet_stderr.h"
 
 namespace vexa::sdl {
 
@@ -27,6 +28,14 @@ int no_display(const char* why) {
                why);
   return kNoDisplayStatus;
 }
+// The displays the environment names, none of which answered.
+std::string silent_display() {
+  std::string why = "no display answers at";
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name)) why += std::string(" ") + name + "=" + value;
+  return why;
+}
+
 }  // namespace
 
 int run_sdl(bool no_mouse, const posix::PrinterOptions& printer, const std::string& memory_file,
@@ -36,13 +45,18 @@ int run_sdl(bool no_mouse, const posix::PrinterOptions& printer, const std::stri
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
 #endif
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return no_display(SDL_GetError());
+  int init;
+  {
+    QuietStderr quiet;
+    init = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (init != 0) return no_display(SDL_GetError());
   // SDL falls back to drivers that show nothing when there is no display.
   const char* driver = SDL_GetCurrentVideoDriver();
   for (const char* invisible : kInvisibleDrivers) {
     if (driver && std::strcmp(driver, invisible) == 0) {
       SDL_Quit();
-      return no_display("no display found");
+      return no_display(silent_display().c_str());
     }
   }
   // The window surface is drawn by the program itself. On X11 the window system's own
