@@ -144,6 +144,46 @@ TEST_F(DesktopWindow, PasteCopyAndScreenshots) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// F12 and Shift+F12 follow one rule: each saves the pixels as the window shows them, in
+// normal and in reverse video alike.
+TEST_F(DesktopWindow, BothScreenshotsShowWhatTheWindowShows) {
+  constexpr int kLcdX = 360, kLcdY = 53, kLcdScaleX = 2;  // the LCD on the calculator face
+  constexpr int kCursorRow = 2, kCharPixels = 8;           // the cursor blinks there
+  for (const bool reverse : {false, true}) {
+    for (const char* f : {"VEXA.MEM", "vexa-0001.png", "vexa-0002.png"}) fs::remove(work_ / f);
+    std::vector<std::string> args = {"--no-mouse"};
+    if (reverse) args.push_back("/R");
+    start_vexa(args);
+    ASSERT_TRUE(find_and_focus()) << "no window appeared";
+    xdotool({"key", "space"});
+    xdotool({"key", "Escape"});
+    xdotool({"type", "7="});
+    xdotool({"sleep", "0.5", "key", "F12", "sleep", "0.2", "key", "shift+F12"});
+    const fs::path screen_shot = work_ / "vexa-0001.png", lcd_shot = work_ / "vexa-0002.png";
+    ASSERT_TRUE(wait_until([&] {
+      return decode_png(read_file(screen_shot)).width > 0 && decode_png(read_file(lcd_shot)).width > 0;
+    }));
+    const DecodedPng screen = decode_png(read_file(screen_shot));
+    const DecodedPng lcd = decode_png(read_file(lcd_shot));
+    ASSERT_EQ(lcd.width, 384);
+    int differ = 0, black = 0;
+    for (int v = 0; v < 64; ++v)
+      for (int u = 0; u < 96; ++u) {
+        const uint8_t in_lcd = lcd.grey[static_cast<size_t>(4 * v) * 384 + 4 * u];
+        black += in_lcd == 0;
+        if (v / kCharPixels == kCursorRow) continue;
+        differ += in_lcd != screen.grey[static_cast<size_t>(kLcdY + v) * kScreenW + kLcdX + kLcdScaleX * u];
+      }
+    EXPECT_EQ(differ, 0) << (reverse ? "/R" : "normal video");
+    // Mostly light in normal video, mostly dark reversed.
+    EXPECT_EQ(black > 96 * 64 / 2, reverse);
+    xdotool({"key", "F10"});
+    int status = -1;
+    ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
+    vexa_ = -1;
+  }
+}
+
 // On a machine without a sound card the bells of two stopped pastes say so in one line of
 // the program's own, and nothing else reaches standard error.
 TEST_F(DesktopWindow, ASilentBellIsOneLine) {
