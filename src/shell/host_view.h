@@ -19,6 +19,8 @@ std::vector<uint8_t> ram_image();
 inline constexpr int kLcdWidth = 96;
 inline constexpr int kLcdHeight = 64;
 bool lcd_pixel(int x, int y);
+// The program runs in reverse video (/R): the screen shows a dark LCD pixel white.
+bool reverse_video();
 
 // UTF-8 for one calculator character code, as scripts see it.
 std::string calculator_char_utf8(uint8_t code);
