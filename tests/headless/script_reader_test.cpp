@@ -28,12 +28,15 @@ bool same(const Step& a, const Step& b) {
 }
 
 // The steps of `text` written into a pipe and read `read_size` bytes at a time; *error and
-// *ok as parse_script gives them.
+// *ok as parse_script gives them. A reader that stops at a malformed item closes the pipe
+// before all is written.
 std::vector<Step> read_through_pipe(const std::string& text, size_t read_size, bool* ok, std::string* error) {
   int fds[2];
   EXPECT_EQ(pipe(fds), 0);
+  signal(SIGPIPE, SIG_IGN);
   std::thread writer([&] {
-    for (char c : text) EXPECT_EQ(write(fds[1], &c, 1), 1);
+    for (char c : text)
+      if (write(fds[1], &c, 1) != 1) break;
     close(fds[1]);
   });
   std::vector<Step> steps;
@@ -44,8 +47,7 @@ std::vector<Step> read_through_pipe(const std::string& text, size_t read_size, b
     while ((next = reader.next(&step, error)) == ScriptReader::Next::kStep) steps.push_back(step);
     *ok = next == ScriptReader::Next::kEnd;
   }
-  writer.join();
-  close(fds[0]);
+  writer.join();  // the reader has closed its end
   return steps;
 }
 
