@@ -25,10 +25,10 @@ bool take_mode(int fd, const std::string& like);
 // file's name); `name` itself when it is no link.
 std::string link_target(const std::string& name);
 
-// Writes `bytes` as file `name`: a new file beside it, forced to the disk, renamed over
-// `name` (a link of that name is replaced, never written through). With `exclusive` a name
-// that exists (a link too) is left alone and the write fails. False with the reason in
-// *error; nothing is left behind.
+// Writes `bytes` as file `name`: a new file beside it, forced to the disk, then given the name
+// (a link of that name is replaced, never written through), so that the file appears only
+// complete. With `exclusive` a name that exists (a link too) is left alone and the write
+// fails. False with the reason in *error; nothing is left behind.
 bool replace_file(const std::string& name, const std::vector<uint8_t>& bytes, bool exclusive,
                   std::string* error);
 
