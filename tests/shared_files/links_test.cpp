@@ -131,4 +131,26 @@ TEST(LinkedMemory, TheSaveReplacesTheFileTheLinkNames) {
   }
 }
 
+// In a folder like /tmp (everyone may write it, only owners delete from it) a VEXA.MEM link
+// that another user planted is not followed: the save replaces the link, and the file it
+// points to, the user's own, stays as it was.
+TEST(LinkedMemory, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a link of another user's needs root to be made";
+  RunDir dir;
+  fs::create_directories(dir.path() / "home");
+  ASSERT_EQ(dir.run("{Enter}{F10}", {"--memory", "home/mine.mem"}).status, 0);
+  const Bytes mine = dir.read("home/mine.mem");
+  const fs::path shared = dir.path() / "tmp";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  fs::create_symlink("../home/mine.mem", shared / "VEXA.MEM");
+  ASSERT_EQ(::lchown((shared / "VEXA.MEM").c_str(), kNobody, kNobody), 0);
+  RunResult r = dir.run("{Enter}7{key STO}A={F10}", {"--memory", "tmp/VEXA.MEM"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(dir.read("home/mine.mem"), mine);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(shared / "VEXA.MEM")));
+  EXPECT_EQ(dir.read("tmp/VEXA.MEM").size(), 8192u);
+  EXPECT_EQ(files_in(dir.path() / "home"), std::vector<std::string>{"mine.mem"});
+}
+
 }  // namespace vexa::test

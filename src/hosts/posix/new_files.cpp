@@ -73,11 +73,27 @@ bool take_mode(int fd, const std::string& like) {
   return ::fchmod(fd, mode) == 0;
 }
 
+namespace {
+
+// Whether a link may be followed: in a folder that everyone may write and only owners may
+// delete from (/tmp), only a link of the user's own or of the folder's owner, as the kernel
+// itself follows links there. Another user could have planted it to have a file of the user's
+// replaced.
+bool trusted_link(const std::string& path, const struct stat& link) {
+  const std::string folder = folder_of(path);
+  struct stat f;
+  if (::stat(folder.empty() ? "." : folder.c_str(), &f) != 0) return false;
+  const bool shared = (f.st_mode & S_ISVTX) && (f.st_mode & S_IWOTH);
+  return !shared || link.st_uid == ::geteuid() || link.st_uid == f.st_uid;
+}
+
+}  // namespace
+
 std::string link_target(const std::string& name) {
   std::string path = name;
   for (int i = 0; i < kMaxLinks; ++i) {
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || !trusted_link(path, st)) return path;
     char to[PATH_MAX];
     const ssize_t n = ::readlink(path.c_str(), to, sizeof to);
     if (n <= 0 || n >= static_cast<ssize_t>(sizeof to)) return path;
@@ -87,6 +103,8 @@ std::string link_target(const std::string& name) {
   return path;
 }
 
+namespace {
+
 // Gives the complete file `temp` the name `name`: over whatever bears it, or with `exclusive`
 // only while no file (nor link) bears it. False with errno.
 bool take_name(const std::string& temp, const std::string& name, bool exclusive) {
@@ -95,6 +113,8 @@ bool take_name(const std::string& temp, const std::string& name, bool exclusive)
   if (::link(temp.c_str(), name.c_str()) == 0) return true;
   return errno != EEXIST && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
 }
+
+}  // namespace
 
 bool replace_file(const std::string& name, const std::vector<uint8_t>& bytes, bool exclusive,
                   std::string* error) {

@@ -22,7 +22,9 @@ int create_beside(const std::string& target, std::string* name);
 bool take_mode(int fd, const std::string& like);
 
 // `name` with each link followed, as far as links go (a link to a missing file gives that
-// file's name); `name` itself when it is no link.
+// file's name); `name` itself when it is no link. In a folder that everyone may write and
+// only owners may delete from (/tmp), a link that is neither the user's nor the folder
+// owner's is not followed (it is then the name itself that a save replaces).
 std::string link_target(const std::string& name);
 
 // Writes `bytes` as file `name`: a new file beside it, forced to the disk, then given the name
