@@ -4,6 +4,7 @@
 #include "core/display/charset.h"
 #include "core/memory/ram.h"
 #include "shell/key_map.h"
+#include "shell/paste.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
 
@@ -22,6 +23,8 @@ bool face_key_centre(const std::string& name, int* x, int* y) {
   *y = (y0 + y1) / 2;
   return true;
 }
+
+bool typing_paste() { return paste_running(); }
 
 std::vector<uint8_t> ram_image() { return std::vector<uint8_t>(g_ram, g_ram + ram::kImageSize); }
 

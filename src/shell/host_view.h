@@ -27,6 +27,9 @@ std::string text_shadow_lines(const uint8_t* shadow);
 // The calculator's text shadow now, in that form.
 std::string calculator_text();
 
+// A paste is still being typed (the keys of a pasted text go on after the script's item).
+bool typing_paste();
+
 // Ends the run with `status`, unwinding through the program as its shutdown does.
 [[noreturn]] void end_run(int status);
 

@@ -92,7 +92,7 @@ TEST_F(TickService, OnlyCountsWhenRefreshIsOffOrATickIsRunning) {
 }
 
 TEST_F(TickService, BreakFromTheScriptArrivesAtTheFirstTickWhileComputing) {
-  start("{break}7");
+  start("{break}78");  // the 8 keeps the script from being used up while it computes
   deliver(1);  // arms the break and delivers 7
   computing(true);
   // A tick falls on every 32nd tick check of the core; the first one brings the ESC.
@@ -151,7 +151,7 @@ TEST_F(TickService, TickChecksOfTheCoreKeepTheirPlaceInVirtualTime) {
 // middle of a batch: with a budget of 90, the checks before the wait do not count, so the ON it
 // arms comes with the tick after the 90th check since the wait (the 100th), not earlier.
 TEST_F(TickService, TheComputeBudgetCountsFromTheKeyWaitAlsoInTheMiddleOfABatch) {
-  start("7", true, 90);
+  start("78", true, 90);
   computing(true);
   checks(60);  // ticks at the 32nd; the wait comes 28 checks into the next tick
   EXPECT_EQ(core_wait_key(), 0x17);
