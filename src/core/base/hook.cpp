@@ -5,9 +5,17 @@ namespace hook_detail {
 void (*g_tick_check)() = nullptr;
 long g_checks_left = 1;
 
+// Without an installed tick check there is nothing to call: the countdown only runs out
+// again after this many checks.
+constexpr long kChecksWithoutHook = 1L << 30;
+
 void tick_check_due() {
+  if (!g_tick_check) {
+    g_checks_left = kChecksWithoutHook;
+    return;
+  }
   g_checks_left = 1;
-  if (g_tick_check) g_tick_check();
+  g_tick_check();
 }
 }  // namespace hook_detail
 namespace {

@@ -26,6 +26,13 @@ void tick_check_due();
 inline void core_tick_check() {
   if (--hook_detail::g_checks_left <= 0) hook_detail::tick_check_due();
 }
+// Makes n tick checks at once when none of them is the one that calls the installed tick
+// check (true); otherwise makes none (false), and the caller makes them one by one.
+inline bool core_tick_checks_at_once(long n) {
+  if (hook_detail::g_checks_left <= n) return false;
+  hook_detail::g_checks_left -= n;
+  return true;
+}
 // For the installed tick check: the next n - 1 checks (n >= 1) pass without calling it, the
 // n-th calls it. Each call of it starts from 1 (every check calls it) until it says otherwise.
 void defer_tick_checks(long n);
