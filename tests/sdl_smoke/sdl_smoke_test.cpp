@@ -111,8 +111,13 @@ TEST_F(SdlSmoke, TheDesktopPointerIsNeverMovedOrHeld) {
     to_window((kDisplayButton.x0 + kDisplayButton.x1) / 2, sy, &wx, &wy);
     move_and_check(wx, wy);
   }
+  // From the right of the window where the desktop has room there, else from its right edge.
   to_window(kScreenW - 1, kInsideLcdY, &wx, &wy);
-  for (int beyond : {120, 80, 40}) move_and_check(a.width + beyond, wy);  // right of the window
+  int root_x = 0, root_y = 0;
+  ::Window child;
+  XTranslateCoordinates(x_, window_, DefaultRootWindow(x_), 0, 0, &root_x, &root_y, &child);
+  for (int beyond : {120, 80, 40, 0})
+    if (root_x + a.width + beyond < DisplayWidth(x_, DefaultScreen(x_))) move_and_check(a.width - 1 + beyond, wy);
   for (int sx = kScreenW - 1; sx >= kInsideLcdX; sx -= 8) {
     to_window(sx, kInsideLcdY, &wx, &wy);
     move_and_check(wx, wy);
