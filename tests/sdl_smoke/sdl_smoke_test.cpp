@@ -145,6 +145,55 @@ TEST(NoDisplay, ADisplayWithoutAServerIsOneLine) {
                      "); without a display run the headless host: vexa --headless --script FILE\n");
 }
 
+// F11 without a window manager (as under this X server): the window covers the whole screen
+// with the whole picture, and F11 again puts it back where and as large as it was.
+TEST_F(SdlSmoke, FullScreenAndBackWithoutAWindowManager) {
+  start_vexa({"--no-mouse"});
+  ASSERT_TRUE(find_and_focus()) << "no window appeared";
+  xdotool({"key", "space"});
+  xdotool({"key", "Escape"});
+  const Box on = grid_key(45);
+  ASSERT_TRUE(wait_until([&] { return highlighted(on.x0, on.y0, on.x1, on.y1); }));
+  auto geometry = [&](int* x, int* y, int* w, int* h) {
+    XWindowAttributes a;
+    XGetWindowAttributes(x_, window_, &a);
+    ::Window child;
+    XTranslateCoordinates(x_, window_, DefaultRootWindow(x_), 0, 0, x, y, &child);
+    *w = a.width;
+    *h = a.height;
+  };
+  int x0, y0, w0, h0;
+  geometry(&x0, &y0, &w0, &h0);
+  const int screen_w = DisplayWidth(x_, DefaultScreen(x_)), screen_h = DisplayHeight(x_, DefaultScreen(x_));
+  ASSERT_TRUE(w0 < screen_w || h0 < screen_h) << "the window fills the screen already";
+  // The face drawn whole: ON highlighted, the 7 not, the LCD window light.
+  const Box seven = grid_key(31);
+  auto whole_face = [&] {
+    return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1) &&
+           black_share(358, 52, 553, 117) < 0.5;
+  };
+  for (int round = 0; round < 2; ++round) {
+    xdotool({"key", "F11"});
+    EXPECT_TRUE(wait_until([&] {
+      int x, y, w, h;
+      geometry(&x, &y, &w, &h);
+      return x == 0 && y == 0 && w == screen_w && h == screen_h;
+    })) << "round " << round << ": not full screen";
+    EXPECT_TRUE(wait_until(whole_face)) << "round " << round << ": the full-screen picture is not whole";
+    xdotool({"key", "F11"});
+    EXPECT_TRUE(wait_until([&] {
+      int x, y, w, h;
+      geometry(&x, &y, &w, &h);
+      return x == x0 && y == y0 && w == w0 && h == h0;
+    })) << "round " << round << ": not back";
+    EXPECT_TRUE(wait_until(whole_face)) << "round " << round << ": the picture is not whole again";
+  }
+  xdotool({"key", "F10"});
+  int status = -1;
+  ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
+  vexa_ = -1;
+}
+
 TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
   start_vexa();
   ASSERT_TRUE(find_and_focus());

@@ -1,6 +1,9 @@
 #include "hosts/sdl/sdl_window.h"
 
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(VEXA_HAVE_XLIB)
+#include <X11/Xatom.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -111,10 +114,60 @@ void Window::present(const uint32_t* frame, const Region& changed) {
   full_redraw_ = false;
 }
 
+// Full screen is the window system's when a window manager runs to grant it. Without one
+// (a bare X server) nobody answers the request, and the window itself is laid over the whole
+// screen and put back afterwards.
 void Window::toggle_fullscreen() {
-  fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  switch (fullscreen_) {
+    case FullScreen::kOff:
+      if (!x11_without_window_manager()) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fullscreen_ = FullScreen::kByWindowManager;
+      } else {
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) != 0) return;
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+        fullscreen_ = FullScreen::kByHand;
+      }
+      break;
+    case FullScreen::kByWindowManager:
+      SDL_SetWindowFullscreen(window_, 0);
+      fullscreen_ = FullScreen::kOff;
+      break;
+    case FullScreen::kByHand:
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      fullscreen_ = FullScreen::kOff;
+      break;
+  }
   full_redraw_ = true;
+}
+
+// A window manager that follows the desktop conventions names its check window on the root
+// window (_NET_SUPPORTING_WM_CHECK).
+bool Window::x11_without_window_manager() const {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(VEXA_HAVE_XLIB)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return true;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool named = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                        XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+                     type == XA_WINDOW && count == 1;
+  if (data) XFree(data);
+  return !named;
+#else
+  return false;
+#endif
 }
 
 int Window::x11_connection() const {

@@ -46,12 +46,17 @@ class Window {
  private:
   SDL_Rect picture_rect(int w, int h) const;  // the 4:3 picture within a w x h area
   void layout_for(SDL_Surface* surface);
+  bool x11_without_window_manager() const;
 
   SDL_Window* window_ = nullptr;
   std::string title_;
   bool note_shown_ = false;
   std::chrono::steady_clock::time_point note_until_{};
-  bool fullscreen_ = false;
+  // Full screen granted by the window manager, or made by hand without one (the windowed
+  // place and size kept to go back to).
+  enum class FullScreen { kOff, kByWindowManager, kByHand };
+  FullScreen fullscreen_ = FullScreen::kOff;
+  SDL_Rect windowed_{};
   bool full_redraw_ = true;
   // The picture's place in the surface and how its pixels cover the surface's there, for
   // the current surface size; the scaled picture, kept so that a change scales only its part.
