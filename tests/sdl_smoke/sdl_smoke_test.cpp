@@ -145,11 +145,32 @@ TEST(NoDisplay, ADisplayWithoutAServerIsOneLine) {
                      "); without a display run the headless host: vexa --headless --script FILE\n");
 }
 
-// F11 without a window manager (as under this X server): the window covers the whole screen
-// with the whole picture, and F11 again puts it back where and as large as it was.
-TEST_F(SdlSmoke, FullScreenAndBackWithoutAWindowManager) {
+// F11 with and without a window manager: the window covers the whole screen with the whole
+// picture, and F11 again puts it back where and as large as it was.
+class FullScreen : public WindowFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FullScreen, AndBack) {
+  if (GetParam()) {
+    VEXA_NEED_TOOL("openbox", "openbox");
+    helpers_.push_back(spawn({"openbox"}));
+    // Running once it names its check window on the root window.
+    const Atom check = XInternAtom(x_, "_NET_SUPPORTING_WM_CHECK", False);
+    ASSERT_TRUE(wait_until([&] {
+      Atom type = None;
+      int format = 0;
+      unsigned long n = 0, after = 0;
+      unsigned char* data = nullptr;
+      XGetWindowProperty(x_, DefaultRootWindow(x_), check, 0, 1, False, AnyPropertyType, &type,
+                         &format, &n, &after, &data);
+      if (data) XFree(data);
+      return n == 1;
+    })) << "the window manager did not start";
+  }
   start_vexa({"--no-mouse"});
   ASSERT_TRUE(find_and_focus()) << "no window appeared";
+  // A size the user chose, well inside the screen.
+  xdotool({"windowsize", "--sync", std::to_string(window_), "960", "720"});
+  xdotool({"windowmove", "--sync", std::to_string(window_), "40", "60"});
   xdotool({"key", "space"});
   xdotool({"key", "Escape"});
   const Box on = grid_key(45);
@@ -193,6 +214,9 @@ TEST_F(SdlSmoke, FullScreenAndBackWithoutAWindowManager) {
   ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
   vexa_ = -1;
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, FullScreen, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WithOne" : "WithoutOne"; });
 
 TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
   start_vexa();
