@@ -121,6 +121,10 @@ struct Parser {
         ->group(kBothHosts);
     app.add_flag("--headless", line->headless, "run without a window, from a key script")
         ->group(kBothHosts);
+    app.add_flag("--terminal", line->terminal,
+                 "run in this terminal (for SSH and consoles): the LCD in block characters, "
+                 "the keys as in the window; see the terminal keys below")
+        ->group(kBothHosts);
     app.add_option("--printer", line->printer.file,
                    "bytes sent to the printer are appended to FILE (default VEXA.PRN in the "
                    "current folder)")
@@ -218,6 +222,8 @@ int parse_command_line(int argc, const char* const* argv, CommandLine* line) {
     if (line->script.empty()) return usage_error("--script needs a file name");
     line->headless = true;
   }
+  if (line->terminal && line->headless)
+    return usage_error("--terminal does not go with --headless or --script");
   for (const std::string& text : p.faults) {
     headless::DiskFault fault;
     if (!headless::parse_disk_fault(text, &fault))

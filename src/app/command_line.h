@@ -13,6 +13,7 @@ enum class Subcommand { kNone, kRenderPrint, kPrg2Txt, kTxt2Prg };
 
 struct CommandLine {
   bool headless = false;  // --headless, or implied by --script
+  bool terminal = false;  // --terminal
   bool no_mouse = false;
   bool data_folder = false;  // --data-folder: work in the user's data folder
   std::string script;  // empty: none given

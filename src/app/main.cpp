@@ -11,6 +11,7 @@
 #include "app/data_folder.h"
 #include "app/utility_commands.h"
 #include "hosts/headless/run_headless.h"
+#include "hosts/terminal/run_terminal.h"
 #include "shell/memory_file.h"
 #include "shell/startup.h"
 #include "utilities/clipboard_text.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     return vexa::run_program(n, program_args.data(), line.memory_file);
   };
 
+  if (line.terminal) return vexa::terminal::run_terminal(line.no_mouse, line.printer, program);
 #ifdef VEXA_WINDOW_HOST
   if (!line.headless) {
     // The title names the memory file, so that two windows can be told apart.

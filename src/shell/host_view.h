@@ -29,6 +29,39 @@ std::string text_shadow_lines(const uint8_t* shadow);
 // The calculator's text shadow now, in that form.
 std::string calculator_text();
 
+// The view the shell shows on the graphics screen; kNone while it draws a face.
+enum class ShownView { kNone, kCalculator, kDisplay };
+ShownView shown_view();
+
+// A key or button the current view shows: its key position (0-49 the calculator's keys, row
+// by row in kFaceColumns columns; 50-52 the buttons), its legends in UTF-8 (the arrows as
+// arrow characters) and the centre of its inside on the 640x200 screen, where a click presses
+// it.
+inline constexpr int kFaceColumns = 5;
+inline constexpr int kFaceGridKeys = 50;
+struct FaceKey {
+  int position;
+  std::string legend;
+  std::string second_legend;  // above the key at the left, empty when none
+  std::string alpha_legend;   // above the key at the right, empty when none
+  int x, y;
+};
+std::vector<FaceKey> face_keys();
+// The key position the key highlight is on (the PC arrow keys move it, Enter presses it).
+int key_highlight();
+
+// What the calculator shows beside the LCD: the pending 2nd and ALPHA, ALPHA-lock, insert
+// mode, and the busy mark of a running computation.
+struct Indicators {
+  bool second = false;
+  bool alpha = false;
+  bool alpha_lock = false;
+  bool insert = false;
+  bool busy = false;
+  bool operator==(const Indicators&) const = default;
+};
+Indicators indicators();
+
 // Ends the run with `status`, unwinding through the program as its shutdown does.
 [[noreturn]] void end_run(int status);
 
