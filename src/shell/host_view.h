@@ -61,8 +61,6 @@ struct Indicators {
   bool operator==(const Indicators&) const = default;
 };
 Indicators indicators();
-// Whether the program runs in reverse video (/R): the LCD's dark pixels shown light.
-bool reverse_video();
 
 // Ends the run with `status`, unwinding through the program as its shutdown does.
 [[noreturn]] void end_run(int status);
