@@ -92,6 +92,15 @@ TEST_F(TerminalHost, ShowsAComputedResultInTheLcd) {
   expect_lcd_row(t, 3, "400");
 }
 
+// The terminal's paste comes as typed keys, more at once than the PC's keyboard buffer holds;
+// none is lost.
+TEST_F(TerminalHost, ATerminalPasteIsTypedWhole) {
+  TmuxSession& t = start_cold();
+  t.send_bytes("1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17+18+19+20=");
+  // 50 characters: the entry takes four rows of 16, the result the fifth.
+  expect_lcd_row(t, 4, "210");
+}
+
 TEST_F(TerminalHost, FallsBackToAsciiWhereTheLocaleIsNotUtf8) {
   TerminalOptions ascii;
   ascii.utf8 = false;
