@@ -114,8 +114,6 @@ bool lcd_pixel(int x, int y) {
   return ram_byte(ram::kLcd + y * ram::kLcdRowBytes + x / 8) & (0x80 >> (x % 8));
 }
 
-bool reverse_video() { return g_shell.reverse_video; }
-
 // The codes whose printed form is fixed for scripts come first; the character set's own
 // Unicode table gives the rest.
 std::string calculator_char_utf8(uint8_t code) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/base/tokens.h"
 #include "core/memory/ram.h"
@@ -20,11 +22,9 @@ namespace {
 uint8_t g_token = 0;
 
 // A reader that pastes the one token under test, whatever the text.
-int one_token(const std::string&, uint8_t* tokens, int capacity, bool* complete) {
-  *complete = true;
-  if (capacity < 1) return 0;
-  tokens[0] = g_token;
-  return 1;
+void one_token(const std::string&, int capacity, std::vector<PastedToken>* tokens, std::string* stop) {
+  stop->clear();
+  if (capacity >= 1) tokens->push_back({g_token, 1, 1});
 }
 
 // The shift flags copy holds flag byte 1: 2nd, ALPHA and ALPHA-lock.
