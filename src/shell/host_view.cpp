@@ -98,6 +98,8 @@ Indicators indicators() {
   return i;
 }
 
+bool reverse_video() { return g_shell.reverse_video; }
+
 bool face_key_centre(const std::string& name, int* x, int* y) {
   View view = g_shell.current_view;
   int pos = key_position_by_name(name.c_str(), view);
