@@ -145,6 +145,18 @@ class Pc {
   // Called from the core's long loops while it computes: runs the handler for ticks that
   // are due. Keys typed meanwhile go to the keyboard buffer.
   virtual void poll_ticks() = 0;
+  // The same for a batch: `checks` tick checks of the core have passed since the last call,
+  // the last of them now, as `checks` calls of poll_ticks would count them. Returns the number
+  // of further checks after which the next call comes (at least 1); a host whose next tick is
+  // that far away runs no tick in between.
+  virtual long poll_ticks_batch(long checks) {
+    (void)checks;
+    poll_ticks();
+    return 1;
+  }
+  // Checks made since the last poll_ticks_batch when the core stops computing before the
+  // batch is used up (it waits for a key): counted, no tick runs.
+  virtual void count_tick_checks(long checks) { (void)checks; }
   // Called by the shell's waiting loops (key wait, prompts) when there is nothing to do:
   // sleeps until input or the next tick, then runs the handler for due ticks. A scripted
   // host delivers its next scripted input here.

@@ -7,6 +7,7 @@
 #include "shell/face_font.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
+#include "shell/paste.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
 
@@ -110,6 +111,8 @@ bool face_key_centre(const std::string& name, int* x, int* y) {
   *y = (y0 + y1) / 2;
   return true;
 }
+
+bool typing_paste() { return paste_running(); }
 
 std::vector<uint8_t> ram_image() { return std::vector<uint8_t>(g_ram, g_ram + ram::kImageSize); }
 

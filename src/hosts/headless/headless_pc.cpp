@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "shell/host_view.h"
 
 namespace vexa::headless {
 namespace {
@@ -171,18 +172,35 @@ void HeadlessPc::run_tick() {
   if (tick_handler_) tick_handler_();
 }
 
-void HeadlessPc::poll_ticks() {
-  if (options_.compute_budget > 0 && ++computed_ >= options_.compute_budget) {
+void HeadlessPc::poll_ticks() { poll_ticks_batch(1); }
+
+// The shell never makes a batch longer than the distance to the next tick or budget's end,
+// so each falls on the last check of a batch, where it falls check by check.
+long HeadlessPc::poll_ticks_batch(long checks) {
+  // The calculator computes on the script's last input: the user is gone, as from a closed
+  // window, and the computation is broken at the next tick.
+  if (!ended_ && harness_.used_up() && !host_view::typing_paste()) ended_ = true;
+  count_tick_checks(checks);
+  if (options_.compute_budget > 0 && computed_ >= options_.compute_budget) {
     computed_ = 0;
     break_armed_ = true;
   }
-  if (++polls_ < kPollsPerTick) return;
-  polls_ = 0;
-  if (break_armed_) {
-    break_armed_ = false;
-    keys_.push_back({pc::kKeyEsc, false});
+  if (polls_ >= kPollsPerTick) {
+    polls_ = 0;
+    if (break_armed_) {
+      break_armed_ = false;
+      keys_.push_back({pc::kKeyEsc, false});
+    }
+    run_tick();
   }
-  run_tick();
+  long next = kPollsPerTick - polls_;
+  if (options_.compute_budget > 0) next = std::min(next, options_.compute_budget - computed_);
+  return next;
+}
+
+void HeadlessPc::count_tick_checks(long checks) {
+  polls_ += checks;
+  if (options_.compute_budget > 0) computed_ += checks;
 }
 
 void HeadlessPc::wait_for_event() {

@@ -82,6 +82,8 @@ class HeadlessPc : public posix::PosixPc {
 
   void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
   void poll_ticks() override;
+  long poll_ticks_batch(long checks) override;
+  void count_tick_checks(long checks) override;
   void wait_for_event() override;
 
   int file_open_read(const char* name) override;

@@ -56,6 +56,7 @@ class SdlPc : public posix::PosixPc {
 
   void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
   void poll_ticks() override;
+  long poll_ticks_batch(long checks) override;
   void wait_for_event() override;
 
   void console_write(const char* text) override;
