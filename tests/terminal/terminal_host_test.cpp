@@ -359,6 +359,30 @@ TEST_F(TerminalHost, MouseClicksPressTheKeys) {
   EXPECT_TRUE(find_text(t.screen(), U"\u25B8ENTER\u25C2", &x, &y)) << screen_text(t.screen());
 }
 
+// A second copy on the same memory file asks, as in the window, whether to quit or to run
+// without saving; Esc quits with status 1 and the memory stays as the first copy has it.
+TEST_F(TerminalHost, ASecondCopyOnTheSameMemoryAsksFirst) {
+  TmuxSession& first = start_cold();
+  first.type("42{Left}{Left}{Enter}A=");
+  expect_lcd_row(first, 1, "42");
+  const Bytes before = dir_.read("VEXA.MEM");
+  TmuxSession second(dir_.path(), {});
+  ScreenLines s;
+  EXPECT_TRUE(second.wait_for([](const ScreenLines& l) {
+    return shows(l, "VEXA.MEM is in use by another running copy of VEXA.") &&
+           shows(l, "Press Esc to quit, or any other key to run without saving...");
+  }, &s)) << screen_text(s);
+  second.type("{Esc}");
+  ASSERT_TRUE(second.wait_for_end()) << screen_text(second.screen());
+  EXPECT_EQ(second.exit_status(), 1);
+  EXPECT_EQ(dir_.read("VEXA.MEM"), before);
+  // The first copy saves as usual.
+  first.send({"F10"});
+  ASSERT_TRUE(first.wait_for_end());
+  EXPECT_EQ(first.exit_status(), 0);
+  EXPECT_NE(dir_.read("VEXA.MEM"), before);
+}
+
 // Without a terminal the host says so in one line and ends with status 1; it does not go
 // with the headless host.
 TEST(TerminalHostStart, WithoutATerminalItSaysSoAndEnds) {
