@@ -3,6 +3,7 @@
 #include "core/base/hook.h"
 #include "core/display/charset.h"
 #include "core/memory/ram.h"
+#include "shell/exit_request.h"
 #include "shell/face_font.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
@@ -141,6 +142,8 @@ std::string text_shadow_lines(const uint8_t* shadow) {
 }
 
 std::string calculator_text() { return text_shadow_lines(ram_ptr(ram::kTextShadow)); }
+
+bool exit_requested() { return vexa::exit_requested(); }
 
 void end_run(int status) { throw ShutdownRequest{status}; }
 

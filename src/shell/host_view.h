@@ -65,6 +65,9 @@ struct Indicators {
 };
 Indicators indicators();
 
+// Whether the user has asked the program to end (a signal, a closed window).
+bool exit_requested();
+
 // Ends the run with `status`, unwinding through the program as its shutdown does.
 [[noreturn]] void end_run(int status);
 

@@ -70,7 +70,7 @@ bool parse_disk_fault(const std::string& text, DiskFault* fault) {
 }
 
 HeadlessPc::HeadlessPc(HeadlessOptions options)
-    : options_(std::move(options)), harness_(options_.script, this) {
+    : options_(std::move(options)), harness_(options_.script, options_.reader.get(), this) {
   set_printer(options_.printer);
 }
 
@@ -231,6 +231,13 @@ int HeadlessPc::file_open_read(const char* name) {
 }
 int HeadlessPc::file_create(const char* name, bool exclusive) {
   return fault_now(FileOp::kCreate) ? -1 : PosixPc::file_create(name, exclusive);
+}
+// Every opening for writing is a create, as the DOS call that the save makes.
+int HeadlessPc::file_create_beside(const char* target, std::string* name) {
+  return fault_now(FileOp::kCreate) ? -1 : PosixPc::file_create_beside(target, name);
+}
+int HeadlessPc::file_open_write(const char* name) {
+  return fault_now(FileOp::kCreate) ? -1 : PosixPc::file_open_write(name);
 }
 long HeadlessPc::file_length(int handle) {
   return fault_now(FileOp::kLength) ? -1 : PosixPc::file_length(handle);

@@ -56,6 +56,11 @@ void SdlPc::push_key(int key, bool shift) {
   if (keys_.size() < kKeyBufferSize) keys_.push_back({key, shift});
 }
 
+void SdlPc::exit_started() {
+  quit_ = false;
+  keys_.clear();
+}
+
 int SdlPc::read_key() {
   if (quit_) return pc::kKeyEsc;
   if (keys_.empty()) pump_events();
