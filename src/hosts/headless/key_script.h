@@ -59,6 +59,10 @@ class ScriptReader {
   // The next step; kEnd at the end of the script; kError at a malformed item, with a one-line
   // message in *error (and kError again after it).
   Next next(Step* step, std::string* error);
+  // Whether the script is known to have no step left: nothing but blanks after the last step
+  // read and the input at its end. Looks at the input without waiting: false while more may
+  // come.
+  bool used_up();
 
  private:
   bool fill();  // more of the input into the buffer; false at its end

@@ -20,7 +20,7 @@ class ScriptHarness {
   // Runs steps until one gives the program input or time (true), or the script ends (false).
   bool run_next();
   // Every step has been run: the user is gone.
-  bool used_up() const { return next_step_ >= script_.size(); }
+  bool used_up() { return reader_ ? reader_->used_up() : next_step_ >= script_.size(); }
 
  private:
   bool run_step(const Step& step);
