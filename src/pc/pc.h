@@ -91,6 +91,10 @@ class Pc {
   virtual void set_text_cursor(int row, int col) = 0;
   // Tells the host that the screen contents changed (a window host may repaint).
   virtual void screen_changed() = 0;
+  // Whether anyone looks at the screen while the calculator computes (a window's user does).
+  // A host that shows it only while the program waits answers false: the tick service then
+  // leaves the LCD to the key wait, which draws it anyway.
+  virtual bool screen_seen_while_computing() { return true; }
 
   // Graphics library colours in force at start (remembered by start-up, restored at exit).
   virtual int drawing_colour() { return 0; }

@@ -374,7 +374,7 @@ ScriptReader::Next ScriptReader::next(Step* step, std::string* error) {
   return Next::kStep;
 }
 
-bool ScriptReader::exhausted() {
+bool ScriptReader::used_up() {
   parse_ahead(false);
   return ready_.empty() && !failed_ && ended_ && at_ >= buffer_.size();
 }

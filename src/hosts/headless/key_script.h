@@ -61,7 +61,7 @@ class ScriptReader {
   Next next(Step* step, std::string* error);
   // Whether the script has no step left: its input has ended and all of it has been given.
   // Looks at the input without waiting for it.
-  bool exhausted();
+  bool used_up();
 
  private:
   // More of the input into the buffer, or its end found (true); false when it has ended

@@ -21,7 +21,7 @@ class ScriptHarness {
   bool run_next();
   // Every step has been run: the user is gone. A script still coming through a pipe is not
   // used up.
-  bool used_up() { return reader_ ? reader_->exhausted() : next_step_ >= script_.size(); }
+  bool used_up() { return reader_ ? reader_->used_up() : next_step_ >= script_.size(); }
 
  private:
   bool run_step(const Step& step);
