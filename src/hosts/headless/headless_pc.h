@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct DiskFault {
 
 struct HeadlessOptions {
   std::vector<Step> script;
+  // A script read as it runs, in place of `script`.
+  std::shared_ptr<ScriptReader> reader;
   bool no_mouse = false;
   std::vector<DiskFault> faults;
   posix::PrinterOptions printer;
@@ -56,6 +59,9 @@ class HeadlessPc : public posix::PosixPc {
   bool quit_requested() override { return ended_; }
   std::string clipboard_text() override { return clipboard_; }
   void set_clipboard_text(const std::string& text) override { clipboard_ = text; }
+  void show_note(const std::string& note) override { note_ = note; }
+  // The last note shown (a window would have it in its title), empty when none.
+  const std::string& note() const { return note_; }
 
   bool mouse_installed() override { return !options_.no_mouse; }
   bool mouse_reset() override;
@@ -76,10 +82,14 @@ class HeadlessPc : public posix::PosixPc {
 
   void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
   void poll_ticks() override;
+  long poll_ticks_batch(long checks) override;
+  void count_tick_checks(long checks) override;
   void wait_for_event() override;
 
   int file_open_read(const char* name) override;
   int file_create(const char* name, bool exclusive) override;
+  int file_create_beside(const char* target, std::string* name) override;
+  int file_open_write(const char* name) override;
   long file_length(int handle) override;
   int file_read(int handle, void* buf, int count) override;
   int file_write(int handle, const void* buf, int count) override;
@@ -116,6 +126,7 @@ class HeadlessPc : public posix::PosixPc {
   std::deque<TypedKey> keys_;
   bool shift_ = false;
   std::string clipboard_;
+  std::string note_;
   int bells_ = 0;
 
   int mouse_x_ = 0, mouse_y_ = 0, buttons_ = 0, visible_ = 0;
