@@ -3,9 +3,11 @@
 #include "core/base/hook.h"
 #include "core/display/charset.h"
 #include "core/memory/ram.h"
+#include "shell/exit_request.h"
 #include "shell/face_font.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
+#include "shell/paste.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
 
@@ -110,6 +112,8 @@ bool face_key_centre(const std::string& name, int* x, int* y) {
   return true;
 }
 
+bool typing_paste() { return paste_running(); }
+
 std::vector<uint8_t> ram_image() { return std::vector<uint8_t>(g_ram, g_ram + ram::kImageSize); }
 
 bool lcd_pixel(int x, int y) {
@@ -138,6 +142,8 @@ std::string text_shadow_lines(const uint8_t* shadow) {
 }
 
 std::string calculator_text() { return text_shadow_lines(ram_ptr(ram::kTextShadow)); }
+
+bool exit_requested() { return vexa::exit_requested(); }
 
 void end_run(int status) { throw ShutdownRequest{status}; }
 
