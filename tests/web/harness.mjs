@@ -12,6 +12,8 @@ import puppeteer from 'puppeteer-core';
 export const WEB_DIR = process.env.VEXA_WEB_DIR;
 export const VEXA = process.env.VEXA_BINARY;
 export const CHROMIUM = process.env.VEXA_CHROMIUM || '/usr/bin/chromium';
+// Where the screenshots of the page go (not beside the page, which is for serving).
+export const SHOTS_DIR = process.env.VEXA_WEB_SHOTS || os.tmpdir();
 const SETTLE_MS = 30000;   // the longest a key may take to be answered
 const POLL_MS = 5;
 const DOWN_TO_IMPORT = 18; // the utility screen's import item, from the first item

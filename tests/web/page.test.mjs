@@ -293,7 +293,8 @@ test('F12 and Shift+F12 download PNG screenshots; the page keeps the keys the br
   assert.deepEqual(pngSize(shots[0].bytes), { width: 640, height: 200 });
   assert.deepEqual(pngSize(shots[1].bytes), { width: 384, height: 256 });
   await h.press(page, 'Escape');
-  await page.screenshot({ path: path.join(h.WEB_DIR, 'web-page.png') });
+  // For a person to look at: the page as a visitor sees it.
+  await page.screenshot({ path: path.join(h.SHOTS_DIR, 'web-page.png') });
 });
 
 test('an idle page only wakes for the timer tick', async () => {

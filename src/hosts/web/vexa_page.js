@@ -18,7 +18,6 @@
   const STATE_RUNNING = 1, STATE_ENDED = 2;
 
   const page = {
-    loadStart: performance.now(),
     firstWaitMs: null,       // load to the program's first wait for input
     firstKeyWaitMs: null,    // load to the calculator's first key wait
     downloads: [],           // {name, bytes} of every download offered
@@ -101,7 +100,7 @@
   // ---- waits ----
 
   page.wait = function (ms) {
-    const now = performance.now() - page.loadStart;
+    const now = performance.now();  // since the page began to load
     if (page.firstWaitMs === null) page.firstWaitMs = now;
     if (page.firstKeyWaitMs === null && Module._vexa_calculator_running()) page.firstKeyWaitMs = now;
     return new Promise(resolve => {

@@ -25,6 +25,7 @@ constexpr unsigned char kFirstPrintable = 32;
 constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
 constexpr int kLcdShotScale = 4;
 constexpr int kPointerRows = 16;
+constexpr unsigned kPollsPerClockRead = 64;
 
 // The files the user gets as downloads once they are complete, by extension.
 struct Download {
@@ -249,7 +250,9 @@ void WebPc::run_due_ticks() {
 // While the calculator computes, each due tick also returns to the browser once, so that
 // keys (ESC breaks) and clicks arrive and the canvas is drawn.
 void WebPc::poll_ticks() {
-  if (now_ms() < next_tick_ms_) return;
+  // The clock is the browser's, a call out of WebAssembly: read at every few checks only,
+  // which the core makes many thousands of times between two ticks.
+  if (++polls_ % kPollsPerClockRead != 0 || now_ms() < next_tick_ms_) return;
   present_if_changed();
   page_yield();
   run_due_ticks();

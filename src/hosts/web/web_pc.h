@@ -133,6 +133,7 @@ class WebPc : public posix::PosixPc {
   pc::TickHandler tick_handler_ = nullptr;
   double next_tick_ms_;
   bool waiting_ = false;
+  unsigned polls_ = 0;
   long waits_ = 0;
   int screenshots_ = 0;
   bool save_deferred_ = false;
