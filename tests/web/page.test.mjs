@@ -325,3 +325,27 @@ test('the page takes the keys the browser would use for itself, and leaves it it
     assert.equal(prevented, c.taken, JSON.stringify(c));
   }
 });
+
+// The share of white pixels on the canvas.
+const whiteShare = p => p.evaluate(() => {
+  const c = document.getElementById('screen');
+  const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  let white = 0;
+  for (let i = 0; i < d.length; i += 4) white += d[i] > 127 ? 1 : 0;
+  return white / (d.length / 4);
+});
+
+test('a second tab waits until the first is closed; index.html?R shows the picture reversed', async () => {
+  const normal = await whiteShare(page);
+  const second = await browser.newPage();
+  await second.goto(server.url + 'index.html?R');
+  await h.sleep(1000);
+  assert.equal(await second.evaluate(() => Module.vexaPage.state), 0, 'not started beside the first tab');
+  assert.match(await second.$eval('#status', e => e.textContent), /another tab/);
+  await page.close();
+  page = second;
+  await page.waitForFunction(() => Module.vexaPage.state === 1 && Module._vexa_idle() === 1, { timeout: 30000 });
+  assert.equal((await h.state(page)).running, true, 'warm: the memory the first tab saved on closing');
+  const reversed = await whiteShare(page);
+  assert.ok(Math.abs(reversed - (1 - normal)) < 0.02, `white ${normal} normal, ${reversed} reversed`);
+});

@@ -332,6 +332,12 @@
     canvas.focus();
   }
 
+  // The DOS switches from the page's address: index.html?R (reverse video), ?S (slower
+  // mouse), ?R&S.
+  function switches(search) {
+    return search.replace(/^\?/, '').split(/[&,;+ ]/).filter(w => /^[RrSs]$/.test(w)).map(w => '/' + w.toUpperCase());
+  }
+
   // The folder is filled from IndexedDB before the program starts; one tab at a time runs
   // the calculator (the memory file is used by one running copy at a time).
   Module.noInitialRun = true;
@@ -347,7 +353,7 @@
   });
   Module.onRuntimeInitialized = () => {
     wirePage();
-    const start = () => { page.state = STATE_RUNNING; Module.callMain([]); };
+    const start = () => { page.state = STATE_RUNNING; Module.callMain(switches(location.search)); };
     if (navigator.locks && navigator.locks.request) {
       let started = false;
       setTimeout(() => { if (!started) setStatus('VEXA is open in another tab of this browser; it starts here once that one is closed.'); }, 500);
