@@ -84,7 +84,7 @@ void WebPc::push_key(int key, bool shift) {
 }
 
 int WebPc::read_key() {
-  if (quit_) return pc::kKeyEsc;
+  if (quit_ || saving_for_page_) return pc::kKeyEsc;
   if (keys_.empty()) return 0;
   const TypedKey k = keys_.front();
   keys_.pop_front();
@@ -265,7 +265,11 @@ int WebPc::save_for_page() {
     return -1;
   }
   save_deferred_ = false;
+  // The page may call this while the program waits: a prompt the save raises is cancelled at
+  // once (ESC), since no input can reach it before the save returns.
+  saving_for_page_ = true;
   const host_view::SaveResult r = host_view::save_memory();
+  saving_for_page_ = false;
   if (r == host_view::SaveResult::kSaved) page_store_files();
   return r == host_view::SaveResult::kSaved ? 1 : 0;
 }
@@ -278,7 +282,7 @@ void WebPc::wait_for_event() {
   }
   present_if_changed();
   const double left = next_tick_ms_ - now_ms();
-  if (left > 0 && keys_.empty() && !quit_) {
+  if (left > 0 && keys_.empty() && !quit_ && !saving_for_page_) {
     waiting_ = true;
     ++waits_;
     page_wait(static_cast<int>(left) + 1);

@@ -137,6 +137,7 @@ class WebPc : public posix::PosixPc {
   long waits_ = 0;
   int screenshots_ = 0;
   bool save_deferred_ = false;
+  bool saving_for_page_ = false;  // a save the page asked for runs
 
   bool dirty_ = true;
   std::array<uint8_t, kFrameBytes> frame_{}, shown_frame_{};
