@@ -192,6 +192,39 @@ test('a reload starts warm with a stored variable kept (saved when the page was 
   assert.match(await h.calculatorText(page), /42/);
 });
 
+// The page as hidden (visibilityState 'hidden' and its event), then visible again.
+const hide = p => p.evaluate(() => {
+  Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+  document.dispatchEvent(new Event('visibilitychange'));
+  delete document.visibilityState;
+});
+
+test('hidden while a program runs, the page saves at the next key wait', async () => {
+  await h.type(page, '3');
+  await h.clickFace(page, 'STO');
+  await h.type(page, 'E=');
+  await h.clickFace(page, 'PRGM');
+  await h.type(page, 'F');
+  const before = (await h.state(page)).waits;
+  await page.keyboard.press('=');
+  await h.sleep(200);
+  await hide(page);
+  await h.sleep(300);
+  // E*A from the memory kept in IndexedDB, by the native program.
+  const keptProduct = async () => {
+    const dir = h.tempDir('vexa-web-hidden-');
+    fs.writeFileSync(path.join(dir, 'VEXA.MEM'), (await h.storedFiles(page))['VEXA.MEM']);
+    return h.headless(dir, 'E*A={text}');
+  };
+  assert.doesNotMatch(await keptProduct(), /126/, 'not saved in the middle of the computation');
+  const stored = await page.evaluate(() => Module.vexaPage.stored);
+  await page.keyboard.press('Escape');
+  await h.settle(page, before);
+  await h.storedTimes(page, stored + 1);
+  assert.match(await keptProduct(), /126/, 'saved at the key wait: E (3) stored before, A (42) kept');
+  await h.press(page, '2');  // Quit the error menu
+});
+
 test('EXIT saves the memory, which the native program then starts warm from', async () => {
   await h.type(page, '7');
   await h.clickFace(page, 'STO');
