@@ -101,8 +101,12 @@ TEST_F(Installed, TheManualPageCoversEveryOptionSubcommandKeyAndFile) {
   const std::string shown =
       run_command("MANWIDTH=100 man -l " + quoted(page.string()) + " 2>&1", &status);
   ASSERT_EQ(status, 0) << shown;
+  // Without groff the check below would fail on the shell's "not found" instead of naming
+  // the package to install.
+  VEXA_NEED_TOOL("groff", "groff-base");
   const std::string warnings =
       run_command("groff -man -Tutf8 -ww -z " + quoted(page.string()) + " 2>&1", &status);
+  EXPECT_EQ(status, 0) << warnings;
   EXPECT_EQ(warnings, "");
   // Everything --help names.
   const std::string help = run_command(quoted((prefix_ / "bin" / "vexa").string()) + " --help", &status);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/base/contexts.h"
+#include "core/base/error.h"
 #include "core/memory/ram.h"
 
 namespace vexa {
@@ -11,6 +12,12 @@ namespace {
 
 constexpr uint8_t kStatFlagsMask = 0xC0;
 constexpr int kShiftFlagByte = 1;
+
+// The current context, or the one below when a menu is open over it.
+int screen_under_menu() {
+  int context = ram_byte(ram::kContext);
+  return context == ctx::kMenu ? ram_byte(ram::kPrevContext) : context;
+}
 
 }  // namespace
 
@@ -25,11 +32,16 @@ void copy_program_area(uint8_t* area_copy) {
 }
 
 int editing_context() {
-  int context = ram_byte(ram::kContext);
-  if (context == ctx::kMenu) context = ram_byte(ram::kPrevContext);
-  // A program waiting for Input or at a Pause is reading the program area as it stands.
-  if (context == ctx::kProgramInput) return ctx::kProgramEditor;
+  int context = screen_under_menu();
   return (context == ctx::kProgramEditor || context == ctx::kFunctionEditor) ? context : 0;
+}
+
+bool programs_held() {
+  int context = screen_under_menu();
+  if (context == ctx::kProgramEditor || context == ctx::kProgramInput) return true;
+  if (context != ctx::kErrorMenu || !(ram_byte(ram::kLastError) & err::kProgramPositionBit)) return false;
+  int pos = ram_word(ram::kParsePtr);
+  return pos >= ram::kProgramArea && pos < ram::kProgramAreaEnd;
 }
 
 int copy_program_name(int slot, uint8_t* transfer, int pos) {

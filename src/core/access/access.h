@@ -18,9 +18,13 @@ uint8_t stat_result_flags();
 void copy_function_area(uint8_t* area_copy);
 // Copies the 2400 bytes of the program area into `area_copy`.
 void copy_program_area(uint8_t* area_copy);
-// 2 while the program editor is active or a program runs (waiting for Input or at a Pause),
-// 3 while the Y= editor is (directly or under a menu), otherwise 0.
+// 2 while the program editor is active, 3 while the Y= editor is (directly or under a menu),
+// otherwise 0.
 int editing_context();
+// True while the programs may be read but not replaced: the program editor is active, a
+// program runs (waiting for Input or at a Pause), or the error menu offers to go to an error
+// position inside a program (an import would move the program under that position).
+bool programs_held();
 // Copies the slot's 8 name bytes to transfer[pos]; the result is 8.
 int copy_program_name(int slot, uint8_t* transfer, int pos);
 // Sum of the sizes of the programs after `slot`.

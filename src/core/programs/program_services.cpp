@@ -5,8 +5,9 @@ namespace vexa::programs {
 namespace {
 
 void nothing() {}
+[[noreturn]] void go_on(const CalcError& error) { throw error; }
 
-constexpr ProgramServices kNone = {nothing, nothing, nothing, nothing};
+constexpr ProgramServices kNone = {nothing, nothing, go_on, nothing, nothing};
 
 ProgramServices g_services = kNone;
 
@@ -20,6 +21,7 @@ void take(F& slot, F installed, F fallback) {
 void install_program_services(const ProgramServices& s) {
   take(g_services.enter_program_screen, s.enter_program_screen, kNone.enter_program_screen);
   take(g_services.read_input_line, s.read_input_line, kNone.read_input_line);
+  take(g_services.answer_failed, s.answer_failed, kNone.answer_failed);
   take(g_services.graph_input, s.graph_input, kNone.graph_input);
   take(g_services.show_graph, s.show_graph, kNone.show_graph);
 }

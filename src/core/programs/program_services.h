@@ -4,6 +4,8 @@
 // without a screen of its own and every Input answer is empty.
 #pragma once
 
+#include "core/base/error.h"
+
 namespace vexa::programs {
 
 struct ProgramServices {
@@ -13,6 +15,11 @@ struct ProgramServices {
   // Leaves the tokens at the start of the entry line (RAM 0x0F20) and their count at 0x10AC;
   // ON ends it with the break request set.
   void (*read_input_line)();
+  // An Input answer whose evaluation failed with `error` (its position in the entry line): the
+  // error menu over the program's screen while the program still waits. Go-to puts the answer
+  // back after the prompt; returns once an answer has been entered again (left as by
+  // read_input_line). QUIT abandons the program; without the screens the error goes on.
+  void (*answer_failed)(const CalcError& error);
   // Input without a variable: the graph with the free cursor, moved by the arrows, until
   // ENTER; ON ends it with the break request set.
   void (*graph_input)();

@@ -60,6 +60,7 @@ void install_core_modules() {
   programs::install_program_services({
       enter_program_screen,
       read_program_input,
+      read_failed_answer,
       graph_input_wait,
       graph::show_graph,
   });
