@@ -157,6 +157,15 @@ export async function pick(page, inputId, file) {
   await input.uploadFile(file);
 }
 
+// A file dropped on the page, as from the desktop.
+export function drop(page, name, bytes) {
+  return page.evaluate((n, b) => {
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array(b)], n));
+    document.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, name, Array.from(bytes));
+}
+
 // The headless host on `script` in folder `dir` (which may hold VEXA.MEM and program files).
 export function headless(dir, script) {
   const r = spawnSync(VEXA, ['--headless', '--script', '-'], { cwd: dir, input: script, encoding: 'utf8' });

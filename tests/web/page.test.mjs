@@ -147,10 +147,12 @@ test('a pasted text is typed as keys; Ctrl+C copies the result to the clipboard'
 test('an imported program file runs, and ON (Esc) breaks one that never ends', async () => {
   const loop = h.programFile(work, 'L', ['0->A', 'Lbl 1', 'A+1->A', 'If A<1000', 'Goto 1', 'Disp A']);
   const forever = h.programFile(work, 'F', ['Lbl 1', 'Goto 1']);
+  // One through the file picker, one dropped on the page (its name in lower case).
+  await h.pick(page, 'import-program', loop);
+  await h.drop(page, 'vexa_f.prg', fs.readFileSync(forever));
   for (const f of [loop, forever]) {
-    fs.copyFileSync(f, path.join(mirrorDir, path.basename(f)));
-    await h.pick(page, 'import-program', f);
     const name = path.basename(f);
+    fs.copyFileSync(f, path.join(mirrorDir, name));
     await page.waitForFunction(n => FS.analyzePath('/vexa/' + n).exists, {}, name);
   }
   await h.importProgram(page, 'L');
@@ -252,7 +254,7 @@ test('EXIT saves the memory, which the native program then starts warm from', as
   assert.match(await h.calculatorText(page), /7/);
 });
 
-test('a loaded memory file replaces the memory, the old one kept as VEXA.BK1; a bad one starts cold', async () => {
+test('a loaded memory file replaces the memory, the old one kept as VEXA.BK1; a bad one dropped on the page starts cold', async () => {
   const dir = h.tempDir('vexa-web-load-');
   h.headless(dir, '{Enter}{Esc}5{key STO}C=');
   const loaded = path.join(dir, 'VEXA.MEM');
@@ -273,7 +275,7 @@ test('a loaded memory file replaces the memory, the old one kept as VEXA.BK1; a 
   const junk = path.join(dir, 'JUNK.MEM');
   fs.writeFileSync(junk, Buffer.alloc(MEMORY_FILE_SIZE, 0x5a));
   runs = await page.evaluate(() => Module.vexaPage.runs);
-  await h.pick(page, 'load-memory', junk);
+  await h.drop(page, 'JUNK.MEM', fs.readFileSync(junk));
   await page.waitForFunction(n => Module.vexaPage.runs > n && Module._vexa_idle() === 1 &&
     /not found or is invalid/.test(UTF8ToString(Module._vexa_console_text())), { timeout: 30000 }, runs);
   assert.equal((await h.state(page)).running, false);
