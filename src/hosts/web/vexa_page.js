@@ -14,6 +14,8 @@
   const BELL_HZ = 800, BELL_SECONDS = 0.12;
   const MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4;
   const PC_CTRL_C = 3;
+  const DOM_LEFT = 0, DOM_RIGHT = 2;  // MouseEvent.button
+  const PC_LEFT = 0, PC_RIGHT = 1;    // the mouse driver's button numbers
   const KEY_NAME_BYTES = 64;
   const STATE_RUNNING = 1, STATE_ENDED = 2;
 
@@ -274,7 +276,7 @@
     } else {
       e.preventDefault();
       canvas.focus();
-      const button = e.button === 2 ? 1 : e.button === 0 ? 0 : -1;
+      const button = e.button === DOM_RIGHT ? PC_RIGHT : e.button === DOM_LEFT ? PC_LEFT : -1;
       if (button < 0) return;
       if (e.type === 'pointerdown') canvas.setPointerCapture(e.pointerId);
       Module._vexa_pointer_button(button, e.type === 'pointerdown' ? 1 : 0, x, y);

@@ -17,6 +17,7 @@ std::string g_text;
 // Modifier bits as the page passes them.
 constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
 constexpr char kDark = '#', kLight = '.';
+constexpr char kFirstPrintable = ' ', kLastAscii = '~', kUnprintable = ' ';
 
 const char* give(std::string text) {
   g_text = std::move(text);
@@ -88,7 +89,8 @@ EMSCRIPTEN_KEEPALIVE const char* vexa_console_text() {
   return vexa::web::give(g_pc ? g_pc->console_text() : std::string());
 }
 
-// The 80x25 text screen (the utility screen) as 25 lines of its characters.
+// The 80x25 text screen (the utility screen) as 25 lines of its ASCII characters (the box
+// lines and other characters as blanks).
 EMSCRIPTEN_KEEPALIVE const char* vexa_text_screen() {
   std::string lines;
   if (g_pc) {
@@ -96,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE const char* vexa_text_screen() {
     for (int r = 0; r < vexa::pc::kTextRows; ++r) {
       for (int c = 0; c < vexa::pc::kTextCols; ++c) {
         const char ch = static_cast<char>(cells[r * vexa::pc::kTextCols + c] & 0xFF);
-        lines += ch >= ' ' && ch < 0x7F ? ch : ' ';
+        lines += ch >= vexa::web::kFirstPrintable && ch <= vexa::web::kLastAscii ? ch : vexa::web::kUnprintable;
       }
       lines += '\n';
     }
