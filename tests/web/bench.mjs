@@ -2,13 +2,15 @@
 // page to the program's first wait for input (cold: the new-file prompt; warm: the
 // calculator's key wait after a reload), and the counting loop 0->A, Lbl 1, A+1->A,
 // If A<1000000, Goto 1 from the key that starts it to the result. The native program runs the
-// same loop through the headless host, its start-up and import subtracted. Prints a table.
+// same loop through the headless host, its start-up and import subtracted. Also the share of a
+// core the page's renderer is busy while the calculator waits for a key. Prints a table.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import * as h from './harness.mjs';
 
 const ROUNDS = 3;
+const IDLE_SECONDS = 5;
 const LOOP = ['0->A', 'Lbl 1', 'A+1->A', 'If A<1000000', 'Goto 1', 'Disp A'];
 const START = '{Enter}{Esc}';
 
@@ -48,6 +50,11 @@ try {
   await h.importProgram(page, 'L');
   const pageTimes = [];
   for (let i = 0; i < ROUNDS; ++i) pageTimes.push(await pageLoop(page));
+  // The browser's own count of the page's busy time while the calculator waits for a key.
+  const idleStart = await page.metrics();
+  await h.sleep(IDLE_SECONDS * 1000);
+  const idleEnd = await page.metrics();
+  const idleShare = (idleEnd.TaskDuration - idleStart.TaskDuration) / IDLE_SECONDS;
   const warmTimes = [];
   for (let i = 0; i < ROUNDS; ++i) {
     await page.reload();
@@ -76,6 +83,7 @@ try {
   console.log(`| load to the calculator's key wait, warm (reload), best of ${ROUNDS} | ${best(warmTimes).toFixed(0)} ms | - |`);
   console.log(`| 1,000,000-step counting loop, best of ${ROUNDS} | ${ms(best(pageTimes))} | ${ms(best(nativeTimes))} |`);
   console.log(`| page time / native time | ${(best(pageTimes) / best(nativeTimes)).toFixed(2)} | |`);
+  console.log(`| busy time of the idle page (waiting for a key, ${IDLE_SECONDS} s) | ${(idleShare * 100).toFixed(2)} % of one core | - |`);
   console.log(`all runs: page loop ${pageTimes.map(ms).join(', ')}; native loop ${nativeTimes.map(ms).join(', ')}; warm load ${warmTimes.map(t => t.toFixed(0) + ' ms').join(', ')}`);
 } finally {
   await browser.close();

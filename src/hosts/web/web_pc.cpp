@@ -292,6 +292,9 @@ void WebPc::wait_for_event() {
   present_if_changed();
 }
 
+// The picture is composed and handed to the canvas only when what it shows changed: the
+// screen memory, the cursor, the pointer. A waiting calculator changes nothing between most
+// ticks, so an idle page costs next to nothing.
 void WebPc::present_if_changed() {
   Pointer pointer;
   pointer.visible = !no_mouse_ && show_count_ == 0 && pointer_shape_set_;
@@ -301,17 +304,32 @@ void WebPc::present_if_changed() {
   pointer.hot_y = pointer_hot_y_;
   pointer.screen_mask = screen_mask_.data();
   pointer.cursor_mask = cursor_mask_.data();
-  if (mode_ == pc::VideoMode::kGraphics) {
+  const bool graphics = mode_ == pc::VideoMode::kGraphics;
+  const bool text = mode_ == pc::VideoMode::kText;
+  if (!graphics) pointer.visible = pointer.visible && text;
+  const uint16_t* cells = text ? text_.data() : console_.data();
+  const int crow = text ? cursor_row_ : console_row_, ccol = text ? cursor_col_ : console_col_;
+  const bool same_pointer = pointer.visible == shown_.pointer_visible &&
+                            (!pointer.visible || (pointer.x == shown_.pointer_x && pointer.y == shown_.pointer_y));
+  const bool same = !dirty_ && mode_ == shown_.mode && same_pointer &&
+                    (graphics ? graphics_ == shown_.graphics
+                              : std::equal(cells, cells + shown_.cells.size(), shown_.cells.begin()) &&
+                                    crow == shown_.cursor_row && ccol == shown_.cursor_col);
+  if (same) return;
+  if (graphics) {
     compose_graphics(graphics_.data(), pointer, frame_.data());
+    shown_.graphics = graphics_;
   } else {
-    const bool text = mode_ == pc::VideoMode::kText;
-    pointer.visible = pointer.visible && text;
-    compose_text(text ? text_.data() : console_.data(), text ? cursor_row_ : console_row_,
-                 text ? cursor_col_ : console_col_, pointer, frame_.data());
+    compose_text(cells, crow, ccol, pointer, frame_.data());
+    std::copy(cells, cells + shown_.cells.size(), shown_.cells.begin());
   }
-  if (!dirty_ && frame_ == shown_frame_) return;
   dirty_ = false;
-  shown_frame_ = frame_;
+  shown_.mode = mode_;
+  shown_.cursor_row = crow;
+  shown_.cursor_col = ccol;
+  shown_.pointer_visible = pointer.visible;
+  shown_.pointer_x = pointer.x;
+  shown_.pointer_y = pointer.y;
   page_present(frame_.data());
 }
 

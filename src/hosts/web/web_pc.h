@@ -23,7 +23,8 @@ class WebPc : public posix::PosixPc {
   uint8_t* graphics() override { return graphics_.data(); }
   uint16_t* text_cells() override { return text_.data(); }
   void set_text_cursor(int row, int col) override;
-  void screen_changed() override { dirty_ = true; }
+  // The picture is compared with what the canvas shows at each wait instead.
+  void screen_changed() override {}
 
   int read_key() override;
   bool shift_held() override { return last_key_shift_; }
@@ -139,8 +140,18 @@ class WebPc : public posix::PosixPc {
   bool save_deferred_ = false;
   bool saving_for_page_ = false;  // a save the page asked for runs
 
+  // The picture must be composed again (a new video mode, pointer shape or run).
   bool dirty_ = true;
-  std::array<uint8_t, kFrameBytes> frame_{}, shown_frame_{};
+  std::array<uint8_t, kFrameBytes> frame_{};
+  // What the canvas shows.
+  struct Shown {
+    pc::VideoMode mode = pc::VideoMode::kStartup;
+    std::array<uint8_t, pc::kScreenBytes> graphics{};
+    std::array<uint16_t, pc::kTextCols * pc::kTextRows> cells{};
+    int cursor_row = -1, cursor_col = -1;
+    bool pointer_visible = false;
+    int pointer_x = -1, pointer_y = -1;
+  } shown_;
 };
 
 }  // namespace vexa::web
