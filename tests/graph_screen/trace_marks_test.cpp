@@ -154,7 +154,7 @@ TEST(CursorMarks, AreClippedAtEveryEdge) {
     // The byte before the flags and the mode flag bytes 0-3.
     for (int off = ram::kReserved0300; off < ram::kFlags + 4; ++off)
       EXPECT_EQ(ram[off], inside[off]) << "RAM 0x" << std::hex << off;
-    EXPECT_FALSE(flag(ram, 2, 4)) << "no polar read-out";
+    EXPECT_FALSE(flag(ram, vexa::flags::kPolar.byte, vexa::flags::kPolar.bit)) << "no polar read-out";
   }
 }
 

@@ -78,9 +78,11 @@ void compose_text(const uint16_t* cells, int cursor_row, int cursor_col, const P
 std::vector<uint8_t> lcd_rgba(int scale) {
   const int width = host_view::kLcdWidth * scale, height = host_view::kLcdHeight * scale;
   std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * kRgbaBytes);
+  // As the screen shows it: under /R a dark pixel is white.
+  const bool reverse = host_view::reverse_video();
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      put(rgba.data(), y * width + x, host_view::lcd_pixel(x / scale, y / scale) ? kBlack : kWhite);
+      put(rgba.data(), y * width + x, host_view::lcd_pixel(x / scale, y / scale) != reverse ? kBlack : kWhite);
   return rgba;
 }
 

@@ -28,7 +28,7 @@ void compose_graphics(const uint8_t* graphics, const Pointer& pointer, uint8_t* 
 void compose_text(const uint16_t* cells, int cursor_row, int cursor_col, const Pointer& pointer,
                   uint8_t* rgba);
 
-// The LCD, each pixel `scale` x `scale`, dark pixels black on white.
+// The LCD, each pixel `scale` x `scale`, dark pixels black on white (white on black under /R).
 std::vector<uint8_t> lcd_rgba(int scale);
 
 }  // namespace vexa::web
