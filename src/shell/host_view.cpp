@@ -6,10 +6,12 @@
 #include "core/display/charset.h"
 #include "core/memory/ram.h"
 #include "pc/pc.h"
+#include "shell/exit_request.h"
 #include "shell/face_font.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
 #include "shell/memory_file.h"
+#include "shell/paste.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
 
@@ -114,6 +116,8 @@ bool face_key_centre(const std::string& name, int* x, int* y) {
   return true;
 }
 
+bool typing_paste() { return paste_running(); }
+
 std::vector<uint8_t> ram_image() { return std::vector<uint8_t>(g_ram, g_ram + ram::kImageSize); }
 
 bool lcd_pixel(int x, int y) {
@@ -142,6 +146,8 @@ std::string text_shadow_lines(const uint8_t* shadow) {
 }
 
 std::string calculator_text() { return text_shadow_lines(ram_ptr(ram::kTextShadow)); }
+
+bool exit_requested() { return vexa::exit_requested(); }
 
 namespace {
 // The memory file on disk holds exactly the buffer the save wrote.

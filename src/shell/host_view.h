@@ -29,6 +29,9 @@ std::string text_shadow_lines(const uint8_t* shadow);
 // The calculator's text shadow now, in that form.
 std::string calculator_text();
 
+// A paste is still being typed (the keys of a pasted text go on after the script's item).
+bool typing_paste();
+
 // The view the shell shows on the graphics screen; kNone while it draws a face.
 enum class ShownView { kNone, kCalculator, kDisplay };
 ShownView shown_view();
@@ -61,8 +64,9 @@ struct Indicators {
   bool operator==(const Indicators&) const = default;
 };
 Indicators indicators();
-// Whether the program runs in reverse video (/R): the LCD's dark pixels shown light.
-bool reverse_video();
+
+// Whether the user has asked the program to end (a signal, a closed window).
+bool exit_requested();
 
 // Writes the memory file now, as the exit does (a file found at start-up but not loaded is
 // kept as a backup first), unless it already holds the calculator's memory. Only while the

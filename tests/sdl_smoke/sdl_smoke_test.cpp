@@ -7,7 +7,10 @@
 #if defined(VEXA_SMOKE_WINDOW)
 
 #include <X11/Xlib.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -25,6 +28,19 @@ constexpr Box kDisplayButton = kCalcButton;  // the same button in the calculato
 constexpr int kInsideLcdX = 420, kInsideLcdY = 90;
 
 using SdlSmoke = WindowFixture;
+
+// What a window manager sends when the user closes the window.
+void close_window(Display* x, ::Window window) {
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = window;
+  close.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x, window, False, NoEventMask, &close);
+  XFlush(x);
+}
 
 TEST_F(SdlSmoke, TypingClickingAndLeavingTheWindow) {
   start_vexa();
@@ -148,22 +164,72 @@ TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
   ASSERT_TRUE(wait_until([&] {
     return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1);
   }));
-  // What a window manager sends when the user closes the window.
-  XEvent close{};
-  close.xclient.type = ClientMessage;
-  close.xclient.window = window_;
-  close.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
-  close.xclient.format = 32;
-  close.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
-  close.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x_, window_, False, NoEventMask, &close);
-  XFlush(x_);
+  close_window(x_, window_);
   int status = -1;
   ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
   vexa_ = -1;
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(fs::file_size(work_ / "VEXA.MEM"), 8192u);
+}
+
+// A save that fails when the window is closed: the window stays open with the exit's messages
+// until the user presses a key, and the run ends with status 1.
+TEST_F(SdlSmoke, AFailedSaveKeepsTheWindowOpenUntilTheUserHasSeenIt) {
+  start_vexa({"--memory", "nowhere/x/calc.mem"});
+  ASSERT_TRUE(find_and_focus());
+  xdotool({"key", "space"});
+  const Box on = grid_key(45), seven = grid_key(31);
+  ASSERT_TRUE(wait_until([&] {
+    return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1);
+  }));
+  close_window(x_, window_);
+  // The face gives way to the console text of the exit (light on dark where the face's keys
+  // were light), and the window stays.
+  ASSERT_TRUE(wait_until([&] { return highlighted(seven.x0, seven.y0, seven.x1, seven.y1); }));
+  int status = -1;
+  const auto shown_until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  while (std::chrono::steady_clock::now() < shown_until) {
+    ASSERT_EQ(waitpid(vexa_, &status, WNOHANG), 0) << "the window closed before the user saw why";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  xdotool({"key", "space"});
+  ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
+  vexa_ = -1;
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+// A memory that another running copy holds (here this test, by its lock on the folder of a
+// memory not yet made): the window says so and offers a way on. Esc quits; any other key runs
+// without saving, and the exit leaves the memory alone. Both end with status 1.
+TEST_F(SdlSmoke, AMemoryInUseOffersToQuitOrToRunWithoutSaving) {
+  const int fd = ::open(work_.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  for (bool run_on : {false, true}) {
+    SCOPED_TRACE(run_on ? "run without saving" : "quit");
+    start_vexa();
+    ASSERT_TRUE(find_and_focus());
+    const Box on = grid_key(45), seven = grid_key(31);
+    if (run_on) {
+      xdotool({"key", "space"});  // run without saving
+      xdotool({"key", "space"});  // the new-file prompt
+      ASSERT_TRUE(wait_until([&] {
+        return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1);
+      }));
+      xdotool({"key", "F10"});
+    } else {
+      xdotool({"key", "Escape"});
+    }
+    int status = -1;
+    ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
+    vexa_ = -1;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_FALSE(fs::exists(work_ / "VEXA.MEM"));
+  }
+  ::close(fd);
 }
 
 }  // namespace

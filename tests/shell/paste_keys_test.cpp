@@ -24,8 +24,7 @@ uint8_t g_token = 0;
 // A reader that pastes the one token under test, whatever the text.
 void one_token(const std::string&, int capacity, std::vector<PastedToken>* tokens, std::string* stop) {
   stop->clear();
-  if (capacity < 1) return;
-  tokens->push_back({g_token, 1, 1});
+  if (capacity >= 1) tokens->push_back({g_token, 1, 1});
 }
 
 // The shift flags copy holds flag byte 1: 2nd, ALPHA and ALPHA-lock.
