@@ -19,8 +19,8 @@ class ScriptHarness {
   ScriptHarness(const std::vector<Step>& script, ScriptReader* reader, HeadlessPc* pc);
   // Runs steps until one gives the program input or time (true), or the script ends (false).
   bool run_next();
-  // Every step has been run: the user is gone.
-  bool used_up() const { return next_step_ >= script_.size(); }
+  // Every step has been run and the script has no more: the user is gone.
+  bool used_up() { return reader_ ? reader_->at_end() : next_step_ >= script_.size(); }
 
  private:
   bool run_step(const Step& step);
