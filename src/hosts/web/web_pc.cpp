@@ -1,6 +1,7 @@
 #include "hosts/web/web_pc.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +27,7 @@ constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
 constexpr int kLcdShotScale = 4;
 constexpr int kPointerRows = 16;
 constexpr unsigned kPollsPerClockRead = 64;
+constexpr mode_t kFileMask = 022;  // new files: rw-r--r--
 
 // The files the user gets as downloads once they are complete, by extension.
 struct Download {
@@ -54,6 +56,9 @@ WebPc::WebPc(bool no_mouse)
     : no_mouse_(no_mouse), mickeys_x_(kDefaultMickeysX), mickeys_y_(kDefaultMickeysY),
       next_tick_ms_(now_ms() + kTickMs) {
   for (uint16_t& c : console_) c = kConsoleAttribute << 8 | ' ';
+  // The browser build starts with every permission bit masked, so a new file would be
+  // unreadable, to the program and to the page; files are made as a login shell makes them.
+  ::umask(kFileMask);
 }
 
 void WebPc::start_run() {
