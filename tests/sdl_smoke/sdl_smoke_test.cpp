@@ -146,15 +146,16 @@ TEST_F(SdlSmoke, TheDesktopPointerIsNeverMovedOrHeld) {
 
 // A DISPLAY where no X server answers is one line of the program's own, naming it, and
 // status 1; the libraries SDL tries on the way (Wayland without a runtime folder) say nothing.
-TEST(NoDisplay, ADisplayWithoutAServerIsOneLine) {
+TEST_F(SdlSmoke, ADisplayWithoutAServerIsOneLine) {
   int n = 400;
   while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
     ++n;
   const std::string display = ":" + std::to_string(n);
   int status = -1;
-  const std::string err = run_command("cd " + quoted(fs::temp_directory_path().string()) +
+  const std::string err = run_command("cd " + vexa::test::quoted(fs::temp_directory_path().string()) +
                                           " && env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=" +
-                                          display + " " + quoted(VEXA_BINARY) + " 2>&1 >/dev/null",
+                                          display + " LSAN_OPTIONS=" + vexa::test::quoted(lsan_) + " " +
+                                          vexa::test::quoted(VEXA_BINARY) + " 2>&1 >/dev/null",
                                       &status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err, "vexa: cannot open a window (no display answers at DISPLAY=" + display +

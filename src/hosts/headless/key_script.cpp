@@ -367,24 +367,6 @@ ScriptReader::Next ScriptReader::next(Step* step, std::string* error) {
   return Next::kStep;
 }
 
-bool ScriptReader::at_end() {
-  if (!ready_.empty() || failed_) return false;
-  for (;;) {
-    if (buffer_.find_first_not_of(" \t\r\n", at_) != std::string::npos) return false;
-    if (ended_) return true;
-    pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, 0) <= 0) return false;
-    char chunk[kReadSize];
-    const ssize_t n = ::read(fd_, chunk, read_size_);
-    if (n < 0) return false;
-    if (n == 0) {
-      ended_ = true;
-      return true;
-    }
-    buffer_.append(chunk, static_cast<size_t>(n));
-  }
-}
-
 bool parse_script(const std::string& text, std::vector<Step>* steps, std::string* error) {
   ScriptReader reader(text);
   Step step;

@@ -59,9 +59,6 @@ class ScriptReader {
   // The next step; kEnd at the end of the script; kError at a malformed item, with a one-line
   // message in *error (and kError again after it).
   Next next(Step* step, std::string* error);
-  // Whether the script has nothing more to give: every step asked for, only blanks left and
-  // the input at its end. Never waits: a pipe with nothing in it yet may still give more.
-  bool at_end();
 
  private:
   bool fill();  // more of the input into the buffer; false at its end
