@@ -26,7 +26,7 @@ constexpr unsigned char kFirstPrintable = 32;
 constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
 constexpr int kLcdShotScale = 4;
 constexpr int kPointerRows = 16;
-constexpr unsigned kPollsPerClockRead = 64;
+constexpr unsigned kPollsPerClockRead = 64;  // tick checks between two reads of the clock
 constexpr mode_t kFileMask = 022;  // new files: rw-r--r--
 
 // The files the user gets as downloads once they are complete, by extension.
@@ -277,6 +277,17 @@ int WebPc::save_for_page() {
   saving_for_page_ = false;
   if (r == host_view::SaveResult::kSaved) page_store_files();
   return r == host_view::SaveResult::kSaved ? 1 : 0;
+}
+
+// The shell's batches of tick checks: the clock is read once a batch, and the next batch is
+// as long as the checks between two clock reads above.
+long WebPc::poll_ticks_batch(long) {
+  if (now_ms() >= next_tick_ms_) {
+    present_if_changed();
+    page_yield();
+    run_due_ticks();
+  }
+  return kPollsPerClockRead;
 }
 
 void WebPc::wait_for_event() {

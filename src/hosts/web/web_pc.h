@@ -52,6 +52,7 @@ class WebPc : public posix::PosixPc {
 
   void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
   void poll_ticks() override;
+  long poll_ticks_batch(long checks) override;
   void wait_for_event() override;
 
   int file_close(int handle) override;
