@@ -28,12 +28,10 @@
 #include <vector>
 
 #include "core/access/value_text.h"
-#include "core/base/contexts.h"
 #include "core/base/tokens.h"
 #include "core/eval/evaluator.h"
 #include "core/memory/ram.h"
-#include "core/memory/reset.h"
-#include "core/screens/core_entry.h"
+#include "program_memory.h"
 #include "shell/host_view.h"
 #include "utilities/program_text.h"
 
@@ -166,14 +164,7 @@ double run_in_process(const std::string& program, uint8_t result, std::string* s
   std::vector<uint8_t> body;
   TextError error;
   if (!text_to_tokens(program, &body, ram::kProgramAreaSize, &error)) return -1;
-  install_core_modules();
-  reset_memory();
-  std::memcpy(ram_ptr(ram::kProgramArea), body.data(), body.size());
-  for (int s = 2; s <= ram::kProgramSlots; ++s)
-    set_ram_word(ram::program_offset_word(s), static_cast<uint16_t>(ram::kProgramArea + body.size()));
-  set_ram_byte(ram::kContext, ctx::kProgramInput);
-  set_ram_byte(ram::kEntryLine, tok::kPrgm);
-  set_ram_byte(ram::kEntryLine + 1, tok::kDigit1);
+  bench::load_program(body);
   const double start = thread_seconds();
   evaluate_text(ram::kEntryLine, ram::kEntryLine + 2);
   const double used = thread_seconds() - start;

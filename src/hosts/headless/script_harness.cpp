@@ -29,7 +29,7 @@ bool ScriptHarness::run_next() {
     Step step;
     if (reader_) {
       std::string error;
-      const ScriptReader::Next next = read_step(&step, &error);
+      const ScriptReader::Next next = reader_->next(&step, &error);
       if (next == ScriptReader::Next::kEnd) return false;
       // A malformed item stops the run where it is reached.
       if (next == ScriptReader::Next::kError) {
@@ -42,23 +42,6 @@ bool ScriptHarness::run_next() {
     }
     if (run_step(step)) return true;
   }
-}
-
-ScriptReader::Next ScriptHarness::read_step(Step* step, std::string* error) {
-  if (!has_ahead_) return reader_->next(step, error);
-  has_ahead_ = false;
-  *step = ahead_;
-  *error = ahead_error_;
-  return ahead_next_;
-}
-
-bool ScriptHarness::used_up() {
-  if (!reader_) return next_step_ >= script_.size();
-  if (!has_ahead_) {
-    ahead_next_ = reader_->next(&ahead_, &ahead_error_);
-    has_ahead_ = true;
-  }
-  return ahead_next_ == ScriptReader::Next::kEnd;
 }
 
 void ScriptHarness::fail_script(const Step& step, const std::string& problem) {

@@ -19,13 +19,11 @@ class ScriptHarness {
   ScriptHarness(const std::vector<Step>& script, ScriptReader* reader, HeadlessPc* pc);
   // Runs steps until one gives the program input or time (true), or the script ends (false).
   bool run_next();
-  // Every step has been run: the user is gone. A script read as it runs is read one step
-  // ahead to know.
-  bool used_up();
+  // Every step has been run: the user is gone. A script still coming through a pipe is not
+  // used up.
+  bool used_up() { return reader_ ? reader_->used_up() : next_step_ >= script_.size(); }
 
  private:
-  // The next step from the reader, or the one read ahead.
-  ScriptReader::Next read_step(Step* step, std::string* error);
   bool run_step(const Step& step);
   [[noreturn]] void fail_script(const Step& step, const std::string& problem);
   void write_screen_png(const Step& step);
@@ -35,10 +33,6 @@ class ScriptHarness {
   ScriptReader* reader_;
   HeadlessPc* pc_;
   size_t next_step_ = 0;
-  bool has_ahead_ = false;  // a step (or the end, or an error) read ahead from the reader
-  ScriptReader::Next ahead_next_ = ScriptReader::Next::kStep;
-  Step ahead_{};
-  std::string ahead_error_;
 };
 
 }  // namespace vexa::headless
