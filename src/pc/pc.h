@@ -189,7 +189,9 @@ class Pc {
   // `target` (in its folder) under a name of its own, its extension .$$$, and exclusively:
   // never through a name that exists or a link; *name is the name made. Only the user may
   // read it until file_take_mode. -1 when it cannot be created.
-  virtual int file_create_beside(const char*, std::string*) { return -1; }
+  // A PC whose files no other program shares may make it as file_create does, under the
+  // target's name with the extension .$$$ (what this default does).
+  virtual int file_create_beside(const char* target, std::string* name);
   // Gives the file written through `handle` the permissions of the regular file `like` (and
   // its owner and group where the process may set them); without such a file, those of a new
   // file. 0, -1.
