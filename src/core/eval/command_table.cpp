@@ -14,17 +14,33 @@ void not_built_token(uint8_t) { operation_not_built(); }
 bool not_built_handler(uint8_t) { operation_not_built(); }
 
 constexpr CommandTable kNotBuilt = {
-    not_built,         not_built,        not_built,         not_built,         not_built,
-    not_built,         not_built,        not_built,         not_built,         not_built_places,
-    not_built,         not_built,        not_built,         not_built,         not_built,
-    not_built_order,   not_built_token,  not_built_handler, not_built_handler, not_built_handler,
-    not_built,
+    .matrix_add = not_built,
+    .matrix_subtract = not_built,
+    .matrix_multiply = not_built,
+    .matrix_scale = not_built,
+    .matrix_det = not_built,
+    .matrix_negate = not_built,
+    .matrix_inverse = not_built,
+    .matrix_square = not_built,
+    .matrix_transpose = not_built,
+    .matrix_round = not_built_places,
+    .matrix_row_swap = not_built,
+    .matrix_row_add = not_built,
+    .matrix_row_multiply = not_built,
+    .matrix_row_multiply_add = not_built,
+    .compute_statistics = not_built,
+    .sort_statistics = not_built_order,
+    .statistics_plot = not_built_token,
+    .drawing_command = not_built_handler,
+    .program_call = not_built_handler,
+    .program_command = not_built_handler,
+    .display_value = not_built,
 };
 
 CommandTable g_commands = kNotBuilt;
 
 template <class F>
-void take(F& slot, F installed, F fallback) {
+void take(TableEntry<F>& slot, TableEntry<F> installed, TableEntry<F> fallback) {
   slot = installed != nullptr ? installed : fallback;
 }
 

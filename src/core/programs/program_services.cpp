@@ -6,12 +6,17 @@ namespace {
 
 void nothing() {}
 
-constexpr ProgramServices kNone = {nothing, nothing, nothing, nothing};
+constexpr ProgramServices kNone = {
+    .enter_program_screen = nothing,
+    .read_input_line = nothing,
+    .graph_input = nothing,
+    .show_graph = nothing,
+};
 
 ProgramServices g_services = kNone;
 
 template <class F>
-void take(F& slot, F installed, F fallback) {
+void take(TableEntry<F>& slot, TableEntry<F> installed, TableEntry<F> fallback) {
   slot = installed != nullptr ? installed : fallback;
 }
 

@@ -3,21 +3,22 @@
 // of the core installs them at start-up (screens/core_entry.cpp); until then a program runs
 // without a screen of its own and every Input answer is empty.
 #pragma once
+#include "core/base/table_entry.h"
 
 namespace vexa::programs {
 
 struct ProgramServices {
   // The screen of a running program (context 10) takes the keyboard if it does not have it.
-  void (*enter_program_screen)();
+  TableEntry<void()> enter_program_screen;
   // Input with a variable: the answer typed on the program's screen after the input prompt.
   // Leaves the tokens at the start of the entry line (RAM 0x0F20) and their count at 0x10AC;
   // ON ends it with the break request set.
-  void (*read_input_line)();
+  TableEntry<void()> read_input_line;
   // Input without a variable: the graph with the free cursor, moved by the arrows, until
   // ENTER; ON ends it with the break request set.
-  void (*graph_input)();
+  TableEntry<void()> graph_input;
   // The graph brought up to date on the LCD (redrawn when dirty).
-  void (*show_graph)();
+  TableEntry<void()> show_graph;
 };
 
 // Replaces the services (entries left null do nothing).
