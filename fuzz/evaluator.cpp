@@ -21,6 +21,7 @@
 #include "core/base/hook.h"
 #include "core/display/menu.h"
 #include "core/eval/evaluator.h"
+#include "core/memory/error_state.h"
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"

@@ -7,6 +7,7 @@
 #include "core/base/error.h"
 #include "core/eval/math_errors.h"
 #include "core/base/hook.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "core/eval/evaluator.h"
 #include "core/eval/math_errors.h"
 #include "core/base/tokens.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"

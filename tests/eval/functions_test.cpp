@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "eval_test_util.h"
+#include "core/memory/error_state.h"
 
 namespace evaltest {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/eval/command_table.h"
 
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 
 namespace vexa::eval {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/base/error.h"
 #include "core/eval/matrix_aside.h"
 #include "core/eval/value.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

@@ -7,6 +7,7 @@
 #include "core/eval/command_table.h"
 #include "core/base/tokens.h"
 #include "core/eval/value.h"
+#include "core/memory/error_state.h"
 #include "core/real/real.h"
 
 namespace vexa::eval {

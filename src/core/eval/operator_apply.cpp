@@ -11,6 +11,7 @@
 #include "core/eval/command_table.h"
 #include "core/base/tokens.h"
 #include "core/eval/value.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/combinatorics.h"
 #include "core/real/hyperbolic.h"

@@ -6,6 +6,7 @@
 #include "core/eval/operators.h"
 #include "core/base/tokens.h"
 #include "core/eval/value.h"
+#include "core/memory/error_state.h"
 
 namespace vexa::eval {
 namespace {

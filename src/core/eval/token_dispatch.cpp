@@ -15,6 +15,7 @@
 #include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/angle.h"
 #include "core/real/logarithm.h"

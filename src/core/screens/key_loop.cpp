@@ -2,6 +2,7 @@
 #include "core/screens/key_loop.h"
 
 #include "core/display/key_queue.h"
+#include "core/memory/error_state.h"
 #include "core/screens/program_input.h"
 #include "core/screens/screen.h"
 #include "core/display/cursor.h"

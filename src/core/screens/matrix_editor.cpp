@@ -16,6 +16,7 @@
 #include "core/eval/evaluator.h"
 #include "core/eval/variables.h"
 #include "core/graph/pixels.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 #include "core/screens/value_field.h"

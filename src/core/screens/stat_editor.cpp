@@ -14,6 +14,7 @@
 #include "core/display/text_screen.h"
 #include "core/eval/evaluator.h"
 #include "core/matstat/statistics_data.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 #include "core/screens/value_field.h"

@@ -1,6 +1,7 @@
 // The value-field screens: entering, leaving and the keys they share.
 #include "core/screens/value_screen.h"
 
+#include "core/memory/error_state.h"
 #include "core/screens/key_loop.h"
 #include "core/display/cursor.h"
 #include "core/base/key_codes.h"

@@ -6,6 +6,7 @@
 
 #include "core/display/char_encode.h"
 #include "core/display/charset.h"
+#include "core/memory/error_state.h"
 #include "core/screens/key_loop.h"
 #include "core/display/cursor.h"
 #include "core/display/lcd_text.h"
