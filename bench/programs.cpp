@@ -18,7 +18,7 @@
 #include "core/eval/evaluator.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/real/real.h"
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 #include "core/screens/program_input.h"
 #include "utilities/program_file.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "core/memory/ram.h"
+#include "core/access/image.h"
 #include "pc/pc.h"
 #include "shell/face_layout.h"
 #include "shell/screen.h"
@@ -50,12 +50,12 @@ void draw_lcd_small() {
   pc::Pc& pc = pc::the_pc();
   uint8_t* screen = pc.graphics();
   const uint8_t mask = screen_mask();
-  const uint8_t* lcd = ram_ptr(ram::kLcd);
-  for (int r = 0; r < ram::kLcdRows; ++r) {
+  const uint8_t* lcd = lcd_bytes().data();
+  for (int r = 0; r < kLcdRows; ++r) {
     uint8_t* line = screen + (layout::kSmallLcdY + r) * pc::kScreenRowBytes +
                     layout::kSmallLcdX / 8;
-    for (int b = 0; b < ram::kLcdRowBytes; ++b) {
-      const auto& e = kSmallExpansion[lcd[r * ram::kLcdRowBytes + b]];
+    for (int b = 0; b < kLcdRowBytes; ++b) {
+      const auto& e = kSmallExpansion[lcd[r * kLcdRowBytes + b]];
       for (int k = 0; k < kSmallBytesPerLcdByte; ++k)
         line[b * kSmallBytesPerLcdByte + k] = e[k] ^ mask;
     }
@@ -67,16 +67,16 @@ void draw_lcd_large() {
   pc::Pc& pc = pc::the_pc();
   uint8_t* screen = pc.graphics();
   const uint8_t mask = screen_mask();
-  const uint8_t* lcd = ram_ptr(ram::kLcd);
-  for (int r = 0; r < ram::kLcdRows; ++r) {
+  const uint8_t* lcd = lcd_bytes().data();
+  for (int r = 0; r < kLcdRows; ++r) {
     uint8_t* line = screen + (layout::kLargeLcdY + kLargeScaleY * r) * pc::kScreenRowBytes +
                     layout::kLargeLcdX / 8;
-    for (int b = 0; b < ram::kLcdRowBytes; ++b) {
-      const auto& e = kLargeExpansion[lcd[r * ram::kLcdRowBytes + b]];
+    for (int b = 0; b < kLcdRowBytes; ++b) {
+      const auto& e = kLargeExpansion[lcd[r * kLcdRowBytes + b]];
       for (int k = 0; k < kLargeBytesPerLcdByte; ++k)
         line[b * kLargeBytesPerLcdByte + k] = e[k] ^ mask;
     }
-    std::memcpy(line + pc::kScreenRowBytes, line, ram::kLcdRowBytes * kLargeBytesPerLcdByte);
+    std::memcpy(line + pc::kScreenRowBytes, line, kLcdRowBytes * kLargeBytesPerLcdByte);
   }
   pc.screen_changed();
 }

@@ -15,7 +15,7 @@ constexpr uint8_t kLineBreak = tok::kLineBreak;
 constexpr char kSeparator = '|';
 constexpr char kEscape = '\\';
 constexpr int kEscapeLength = 3;  // "\HH"
-constexpr size_t kMaxBody = ram::kProgramAreaSize;
+constexpr size_t kMaxBody = kProgramAreaSize;
 constexpr int kSnippetLength = 12;
 
 struct Override {
@@ -208,7 +208,7 @@ const char* text_token_name(uint8_t code) {
 
 std::string program_to_text(const uint8_t* name8, const uint8_t* body, size_t n) {
   std::string out;
-  size_t name_length = ram::kProgramNameSize;
+  size_t name_length = kProgramNameSize;
   while (name_length > 0 && name8[name_length - 1] == kBlank) --name_length;
   append_line(&out, name8, name_length, true);
   out += '\n';
@@ -228,7 +228,7 @@ bool text_to_program(std::string_view text, TextProgram* out, TextError* error) 
   if (text.empty())
     return fail(error, 1, 0, "the text is empty: its first line must be the program name");
   const std::string name_too_long = "a program name holds at most " +
-                                    std::to_string(ram::kProgramNameSize) + " tokens";
+                                    std::to_string(kProgramNameSize) + " tokens";
   const std::string body_too_long = "the program is longer than the " +
                                     std::to_string(kMaxBody) + " tokens a program file holds";
   std::vector<uint8_t> name;
@@ -242,7 +242,7 @@ bool text_to_program(std::string_view text, TextProgram* out, TextError* error) 
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++line_number;
     if (line_number == 1) {
-      if (!read_line(line, 1, &name, ram::kProgramNameSize, name_too_long, error))
+      if (!read_line(line, 1, &name, kProgramNameSize, name_too_long, error))
         return false;
     } else {
       if (line_number > 2) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/memory/ram_map.h"
+#include "core/base/sizes.h"
 
 namespace vexa {
 namespace {
@@ -105,7 +105,7 @@ std::string printed_program(char identifier, const uint8_t* name8, const uint8_t
   std::string out = "Prgm";
   out += identifier;
   out += ": ";
-  out += detokenize(name8, ram::kProgramNameSize);
+  out += detokenize(name8, kProgramNameSize);
   out += "\r\n :";
   out += detokenize(body, n);
   out += "\r\n\r\n";

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 #include "core/screens/key_loop.h"
 #include "core/base/key_codes.h"
 #include "core/base/tokens.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 #include "core/screens/key_loop.h"
 #include "core/display/line_editor.h"
 #include "core/base/hook.h"

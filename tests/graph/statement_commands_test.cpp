@@ -9,7 +9,7 @@
 #include "core/display/lcd_text.h"
 #include "core/eval/variables.h"
 #include "core/graph/redraw.h"
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 #include "graph_fixture.h"
 
 namespace graphtest {

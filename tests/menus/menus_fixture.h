@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 #include "core/display/charset.h"
 #include "core/screens/key_loop.h"
 #include "core/display/font.h"

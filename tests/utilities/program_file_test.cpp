@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/access/access.h"
+#include "core/memory/areas.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"

@@ -29,7 +29,7 @@ void busy_off();
 void draw_busy_mark();
 
 // Cursor drawing of the screens that own a cursor of their own, installed by the top of the
-// core at start-up (screens/core_entry.cpp); until then they draw nothing.
+// core at start-up (access/core_entry.cpp); until then they draw nothing.
 struct ScreenCursorHooks {
   TableEntry<void()> graph_blink;         // invert the blinking graph mark, if any (toggles 5.7)
   TableEntry<void()> graph_steady;        // draw the steady graph marks on cursor_enable

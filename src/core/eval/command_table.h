@@ -1,6 +1,6 @@
 // The commands of the feature modules (matrices, statistics, drawing, programs) that the
 // evaluator reaches. The evaluator owns this table; the top of the core installs the feature
-// modules' functions at start-up (screens/core_entry.cpp), naming each entry; an entry left out
+// modules' functions at start-up (access/core_entry.cpp), naming each entry; an entry left out
 // does not compile. Until then every entry raises error 0x86.
 #pragma once
 #include <cstdint>

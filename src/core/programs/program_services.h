@@ -1,6 +1,6 @@
 // What program execution needs from the screens and the graph, which lie beside or above the
 // program module: the screen of a running program, the answers to Input and the graph. The top
-// of the core installs them at start-up (screens/core_entry.cpp); until then a program runs
+// of the core installs them at start-up (access/core_entry.cpp); until then a program runs
 // without a screen of its own and every Input answer is empty.
 #pragma once
 #include "core/base/table_entry.h"

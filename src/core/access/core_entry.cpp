@@ -1,6 +1,6 @@
 // The core's two entries: the cold start (memory reset with the start message) and the warm
 // start (back to an empty home screen with all data as loaded); both end in the key loop.
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 
 #include "core/base/hook.h"
 #include "core/base/key_codes.h"
