@@ -31,7 +31,7 @@ PasteReader g_reader = nullptr;
 bool typeable(uint8_t t) {
   int pos, block;
   if (t == tok::kLineBreak) return key_for_token(t, &pos, &block);
-  return t >= tok::kFirst && t <= tok::kDispGraph;
+  return tok::is_typed_token(t);
 }
 
 }  // namespace

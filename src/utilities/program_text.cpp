@@ -33,8 +33,6 @@ constexpr Override kOverrides[] = {
     {0xEB, "Entry"},
 };
 
-bool is_token(uint8_t b) { return b >= kFirstToken && b <= kLastToken; }
-
 // The names by their first character, longest first, so the first match is the longest.
 struct NameIndex {
   struct Entry {
@@ -200,7 +198,7 @@ bool read_line(std::string_view line, int line_number, std::vector<uint8_t>* tok
 }  // namespace
 
 const char* text_token_name(uint8_t code) {
-  if (!is_token(code) || code == kLineBreak) return nullptr;
+  if (!tok::is_token(code) || code == kLineBreak) return nullptr;
   for (const Override& o : kOverrides)
     if (o.code == code) return o.name;
   return token_text(code);

@@ -17,6 +17,7 @@
 #include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
+#include "core/screens/editor_keys.h"
 #include "core/screens/value_field.h"
 #include "core/screens/value_screen.h"
 
@@ -187,14 +188,8 @@ void stat_editor_leave() {
 
 void stat_editor_key(uint8_t key) {
   if (!field_open()) return;
+  if (field_move_key(key, move)) return;
   switch (key) {
-    case key::kEnter:
-    case key::kDown:
-      move(1);
-      return;
-    case key::kUp:
-      move(-1);
-      return;
     case key::kIns:
       if (edit_at_start()) insert_here();
       return;
