@@ -42,7 +42,7 @@ struct NameIndex {
   std::array<std::vector<Entry>, 128> by_first;
 
   NameIndex() {
-    for (int c = kFirstToken; c <= kLastToken; ++c) {
+    for (int c = tok::kFirst; c <= tok::kLast; ++c) {
       const char* name = text_token_name(static_cast<uint8_t>(c));
       if (!name) continue;
       auto& list = by_first[static_cast<unsigned char>(name[0])];
@@ -77,7 +77,7 @@ size_t longest_match(std::string_view s, uint8_t* code) {
 const char* name_ignoring_case(std::string_view s) {
   const char* best = nullptr;
   size_t best_length = 1;
-  for (int c = kFirstToken; c <= kLastToken; ++c) {
+  for (int c = tok::kFirst; c <= tok::kLast; ++c) {
     const char* name = text_token_name(static_cast<uint8_t>(c));
     if (!name) continue;
     size_t n = std::strlen(name);
