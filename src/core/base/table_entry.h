@@ -12,4 +12,10 @@ struct TableEntry {
   F* fn;
 };
 
+// Fills `slot` with `installed`, or with `fallback` when `installed` is null.
+template <class F>
+constexpr void install_entry(TableEntry<F>& slot, TableEntry<F> installed, TableEntry<F> fallback) {
+  slot = installed != nullptr ? installed : fallback;
+}
+
 }  // namespace vexa

@@ -40,11 +40,6 @@ constexpr CommandTable kNotBuilt = {
 
 CommandTable g_commands = kNotBuilt;
 
-template <class F>
-void take(TableEntry<F>& slot, TableEntry<F> installed, TableEntry<F> fallback) {
-  slot = installed != nullptr ? installed : fallback;
-}
-
 }  // namespace
 
 void operation_not_built() { raise_error(err::kSyntax); }
@@ -52,27 +47,27 @@ void operation_not_built() { raise_error(err::kSyntax); }
 void install_commands(const CommandTable& t) {
   const CommandTable& d = kNotBuilt;
   CommandTable& c = g_commands;
-  take(c.matrix_add, t.matrix_add, d.matrix_add);
-  take(c.matrix_subtract, t.matrix_subtract, d.matrix_subtract);
-  take(c.matrix_multiply, t.matrix_multiply, d.matrix_multiply);
-  take(c.matrix_scale, t.matrix_scale, d.matrix_scale);
-  take(c.matrix_det, t.matrix_det, d.matrix_det);
-  take(c.matrix_negate, t.matrix_negate, d.matrix_negate);
-  take(c.matrix_inverse, t.matrix_inverse, d.matrix_inverse);
-  take(c.matrix_square, t.matrix_square, d.matrix_square);
-  take(c.matrix_transpose, t.matrix_transpose, d.matrix_transpose);
-  take(c.matrix_round, t.matrix_round, d.matrix_round);
-  take(c.matrix_row_swap, t.matrix_row_swap, d.matrix_row_swap);
-  take(c.matrix_row_add, t.matrix_row_add, d.matrix_row_add);
-  take(c.matrix_row_multiply, t.matrix_row_multiply, d.matrix_row_multiply);
-  take(c.matrix_row_multiply_add, t.matrix_row_multiply_add, d.matrix_row_multiply_add);
-  take(c.compute_statistics, t.compute_statistics, d.compute_statistics);
-  take(c.sort_statistics, t.sort_statistics, d.sort_statistics);
-  take(c.statistics_plot, t.statistics_plot, d.statistics_plot);
-  take(c.drawing_command, t.drawing_command, d.drawing_command);
-  take(c.program_call, t.program_call, d.program_call);
-  take(c.program_command, t.program_command, d.program_command);
-  take(c.display_value, t.display_value, d.display_value);
+  install_entry(c.matrix_add, t.matrix_add, d.matrix_add);
+  install_entry(c.matrix_subtract, t.matrix_subtract, d.matrix_subtract);
+  install_entry(c.matrix_multiply, t.matrix_multiply, d.matrix_multiply);
+  install_entry(c.matrix_scale, t.matrix_scale, d.matrix_scale);
+  install_entry(c.matrix_det, t.matrix_det, d.matrix_det);
+  install_entry(c.matrix_negate, t.matrix_negate, d.matrix_negate);
+  install_entry(c.matrix_inverse, t.matrix_inverse, d.matrix_inverse);
+  install_entry(c.matrix_square, t.matrix_square, d.matrix_square);
+  install_entry(c.matrix_transpose, t.matrix_transpose, d.matrix_transpose);
+  install_entry(c.matrix_round, t.matrix_round, d.matrix_round);
+  install_entry(c.matrix_row_swap, t.matrix_row_swap, d.matrix_row_swap);
+  install_entry(c.matrix_row_add, t.matrix_row_add, d.matrix_row_add);
+  install_entry(c.matrix_row_multiply, t.matrix_row_multiply, d.matrix_row_multiply);
+  install_entry(c.matrix_row_multiply_add, t.matrix_row_multiply_add, d.matrix_row_multiply_add);
+  install_entry(c.compute_statistics, t.compute_statistics, d.compute_statistics);
+  install_entry(c.sort_statistics, t.sort_statistics, d.sort_statistics);
+  install_entry(c.statistics_plot, t.statistics_plot, d.statistics_plot);
+  install_entry(c.drawing_command, t.drawing_command, d.drawing_command);
+  install_entry(c.program_call, t.program_call, d.program_call);
+  install_entry(c.program_command, t.program_command, d.program_command);
+  install_entry(c.display_value, t.display_value, d.display_value);
 }
 
 const CommandTable& commands() { return g_commands; }

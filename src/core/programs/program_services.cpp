@@ -15,18 +15,13 @@ constexpr ProgramServices kNone = {
 
 ProgramServices g_services = kNone;
 
-template <class F>
-void take(TableEntry<F>& slot, TableEntry<F> installed, TableEntry<F> fallback) {
-  slot = installed != nullptr ? installed : fallback;
-}
-
 }  // namespace
 
 void install_program_services(const ProgramServices& s) {
-  take(g_services.enter_program_screen, s.enter_program_screen, kNone.enter_program_screen);
-  take(g_services.read_input_line, s.read_input_line, kNone.read_input_line);
-  take(g_services.graph_input, s.graph_input, kNone.graph_input);
-  take(g_services.show_graph, s.show_graph, kNone.show_graph);
+  install_entry(g_services.enter_program_screen, s.enter_program_screen, kNone.enter_program_screen);
+  install_entry(g_services.read_input_line, s.read_input_line, kNone.read_input_line);
+  install_entry(g_services.graph_input, s.graph_input, kNone.graph_input);
+  install_entry(g_services.show_graph, s.show_graph, kNone.show_graph);
 }
 
 const ProgramServices& program_services() { return g_services; }

@@ -263,11 +263,7 @@ void apply_selection_rule(int n) {
 }
 
 void function_editor_enter() {
-  if (flag(flags::kSuspended)) {
-    text_screen_resume();
-    cursor_enable();
-    return;
-  }
+  if (resume_suspended_editor()) return;
   cursor_disable();
   set_flag(flags::kShadowOn);
   set_flag(flags::kScrollAllowed);

@@ -246,11 +246,7 @@ void text_key(uint8_t key, int& column) {
 }  // namespace
 
 void program_editor_enter() {
-  if (flag(flags::kSuspended)) {
-    text_screen_resume();
-    cursor_enable();
-    return;
-  }
+  if (resume_suspended_editor()) return;
   cursor_disable();
   set_flag(flags::kShadowOn);
   clear_flag(flags::kScrollAllowed);

@@ -160,11 +160,7 @@ void delete_here() {
 }
 
 void stat_editor_enter() {
-  if (flag(flags::kSuspended)) {
-    text_screen_resume();
-    cursor_enable();
-    return;
-  }
+  if (resume_suspended_editor()) return;
   value_screen_start();
   clear_flag(flags::kAlpha);
   clear_flag(flags::kAlphaLock);
