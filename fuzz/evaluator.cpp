@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/access/core_entry.h"
 #include "core/base/error.h"
 #include "core/base/hook.h"
 #include "core/display/menu.h"
@@ -26,7 +27,6 @@
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/real/real.h"
-#include "core/access/core_entry.h"
 #include "core/screens/program_input.h"
 #include "utilities/program_file.h"
 

@@ -28,9 +28,7 @@ std::vector<uint8_t> ram_image() {
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-bool lcd_pixel(int x, int y) {
-  return lcd_bytes()[y * kLcdRowBytes + x / 8] & (0x80 >> (x % 8));
-}
+bool lcd_pixel(int x, int y) { return lcd_bytes()[y * kLcdRowBytes + x / 8] & (0x80 >> (x % 8)); }
 
 // The codes whose printed form is fixed for scripts come first; the character set's own
 // Unicode table gives the rest.

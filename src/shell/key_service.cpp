@@ -14,8 +14,8 @@
 #include "shell/paste.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
-#include "shell/utility_hook.h"
 #include "shell/startup.h"
+#include "shell/utility_hook.h"
 
 namespace vexa {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "core/access/access.h"
+#include "core/access/image.h"
 #include "core/base/contexts.h"
 #include "core/base/tokens.h"
-#include "core/access/image.h"
 #include "utilities/printer.h"
 #include "utilities/report_pieces.h"
 #include "utilities/report_text.h"

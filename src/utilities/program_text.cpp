@@ -225,8 +225,8 @@ std::string program_to_text(const uint8_t* name8, const uint8_t* body, size_t n)
 bool text_to_program(std::string_view text, TextProgram* out, TextError* error) {
   if (text.empty())
     return fail(error, 1, 0, "the text is empty: its first line must be the program name");
-  const std::string name_too_long = "a program name holds at most " +
-                                    std::to_string(kProgramNameSize) + " tokens";
+  const std::string name_too_long =
+      "a program name holds at most " + std::to_string(kProgramNameSize) + " tokens";
   const std::string body_too_long = "the program is longer than the " +
                                     std::to_string(kMaxBody) + " tokens a program file holds";
   std::vector<uint8_t> name;
@@ -240,8 +240,7 @@ bool text_to_program(std::string_view text, TextProgram* out, TextError* error) 
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++line_number;
     if (line_number == 1) {
-      if (!read_line(line, 1, &name, kProgramNameSize, name_too_long, error))
-        return false;
+      if (!read_line(line, 1, &name, kProgramNameSize, name_too_long, error)) return false;
     } else {
       if (line_number > 2) {
         if (body.size() >= kMaxBody) return fail(error, line_number, 0, body_too_long);

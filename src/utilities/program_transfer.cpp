@@ -135,8 +135,8 @@ void save_program_file() {
   };
   saving();
   const StoredProgram program = stored_program(slot_of_identifier(id));
-  int size = build_program_file(program.name.data(), program.body.data(), program.body.size(), g_transfer,
-                                kTransferSize);
+  int size = build_program_file(program.name.data(), program.body.data(), program.body.size(),
+                                g_transfer, kTransferSize);
   if (size < 0) return;
   write_utility_file(name, {{g_transfer, size}}, saving);
 }

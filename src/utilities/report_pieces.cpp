@@ -30,8 +30,8 @@ bool print_program_lines(const char* pending, int slot) {
 
 bool print_function_list(bool parametric) {
   static constexpr const char* kFunctionLabels[] = {"Y = :\r\n Y1 = ", "\r\n Y2 = ", "\r\n Y3 = ", "\r\n Y4 = "};
-  static constexpr const char* kParametricLabels[] = {"Y = :\r\n X1T =", "\r\n Y1T =", "\r\n X2T =",
-                                                      "\r\n Y2T =",       "\r\n X3T =", "\r\n Y3T ="};
+  static constexpr const char* kParametricLabels[] = {
+      "Y = :\r\n X1T =", "\r\n Y1T =", "\r\n X2T =", "\r\n Y2T =", "\r\n X3T =", "\r\n Y3T ="};
   const char* const* labels = parametric ? kParametricLabels : kFunctionLabels;
   int first = parametric ? kParametricFirst : kFunctionModeFirst;
   int count = parametric ? kParametricCount : kFunctionModeCount;

@@ -137,7 +137,8 @@ void matrix_elements(Text& out, int m) {
   for (int r = 1; r <= size.rows; ++r) {
     for (int c = 1; c <= size.cols; ++c) {
       out << ' ';
-      value_field(out, kMatrixElementTextWidth, [m, r, c] { return format_matrix_element(m, r, c); });
+      value_field(out, kMatrixElementTextWidth,
+                  [m, r, c] { return format_matrix_element(m, r, c); });
     }
     out << kCrLf;
   }
@@ -164,10 +165,17 @@ void variable_line(Text& out, uint8_t code) {
 void mode_settings(Text& out) {
   out << "Mode Settings:" << kCrLf;
   switch (notation()) {
-    case Notation::kNormal: out << " Normal"; break;
-    case Notation::kScientific: out << " Scientific"; break;
-    case Notation::kEngineering: out << " Engineering"; break;
-    case Notation::kUnknown: break;
+    case Notation::kNormal:
+      out << " Normal";
+      break;
+    case Notation::kScientific:
+      out << " Scientific";
+      break;
+    case Notation::kEngineering:
+      out << " Engineering";
+      break;
+    case Notation::kUnknown:
+      break;
   }
   out << kCrLf;
   const int fix = decimals();
@@ -214,7 +222,9 @@ const char* build_report(Report report, uint8_t variable) {
     case Report::kStatX: stat_points(out, 0); break;
     case Report::kStatY: stat_points(out, 1); break;
     case Report::kStatXY: stat_points(out, 2); break;
-    case Report::kStatResults: stat_results_lines(out); break;
+    case Report::kStatResults:
+      stat_results_lines(out);
+      break;
     case Report::kMatrixA: matrix_elements(out, 0); break;
     case Report::kMatrixB: matrix_elements(out, 1); break;
     case Report::kMatrixC: matrix_elements(out, 2); break;
@@ -228,7 +238,8 @@ const char* build_report(Report report, uint8_t variable) {
     case Report::kOneVariable: variable_line(out, variable); break;
     case Report::kAllVariables:
       out << "All Variables:" << kCrLf;
-      for (int k = 0; k < kLetterVarCount; ++k) variable_line(out, static_cast<uint8_t>(tok::kA + k));
+      for (int k = 0; k < kLetterVarCount; ++k)
+        variable_line(out, static_cast<uint8_t>(tok::kA + k));
       break;
     case Report::kModeSettings: mode_settings(out); break;
   }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/access/core_entry.h"
-#include "core/screens/key_loop.h"
-#include "core/display/line_editor.h"
 #include "core/base/hook.h"
+#include "core/display/line_editor.h"
 #include "core/memory/ram.h"
+#include "core/screens/key_loop.h"
 
 using namespace vexa;
 

@@ -1,6 +1,6 @@
 // Multi-argument functions and element access: Round(, NDeriv(, {x}(i), [A](r, c).
-#include "eval_test_util.h"
 #include "core/memory/error_state.h"
+#include "eval_test_util.h"
 
 namespace evaltest {
 namespace {

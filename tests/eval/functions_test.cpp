@@ -1,8 +1,8 @@
 // Y= functions: quoted texts stored into a function, references as nested evaluations.
 #include <vector>
 
-#include "eval_test_util.h"
 #include "core/memory/error_state.h"
+#include "eval_test_util.h"
 
 namespace evaltest {
 namespace {

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "eval_test_util.h"
 #include "core/memory/error_state.h"
+#include "eval_test_util.h"
 
 namespace evaltest {
 namespace {

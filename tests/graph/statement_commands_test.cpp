@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "../support/lcd_reading.h"
+#include "core/access/core_entry.h"
 #include "core/base/contexts.h"
 #include "core/display/lcd_text.h"
 #include "core/eval/variables.h"
 #include "core/graph/redraw.h"
-#include "core/access/core_entry.h"
 #include "graph_fixture.h"
 
 namespace graphtest {

@@ -17,7 +17,8 @@ std::span<const uint8_t, kLcdSize> lcd_bytes() {
 }
 
 std::span<const uint8_t, kTextRows * kTextCols> text_shadow() {
-  return std::span<const uint8_t, kTextRows * kTextCols>(ram_ptr(ram::kTextShadow), kTextRows * kTextCols);
+  return std::span<const uint8_t, kTextRows * kTextCols>(ram_ptr(ram::kTextShadow),
+                                                         kTextRows * kTextCols);
 }
 
 const char* char_text(uint8_t code) { return char_utf8(code); }

@@ -9,7 +9,8 @@ namespace {
 constexpr uint8_t kOwnedOnBits = bit_of(flags::kBreak);
 constexpr uint8_t kOwnedShiftBits =
     bit_of(flags::kSecond) | bit_of(flags::kAlpha) | bit_of(flags::kAlphaLock);
-static_assert(flags::kSecond.byte == flags::kAlpha.byte && flags::kAlpha.byte == flags::kAlphaLock.byte);
+static_assert(flags::kSecond.byte == flags::kAlpha.byte &&
+              flags::kAlpha.byte == flags::kAlphaLock.byte);
 
 void write_back(int byte, uint8_t copy, uint8_t owned) {
   set_flag_byte(byte, static_cast<uint8_t>((flag_byte(byte) & ~owned) | (copy & owned)));
@@ -18,7 +19,8 @@ void write_back(int byte, uint8_t copy, uint8_t owned) {
 }  // namespace
 
 KeyFlagBytes key_flag_bytes() {
-  return {flag_byte(flags::kBreak.byte), flag_byte(flags::kSecond.byte), flag_byte(flags::kParam.byte)};
+  return {flag_byte(flags::kBreak.byte), flag_byte(flags::kSecond.byte),
+          flag_byte(flags::kParam.byte)};
 }
 
 void put_back_key_flags(uint8_t on, uint8_t shift) {

@@ -12,10 +12,14 @@ constexpr uint8_t kMaxFix = 9;
 
 Notation notation() {
   switch (ram_byte(ram::kNotation)) {
-    case numfmt::kNormal: return Notation::kNormal;
-    case numfmt::kSci: return Notation::kScientific;
-    case numfmt::kEng: return Notation::kEngineering;
-    default: return Notation::kUnknown;
+    case numfmt::kNormal:
+      return Notation::kNormal;
+    case numfmt::kSci:
+      return Notation::kScientific;
+    case numfmt::kEng:
+      return Notation::kEngineering;
+    default:
+      return Notation::kUnknown;
   }
 }
 
@@ -27,12 +31,18 @@ int decimals() {
 
 bool setting_on(Setting setting) {
   switch (setting) {
-    case Setting::kDegree: return flag(flags::kDegree);
-    case Setting::kParametric: return flag(flags::kParam);
-    case Setting::kDot: return flag(flags::kDot);
-    case Setting::kSimultaneous: return flag(flags::kSimul);
-    case Setting::kGrid: return flag(flags::kGridOn);
-    case Setting::kPolar: return flag(flags::kPolar);
+    case Setting::kDegree:
+      return flag(flags::kDegree);
+    case Setting::kParametric:
+      return flag(flags::kParam);
+    case Setting::kDot:
+      return flag(flags::kDot);
+    case Setting::kSimultaneous:
+      return flag(flags::kSimul);
+    case Setting::kGrid:
+      return flag(flags::kGridOn);
+    case Setting::kPolar:
+      return flag(flags::kPolar);
   }
   return false;
 }

@@ -56,7 +56,8 @@ ValueField format_stat_point(int list, int point) {
   return formatted(kVariableTextWidth);
 }
 
-KeptWorkRegisters::KeptWorkRegisters() : saved_(ram_ptr(ram::kW1), ram_ptr(ram::kW1 + kWorkRegisters)) {}
+KeptWorkRegisters::KeptWorkRegisters()
+    : saved_(ram_ptr(ram::kW1), ram_ptr(ram::kW1 + kWorkRegisters)) {}
 
 KeptWorkRegisters::~KeptWorkRegisters() { ram_copy_in(ram::kW1, saved_.data(), kWorkRegisters); }
 

@@ -21,9 +21,9 @@ inline constexpr int kMatrixCount = 3;      // [A], [B], [C]
 inline constexpr int kMatrixMaxDim = 6;
 
 inline constexpr int kProgramSlots = 37;
-inline constexpr int kProgramNameSize = 8;   // tokens
+inline constexpr int kProgramNameSize = 8;     // tokens
 inline constexpr int kProgramAreaSize = 2400;  // programs and, from its end down, stat points
-inline constexpr int kStatPointSize = 16;    // x and y, a stored real each
+inline constexpr int kStatPointSize = 16;      // x and y, a stored real each
 inline constexpr int kMaxStatPoints = kProgramAreaSize / kStatPointSize;  // 150
 inline constexpr int kFunctionAreaSize = 360;
 

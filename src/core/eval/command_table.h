@@ -12,20 +12,20 @@ namespace vexa::eval {
 struct CommandTable {
   // Matrices: operands as the evaluator leaves them (matrix references or numbers in W1 and
   // W2), the result in W1. The row operations take their arguments from the argument buffer.
-  TableEntry<void()> matrix_add;           // W1 + W2
-  TableEntry<void()> matrix_subtract;      // W1 - W2
-  TableEntry<void()> matrix_multiply;      // W1 x W2, two matrices
-  TableEntry<void()> matrix_scale;         // W1 x W2, a number times a matrix
-  TableEntry<void()> matrix_det;           // det W1, a number
-  TableEntry<void()> matrix_negate;        // -W1
-  TableEntry<void()> matrix_inverse;       // W1^-1
-  TableEntry<void()> matrix_square;        // W1 x W1
-  TableEntry<void()> matrix_transpose;     // the transpose of W1
+  TableEntry<void()> matrix_add;        // W1 + W2
+  TableEntry<void()> matrix_subtract;   // W1 - W2
+  TableEntry<void()> matrix_multiply;   // W1 x W2, two matrices
+  TableEntry<void()> matrix_scale;      // W1 x W2, a number times a matrix
+  TableEntry<void()> matrix_det;        // det W1, a number
+  TableEntry<void()> matrix_negate;     // -W1
+  TableEntry<void()> matrix_inverse;    // W1^-1
+  TableEntry<void()> matrix_square;     // W1 x W1
+  TableEntry<void()> matrix_transpose;  // the transpose of W1
   // Element by element; places < 0: 10 significant digits.
   TableEntry<void(int places)> matrix_round;
-  TableEntry<void()> matrix_row_swap;      // RowSwap(
-  TableEntry<void()> matrix_row_add;       // Row+(
-  TableEntry<void()> matrix_row_multiply;  // *Row(
+  TableEntry<void()> matrix_row_swap;          // RowSwap(
+  TableEntry<void()> matrix_row_add;           // Row+(
+  TableEntry<void()> matrix_row_multiply;      // *Row(
   TableEntry<void()> matrix_row_multiply_add;  // *Row+(
 
   // Statistics: the model byte and the one-variable flag are set; the results go to the

@@ -1,10 +1,10 @@
 // Round(, R>P(, P>R( and the row operations.
+#include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/eval/arg_functions.h"
 #include "core/eval/arg_lists.h"
-#include "core/base/error.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/matrix_dispatch.h"
-#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
 #include "core/memory/error_state.h"

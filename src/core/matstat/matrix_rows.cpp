@@ -2,8 +2,8 @@
 // buffer before the matrix is copied into the result area, which the buffer overlaps.
 #include <cstring>
 
-#include "core/eval/arg_lists.h"
 #include "core/base/error.h"
+#include "core/eval/arg_lists.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/variables.h"
 #include "core/matstat/matrix_operand.h"

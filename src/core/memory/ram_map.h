@@ -12,8 +12,8 @@ using vexa::kImageSize;
 
 // Display picture: 64 rows of 12 bytes, bit 7 leftmost, 1 = dark.
 inline constexpr int kLcd = 0x0000;
-using vexa::kLcdRows;
 using vexa::kLcdRowBytes;
+using vexa::kLcdRows;
 using vexa::kLcdSize;
 
 inline constexpr int kReserved0300 = 0x0300;
@@ -177,8 +177,8 @@ inline constexpr int kPlotSteps = 0x10C1;     // number of column steps in funct
 inline constexpr int kPlotXres = 0x10C2;      // Xres of the plot
 inline constexpr int kLineCounter = 0x10C3;
 inline constexpr int kTextShadow = 0x10C4;  // 8 rows x 16 columns
-using vexa::kTextRows;
 using vexa::kTextCols;
+using vexa::kTextRows;
 inline constexpr int kOverlaySavedCursor = 0x1144;  // row, column
 inline constexpr int kOverlaySavedDisplayFlags = 0x1146;  // flag byte 4
 inline constexpr int kNotation = 0x1147;  // 0 Normal, 1 Sci, 3 Eng

@@ -18,7 +18,8 @@ ProgramServices g_services = kNone;
 }  // namespace
 
 void install_program_services(const ProgramServices& s) {
-  install_entry(g_services.enter_program_screen, s.enter_program_screen, kNone.enter_program_screen);
+  install_entry(g_services.enter_program_screen, s.enter_program_screen,
+                kNone.enter_program_screen);
   install_entry(g_services.read_input_line, s.read_input_line, kNone.read_input_line);
   install_entry(g_services.graph_input, s.graph_input, kNone.graph_input);
   install_entry(g_services.show_graph, s.show_graph, kNone.show_graph);

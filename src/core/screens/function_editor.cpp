@@ -1,18 +1,18 @@
 // The function editor: opening and closing the functions, the keys and the selection rule.
 #include "core/screens/function_editor.h"
 
-#include "core/screens/editor_keys.h"
-#include "core/screens/key_loop.h"
-#include "core/display/cursor.h"
 #include "core/base/key_codes.h"
-#include "core/display/lcd_text.h"
-#include "core/display/text_screen.h"
-#include "core/display/line_editor.h"
-#include "core/display/token_text.h"
 #include "core/base/tokens.h"
+#include "core/display/cursor.h"
+#include "core/display/lcd_text.h"
+#include "core/display/line_editor.h"
+#include "core/display/text_screen.h"
+#include "core/display/token_text.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/variables.h"
 #include "core/memory/ram.h"
+#include "core/screens/editor_keys.h"
+#include "core/screens/key_loop.h"
 
 namespace vexa {
 namespace {
