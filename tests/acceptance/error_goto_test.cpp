@@ -55,6 +55,6 @@ const Case kCases[] = {
      {{0, ":Y1=Y2"}, {1, ":Y2=2█"}}},
 };
 INSTANTIATE_TEST_SUITE_P(Functions, GotoInFunction, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

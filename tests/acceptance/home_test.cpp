@@ -67,6 +67,6 @@ const Case kCases[] = {
           {{kContext, {0}}, {kEditCursor, {0x9E, 0x0F}}, {kEntry + 126, {kTokPlus}}}),
 };
 INSTANTIATE_TEST_SUITE_P(Entries, Home, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -53,7 +53,7 @@ const Case kShiftCases[] = {
      {}, {{kEntry, {kTokT, kTokX, 0}}, {0x0303, {0x01}}}},
 };
 INSTANTIATE_TEST_SUITE_P(Shift, Keys, ::testing::ValuesIn(kShiftCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The highlight starts on ON (45); Enter presses the key it is on.
 const Case kHighlightCases[] = {
@@ -72,7 +72,7 @@ const Case kHighlightCases[] = {
     {"RightFromFourGoesToDisplay", "{Down}{Right}{Right}{Right}{Right}{Right}{Enter}{key CALC}7", {{0, "7█"}}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(Highlight, Keys, ::testing::ValuesIn(kHighlightCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The display view knows only the arrows (with Shift), "=", Enter and its three buttons.
 const Case kDisplayViewCases[] = {
@@ -86,7 +86,7 @@ const Case kDisplayViewCases[] = {
     {"ViewSwitchDuringEntryGivesTheCalculatorNothing", "1{F8}{F8}{F8}{F8}2=", {{0, "12"}, {1, right("12")}}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(DisplayView, Keys, ::testing::ValuesIn(kDisplayViewCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The arrow cluster: ◄ x 176-200, ► x 240-264 for y 25-43; ▲ y 15-25 and ▼ y 43-53 for x 200-240.
 const Case kClusterCases[] = {
@@ -106,10 +106,10 @@ const Case kPointerLimitCases[] = {
     {"CalculatorViewClickLeftOfTheFace", "2{click 2 80}=", {{0, "2⁻¹"}, {1, right(".5")}}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(PointerLimits, Keys, ::testing::ValuesIn(kPointerLimitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(ArrowCluster, Keys, ::testing::ValuesIn(kClusterCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Holding the left button on ◄: one step at the press, one 16 ticks later, then one every 2
 // ticks while the button stays down.

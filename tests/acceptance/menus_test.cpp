@@ -49,7 +49,7 @@ const Case kCases[] = {
     chosen("PrgmRunByLetter", "{key PRGM}a", {0x07, 0x59}),
 };
 INSTANTIATE_TEST_SUITE_P(Menus, MenuItem, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Program 1 (empty, no name) chosen in the erase list, then arrows.
 Case confirmation(const char* name, const std::string& arrows, uint8_t highlighted) {
@@ -70,6 +70,6 @@ const Case kConfirmationCases[] = {
     confirmation("AfterLeftAndRight", "{S-Down}{S-Left}{S-Right}", 1),
 };
 INSTANTIATE_TEST_SUITE_P(Menus, EraseConfirmation, ::testing::ValuesIn(kConfirmationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -74,6 +74,6 @@ const Case kCases[] = {
       {element(kMatrixC, 2, 2), stored_integer(1)}}},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, ProgramCommands, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

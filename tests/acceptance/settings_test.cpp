@@ -98,7 +98,7 @@ const Case kNumberCases[] = {
           {{1, right(".6666666667")}, {3, right(".67")}}),
 };
 INSTANTIATE_TEST_SUITE_P(Mode, Settings, ::testing::ValuesIn(kNumberCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 const std::string kParam = "{key MODE}{S-Down}{S-Down}{S-Down}{S-Right}={key CLEAR}";
 
@@ -154,6 +154,6 @@ const Case kEditorCases[] = {
      {}, {{0x1CC7, {0x70, 0x26, 0x11}}, {0x1CB1, {0xC7, 0x1C, 0xCA, 0x1C}}, {0x1CA7, {1, 0}}}},
 };
 INSTANTIATE_TEST_SUITE_P(Editors, Settings, ::testing::ValuesIn(kEditorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

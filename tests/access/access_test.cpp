@@ -181,7 +181,8 @@ TEST(MemoryAccess, DimensionVariablesReadTheMatrixRecords) {
   set_ram_byte(ram::kMatrixB + ram::kMatrixRows, 2);
   set_ram_byte(ram::kMatrixC + ram::kMatrixCols, 4);
   const int expected[] = {6, 6, 2, 6, 6, 4};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(variable_as_integer(tok::kArow + i), expected[i]) << i;
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(variable_as_integer(static_cast<uint8_t>(tok::kArow + i)), expected[i]) << i;
   store_decimal_real(ram::kDimX, "37");
   EXPECT_EQ(variable_as_integer(tok::kDimX), 37);
 }

@@ -134,7 +134,7 @@ const TextCase kTextCases[] = {
     {"FunctionModeFunctions", kFunctionMode + "{F1}{S-Down}{S-Down}", {{0, ":Y1⊜X²"}, {1, ":Y2="}, {3, ":Y4="}}},
 };
 INSTANTIATE_TEST_SUITE_P(GoldenFile, GoldenText, ::testing::ValuesIn(kTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The inverted labels of an LCD text row, blocks of inverted blanks (the MODE cursor) left
 // out, separated by "|".

@@ -210,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         BudgetCase{"NoBudget", run_program_one(kCountTo300), 0, false, 300},
         BudgetCase{"LoopLongerThanTheBudget", run_program_one(kCountTo300), 300, true, 0},
         BudgetCase{"LoopWithinTheBudget", run_program_one(kCountTo300), 5000, false, 300},
-        BudgetCase{"PausesRestartTheCount",
-                   run_program_one(kCountPauses) + std::string(40, '='), 100, false, 41}),
-    [](const ::testing::TestParamInfo<BudgetCase>& info) { return std::string(info.param.name); });
+        BudgetCase{"PausesRestartTheCount", run_program_one(kCountPauses) + std::string(40, '='),
+                   100, false, 41}),
+    [](const ::testing::TestParamInfo<BudgetCase>& param_info) {
+      return std::string(param_info.param.name);
+    });

@@ -74,8 +74,9 @@ TEST_P(BadFrequencies, StopOneVarAndLeaveTheData) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneVar, BadFrequencies,
-                         ::testing::Values(FrequencyCase{"Fraction", "2.5"}, FrequencyCase{"Negative", "-1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(FrequencyCase{"Fraction", "2.5"},
+                                           FrequencyCase{"Negative", "-1"}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // (1, 0), (2, 1), (4, 1): N = 2, Sumx = 6, Sumx^2 = 20, Dx = 2 x 20 - 36 = 4, sigma x = 1,
 // Sx = sqrt 2.
@@ -134,7 +135,10 @@ TEST_P(Sorts, MoveWholePairsAndKeepEqualKeysInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Data, Sorts,
-    ::testing::Values(SortCase{"ByX", {{"3", "30"}, {"1", "10"}, {"2", "20"}}, false, {{"1", "10"}, {"2", "20"}, {"3", "30"}}},
+    ::testing::Values(SortCase{"ByX",
+                               {{"3", "30"}, {"1", "10"}, {"2", "20"}},
+                               false,
+                               {{"1", "10"}, {"2", "20"}, {"3", "30"}}},
                       SortCase{"EqualXKeepTheirOrder",
                                {{"2", "1"}, {"1", "5"}, {"2", "2"}, {"1", "6"}},
                                false,
@@ -143,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"5", "2"}, {"6", "1"}, {"7", "2"}, {"8", "1"}},
                                true,
                                {{"6", "1"}, {"8", "1"}, {"5", "2"}, {"7", "2"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(StatisticsKeys, ClrStatEmptiesTheData) {
   Bytes ram = ram_after(enter_data(kLine) + kLinReg + kEnter + kClrStat + kEnter);
@@ -298,11 +302,12 @@ TEST_P(HistErrors, OpenTheErrorMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bad, HistErrors,
-    ::testing::Values(HistError{"XsclZero", {"0", "10", "0"}, {{"1", "1"}}, 0x96},
-                      HistError{"ThirtySevenBars", {"0", "36.5", "1"}, {{"1", "1"}}, 0x96},
-                      HistError{"NoData", {"0", "10", "1"}, {}, 0x98},
-                      HistError{"FractionalFrequency", {"0", "10", "1"}, {{"1", "1"}, {"2", "2.5"}}, 0x98}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        HistError{"XsclZero", {"0", "10", "0"}, {{"1", "1"}}, 0x96},
+        HistError{"ThirtySevenBars", {"0", "36.5", "1"}, {{"1", "1"}}, 0x96},
+        HistError{"NoData", {"0", "10", "1"}, {}, 0x98},
+        HistError{"FractionalFrequency", {"0", "10", "1"}, {{"1", "1"}, {"2", "2.5"}}, 0x98}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Plots, ThirtySixBarsAreDrawn) {
   Bytes ram = ram_after(set_range({"0", "36", "1"}) + enter_data({{"1", "1"}}) + kHist + kEnter);

@@ -128,6 +128,8 @@ TEST_P(ExitSignals, EndThroughTheShutdownWithTheMemorySaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, ExitSignals, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
 
 }  // namespace

@@ -53,7 +53,7 @@ struct Gap {
 bool tokens_valid(const Image& m, int from, int to, Gap gap = {}) {
   for (int off = from; off < to; ++off) {
     if (off >= gap.from && off < gap.to) continue;
-    if (!tok::is_token(m.byte(off))) return false;
+    if (!tok::is_token(static_cast<uint8_t>(m.byte(off)))) return false;
   }
   return true;
 }
