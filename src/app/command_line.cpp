@@ -2,9 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
+#include "pc/pc.h"
 #include "shell/memory_file.h"
 
 namespace vexa {
@@ -14,6 +17,7 @@ constexpr const char* kBothHosts = "Options of both hosts";
 constexpr const char* kHeadlessHost = "Options of the headless host";
 constexpr const char* kUtilities = "Subcommands (the utilities; no emulator runs)";
 constexpr const char* kEndOfOptions = "--";
+constexpr const char* kVersionText = "vexa 1.1\n";
 constexpr int kColumnWidth = 34;
 constexpr size_t kLineWidth = 90;
 
@@ -29,14 +33,16 @@ constexpr const char* kUsage =
     "  /S, \\S                          slower mouse\n";
 
 constexpr const char* kFooter =
-    "Keys in the window: F1-F5 Y= RANGE ZOOM TRACE GRAPH, F6 2nd, F7 ALPHA, F8 DISPLAY,\n"
-    "F9 UTILS, F10 EXIT, Esc ON, Shift+arrows the calculator's arrows, arrows and Enter the\n"
-    "key highlight, digits, operators and letters as typed; Ctrl+C copies the last result\n"
+    "Keys in the window: = is ENTER (type 2+3= to add); Enter presses the highlighted key.\n"
+    "F1-F5 Y= RANGE ZOOM TRACE GRAPH, F6 2nd, F7 ALPHA, F8 DISPLAY, F9 UTILS, F10 EXIT,\n"
+    "Esc ON, Shift+arrows the calculator's arrows, arrows move the key highlight, digits,\n"
+    "operators and letters as typed; Ctrl+C copies the last result\n"
     "as text, Ctrl+V types the clipboard's text as keys (Esc stops it); F11 full screen;\n"
     "F12 saves the screen as vexa-0001.png (the next free number) in the current folder,\n"
     "Shift+F12 the LCD alone at 4x.\n"
     "\n"
-    "Files: VEXA.MEM in the current folder (or --memory FILE) holds the calculator's memory,\n"
+    "Files: VEXA.MEM in the current folder (or --memory FILE; with --data-folder the folder\n"
+    "is $XDG_DATA_HOME/vexa, as the menu entry starts vexa) holds the calculator's memory,\n"
     "read at start and written at exit through VEXA.$$$; a memory file found but not\n"
     "loaded is kept as VEXA.BK1 (older ones as VEXA.BK2 to VEXA.BK9), beside it. The\n"
     "printer's bytes are appended to VEXA.PRN (or --printer FILE); the utility screen\n"
@@ -91,7 +97,7 @@ struct Parser {
   CLI::App app{"", "vexa"};
   std::vector<std::string> faults;
   std::string printer_status;
-  std::vector<long> printer_faults;
+  std::vector<std::string> printer_faults;
   std::vector<std::string> render_args, prg2txt_args, txt2prg_args;
 
   explicit Parser(CommandLine* line) {
@@ -99,15 +105,25 @@ struct Parser {
     app.allow_extras();
     app.footer(kFooter);
     app.get_help_ptr()->group(kBothHosts)->description("this text");
+    app.set_version_flag("--version", kVersionText, "the version")->group(kBothHosts);
     app.add_option("--memory", line->memory_file,
                    "the memory file (default VEXA.MEM in the current folder); its backups "
                    "and temporary file go beside it")
         ->type_name("FILE")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
         ->group(kBothHosts);
+    app.add_flag("--data-folder", line->data_folder,
+                   "work in the user's data folder, $XDG_DATA_HOME/vexa (~/.local/share/vexa), "
+                   "made if missing, in place of the current folder: the memory file, "
+                   "screenshots and every other file go there (the menu entry starts vexa so)")
+        ->group(kBothHosts);
     app.add_flag("--no-mouse", line->no_mouse, "run without a mouse driver (keyboard only)")
         ->group(kBothHosts);
     app.add_flag("--headless", line->headless, "run without a window, from a key script")
+        ->group(kBothHosts);
+    app.add_flag("--terminal", line->terminal,
+                 "run in this terminal (for SSH and consoles): the LCD in block characters, "
+                 "the keys as in the window; see the terminal keys below")
         ->group(kBothHosts);
     app.add_option("--printer", line->printer.file,
                    "bytes sent to the printer are appended to FILE (default VEXA.PRN in the "
@@ -190,6 +206,9 @@ int parse_command_line(int argc, const char* const* argv, CommandLine* line) {
   } catch (const CLI::CallForHelp&) {
     std::fputs(help_text().c_str(), stdout);
     return 0;
+  } catch (const CLI::CallForVersion&) {
+    std::fputs(kVersionText, stdout);
+    return 0;
   } catch (const CLI::ParseError& e) {
     // A subcommand's missing or extra argument names the subcommand.
     for (const CLI::App* sub : p.app.get_subcommands())
@@ -203,11 +222,14 @@ int parse_command_line(int argc, const char* const* argv, CommandLine* line) {
     if (line->script.empty()) return usage_error("--script needs a file name");
     line->headless = true;
   }
+  if (line->terminal && line->headless)
+    return usage_error("--terminal does not go with --headless or --script");
   for (const std::string& text : p.faults) {
     headless::DiskFault fault;
     if (!headless::parse_disk_fault(text, &fault))
-      return usage_error("--disk-fault needs OP:N:CODE, OP:N:CODE:device or write:N:full, not \"" +
-                         text + "\"");
+      return usage_error("--disk-fault needs OP:N:CODE, OP:N:CODE:device or write:N:full (CODE " +
+                         std::string("0-") + std::to_string(pc::kLastCriticalErrorCode) +
+                         "), not \"" + text + "\"");
     line->faults.push_back(fault);
   }
   if (line->printer.file.empty()) return usage_error("--printer needs a file name");
@@ -215,8 +237,12 @@ int parse_command_line(int argc, const char* const* argv, CommandLine* line) {
       !posix::parse_printer_status(p.printer_status, &line->printer.status))
     return usage_error("--printer-status needs two hexadecimal digits, not \"" +
                        p.printer_status + "\"");
-  for (long n : p.printer_faults) {
-    if (n < 1) return usage_error("--printer-fault needs a byte number from 1");
+  for (const std::string& text : p.printer_faults) {
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || errno == ERANGE || n < 1)
+      return usage_error("--printer-fault needs a byte number from 1, not \"" + text + "\"");
     line->printer.faults.push_back(n);
   }
   // Plain arguments go to the program; an option of ours that is unknown is a mistake. After

@@ -13,7 +13,9 @@ enum class Subcommand { kNone, kRenderPrint, kPrg2Txt, kTxt2Prg };
 
 struct CommandLine {
   bool headless = false;  // --headless, or implied by --script
+  bool terminal = false;  // --terminal
   bool no_mouse = false;
+  bool data_folder = false;  // --data-folder: work in the user's data folder
   std::string script;  // empty: none given
   std::string memory_file;
   posix::PrinterOptions printer;
@@ -24,6 +26,7 @@ struct CommandLine {
   std::vector<std::string> subcommand_args;
 };
 
+inline constexpr int kFailureStatus = 1;
 inline constexpr int kUsageStatus = 2;
 
 // Parses the arguments into *line. Returns -1 when the program should go on, or the exit

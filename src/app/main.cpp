@@ -1,12 +1,18 @@
 // The vexa executable: the command line chooses a utility or the host; the plain arguments go
 // to the program, which reads the DOS switches among them and ignores the rest.
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/utility_commands.h"
 #include "hosts/headless/run_headless.h"
+#include "hosts/terminal/run_terminal.h"
+#include "shell/memory_file.h"
 #include "shell/startup.h"
 #include "utilities/clipboard_text.h"
 #include "utilities/utility_screen.h"
@@ -36,6 +42,23 @@ int main(int argc, char** argv) {
   const int done = vexa::parse_command_line(argc, argv, &line);
   if (done >= 0) return done;
   if (line.subcommand != vexa::Subcommand::kNone) return run_subcommand(line);
+  if (line.data_folder) {
+    // The files named on the command line stay where they were named; those the program
+    // names itself go to the data folder.
+    auto from_here = [](std::string* name) {
+      std::error_code ec;
+      const std::filesystem::path p = std::filesystem::absolute(*name, ec);
+      if (!ec) *name = p.string();
+    };
+    if (line.memory_file != vexa::kMemoryFileName) from_here(&line.memory_file);
+    if (line.printer.file != vexa::posix::kDefaultPrinterFile) from_here(&line.printer.file);
+    if (!line.script.empty() && line.script != "-") from_here(&line.script);
+    std::string error;
+    if (!vexa::enter_data_folder(&error)) {
+      std::fprintf(stderr, "vexa: %s\n", error.c_str());
+      return vexa::kFailureStatus;
+    }
+  }
 
   std::vector<const char*> program_args = {argv[0]};
   for (const std::string& a : line.program_args) program_args.push_back(a.c_str());
@@ -49,8 +72,15 @@ int main(int argc, char** argv) {
     return vexa::run_program(n, program_args.data(), line.memory_file);
   };
 
+  if (line.terminal) return vexa::terminal::run_terminal(line.no_mouse, line.printer, program);
 #ifdef VEXA_WINDOW_HOST
-  if (!line.headless) return vexa::sdl::run_sdl(line.no_mouse, line.printer, program);
+  if (!line.headless) {
+    // The title names the memory file, so that two windows can be told apart.
+    std::error_code ec;
+    const std::filesystem::path memory = std::filesystem::absolute(line.memory_file, ec);
+    return vexa::sdl::run_sdl(line.no_mouse, line.printer, ec ? line.memory_file : memory.string(),
+                              program);
+  }
 #endif
   // Without a window host the emulator runs headless, its script on standard input.
   using namespace vexa::headless;
@@ -59,6 +89,11 @@ int main(int argc, char** argv) {
   options.faults = line.faults;
   options.printer = line.printer;
   const std::string script = line.script.empty() ? "-" : line.script;
+  // Read from a terminal, the script is what the user types next; without a word the program
+  // would seem to hang.
+  if (script == "-" && isatty(STDIN_FILENO))
+    std::fputs("vexa: reading the key script from the terminal (its syntax: man vexa); Ctrl+D ends it\n",
+               stderr);
   std::string error;
   if (!load_script(script, &options.script, &error)) {
     std::fprintf(stderr, "vexa: %s\n", error.c_str());

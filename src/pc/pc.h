@@ -50,9 +50,10 @@ using TickHandler = void (*)();
 using MouseEventHandler = void (*)(int events, int x, int y);
 
 // A DOS critical error as the failing file call reports it.
+inline constexpr int kLastCriticalErrorCode = 12;
 struct CriticalError {
   uint16_t device_word;  // bit 15 clear: disk (block device) error
-  uint8_t code;          // 0-12
+  uint8_t code;          // 0 to kLastCriticalErrorCode
 };
 using CriticalErrorHandler = void (*)(const CriticalError&);
 
@@ -101,6 +102,9 @@ class Pc {
   // one gives empty text and keeps nothing.
   virtual std::string clipboard_text() { return {}; }
   virtual void set_clipboard_text(const std::string&) {}
+  // A short message for the user beside the picture (the window's title, for a few seconds):
+  // where a paste stopped and why. A PC without a place for it drops it.
+  virtual void show_note(const std::string&) {}
 
   // Mouse driver.
   virtual bool mouse_installed() = 0;   // a driver is present

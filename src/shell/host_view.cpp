@@ -1,9 +1,13 @@
 #include "shell/host_view.h"
 
 #include "core/access/image.h"
+#include "core/access/key_wait.h"
 #include "core/base/chars.h"
+#include "core/base/flags.h"
 #include "core/base/hook.h"
+#include "shell/face_font.h"
 #include "shell/key_map.h"
+#include "shell/key_table.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
 
@@ -11,7 +15,92 @@ namespace vexa::host_view {
 namespace {
 constexpr const char* kUnknownChar = "\u00B7";
 static_assert(kLcdWidth == kLcdRowBytes * 8 && kLcdHeight == kLcdRows);
+static_assert(kFaceColumns == kGridCols && kFaceGridKeys == kGridKeys);
+
+constexpr const char* kDisplayViewButton = "CALC";
+constexpr uint8_t kSecondBit = bit_of(flags::kSecond);
+constexpr uint8_t kAlphaBit = bit_of(flags::kAlpha);
+constexpr uint8_t kAlphaLockBit = bit_of(flags::kAlphaLock);
+
+// The face font's characters beyond ASCII as UTF-8.
+struct FaceChar {
+  char face;
+  const char* utf8;
+};
+constexpr FaceChar kFaceChars[] = {
+    {kFaceInverse, "\u207B\u00B9"}, {kFaceSquare, "\u00B2"}, {kFacePi, "\u03C0"},
+    {kFaceRoot, "\u221A"},          {kFaceTheta, "\u03B8"},  {kFaceDivide, "\u00F7"},
+    {kFaceTimes, "\u00D7"},         {kFaceMinus, "\u2212"},  {kFaceNegative, "\u207B"},
+    {kFaceStore, "\u25B8"},         {kFaceSuperX, "\u02E3"},
+};
+
+// The arrow keys carry pictures, not legends, on the face.
+struct ArrowLegend {
+  int position;
+  const char* utf8;
+};
+constexpr ArrowLegend kArrowLegends[] = {
+    {kKeyPosLeft, "\u25C4"}, {kKeyPosUp, "\u25B2"}, {kKeyPosDown, "\u25BC"}, {kKeyPosRight, "\u25BA"}};
+
+std::string face_text_utf8(const char* text) {
+  std::string out;
+  for (const char* p = text; *p; ++p) {
+    const char* special = nullptr;
+    for (const FaceChar& f : kFaceChars)
+      if (f.face == *p) special = f.utf8;
+    if (special)
+      out += special;
+    else
+      out += *p;
+  }
+  return out;
+}
+
+std::string legend_of(View view, int pos) {
+  if (view == View::kDisplay && pos == kKeyPosDisplay) return kDisplayViewButton;
+  for (const ArrowLegend& a : kArrowLegends)
+    if (a.position == pos) return a.utf8;
+  return face_text_utf8(kKeyTable[pos].legend);
+}
+
 }  // namespace
+
+ShownView shown_view() {
+  switch (g_shell.current_view) {
+    case View::kCalculator: return ShownView::kCalculator;
+    case View::kDisplay: return ShownView::kDisplay;
+    case View::kNone: break;
+  }
+  return ShownView::kNone;
+}
+
+std::vector<FaceKey> face_keys() {
+  std::vector<FaceKey> keys;
+  const View view = g_shell.current_view;
+  for (int pos = 0; pos < kKeyPositions; ++pos) {
+    int x0, y0, x1, y1;
+    if (!key_rectangle(view, pos, &x0, &y0, &x1, &y1)) continue;
+    keys.push_back({pos, legend_of(view, pos), face_text_utf8(kKeyTable[pos].second_legend),
+                    face_text_utf8(kKeyTable[pos].alpha_legend), (x0 + x1) / 2, (y0 + y1) / 2});
+  }
+  return keys;
+}
+
+int key_highlight() { return g_shell.key_highlight; }
+
+Indicators indicators() {
+  // During a key wait the key service works on its copy of the shift flags.
+  const uint8_t shift = g_shell.core_running ? key_flag_bytes().shift : g_shell.shift_flags_copy;
+  Indicators i;
+  i.second = shift & kSecondBit;
+  i.alpha = shift & kAlphaBit;
+  i.alpha_lock = shift & kAlphaLockBit;
+  i.insert = insert_mode();
+  i.busy = calculator_busy();
+  return i;
+}
+
+bool reverse_video() { return g_shell.reverse_video; }
 
 bool face_key_centre(const std::string& name, int* x, int* y) {
   View view = g_shell.current_view;

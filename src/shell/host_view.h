@@ -19,6 +19,8 @@ std::vector<uint8_t> ram_image();
 inline constexpr int kLcdWidth = 96;
 inline constexpr int kLcdHeight = 64;
 bool lcd_pixel(int x, int y);
+// The program runs in reverse video (/R): the screen shows a dark LCD pixel white.
+bool reverse_video();
 
 // UTF-8 for one calculator character code, as scripts see it.
 std::string calculator_char_utf8(uint8_t code);
@@ -26,6 +28,39 @@ std::string calculator_char_utf8(uint8_t code);
 std::string text_shadow_lines(const uint8_t* shadow);
 // The calculator's text shadow now, in that form.
 std::string calculator_text();
+
+// The view the shell shows on the graphics screen; kNone while it draws a face.
+enum class ShownView { kNone, kCalculator, kDisplay };
+ShownView shown_view();
+
+// A key or button the current view shows: its key position (0-49 the calculator's keys, row
+// by row in kFaceColumns columns; 50-52 the buttons), its legends in UTF-8 (the arrows as
+// arrow characters) and the centre of its inside on the 640x200 screen, where a click presses
+// it.
+inline constexpr int kFaceColumns = 5;
+inline constexpr int kFaceGridKeys = 50;
+struct FaceKey {
+  int position;
+  std::string legend;
+  std::string second_legend;  // above the key at the left, empty when none
+  std::string alpha_legend;   // above the key at the right, empty when none
+  int x, y;
+};
+std::vector<FaceKey> face_keys();
+// The key position the key highlight is on (the PC arrow keys move it, Enter presses it).
+int key_highlight();
+
+// What the calculator shows beside the LCD: the pending 2nd and ALPHA, ALPHA-lock, insert
+// mode, and the busy mark of a running computation.
+struct Indicators {
+  bool second = false;
+  bool alpha = false;
+  bool alpha_lock = false;
+  bool insert = false;
+  bool busy = false;
+  bool operator==(const Indicators&) const = default;
+};
+Indicators indicators();
 
 // Ends the run with `status`, unwinding through the program as its shutdown does.
 [[noreturn]] void end_run(int status);

@@ -1,10 +1,15 @@
 #include "shell/paste.h"
 
+#include <algorithm>
+
+#include "core/access/key_wait.h"
 #include "core/base/flags.h"
 #include "core/base/tokens.h"
+#include "pc/pc.h"
 #include "shell/console.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
+#include "shell/matrix_paste.h"
 #include "shell/shell_state.h"
 
 namespace vexa {
@@ -15,12 +20,17 @@ constexpr uint8_t kShiftAlpha = bit_of(flags::kAlpha);
 constexpr uint8_t kShiftAll = kShift2nd | kShiftAlpha | bit_of(flags::kAlphaLock);
 constexpr int kSecondBlock = 1, kAlphaBlock = 2;
 constexpr int kBlocks = 3;
+constexpr const char* kStopNote = "paste stopped at ";
+constexpr const char* kNotTyped = ": a menu choice, which no key types";
+constexpr const char* kMatrixOutsideEditor =
+    "the start: a matrix pastes into the matrix editor (MATRX, EDIT), at its dimensions";
 
 struct Paste {
   uint8_t tokens[kPasteCapacity];
   int count = 0;
   int next = 0;
-  bool stopped_short = false;  // the bell when the typed part is done
+  bool stopped_short = false;  // the bell and the note when the typed part is done
+  std::string stop;            // where the paste stopped and why
 };
 Paste g_paste;
 PasteReader g_reader = nullptr;
@@ -52,21 +62,39 @@ bool key_for_token(uint8_t token, int* pos, int* block) {
 void start_paste(const std::string& text) {
   stop_paste();
   if (!g_reader) return;
-  bool complete = true;
-  int n = g_reader(text, g_paste.tokens, kPasteCapacity, &complete);
-  if (n < 0) n = 0;
+  std::string keys = text;
+  if (matrix_entries(text, &keys) &&
+      !matrix_editor_at_row_count()) {
+    g_paste.stopped_short = true;
+    g_paste.stop = kMatrixOutsideEditor;
+    return;
+  }
+  std::vector<PastedToken> read;
+  std::string stop;
+  g_reader(keys, kPasteCapacity, &read, &stop);
+  const int n = static_cast<int>(std::min(read.size(), static_cast<size_t>(kPasteCapacity)));
   int typed = 0;
-  while (typed < n && typeable(g_paste.tokens[typed])) ++typed;
+  while (typed < n && typeable(read[typed].token)) {
+    g_paste.tokens[typed] = read[typed].token;
+    ++typed;
+  }
+  if (typed < n)
+    stop = "line " + std::to_string(read[typed].line) + ", column " +
+           std::to_string(read[typed].column) + kNotTyped;
   g_paste.count = typed;
   g_paste.next = 0;
-  g_paste.stopped_short = !complete || typed < n;
+  g_paste.stopped_short = !stop.empty();
+  g_paste.stop = stop;
 }
 
 bool paste_running() { return g_paste.next < g_paste.count || g_paste.stopped_short; }
 
 int next_pasted_key() {
   if (g_paste.next >= g_paste.count) {
-    if (g_paste.stopped_short) beep();
+    if (g_paste.stopped_short) {
+      beep();
+      pc::the_pc().show_note(kStopNote + g_paste.stop);
+    }
     stop_paste();
     return -1;
   }
@@ -89,6 +117,7 @@ void stop_paste() {
   g_paste.count = 0;
   g_paste.next = 0;
   g_paste.stopped_short = false;
+  g_paste.stop.clear();
 }
 
 void reset_paste() { stop_paste(); }

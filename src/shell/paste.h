@@ -5,22 +5,33 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vexa {
 
 inline constexpr int kPasteCapacity = 4096;  // tokens of one paste
 
-// Turns text into tokens: at most `capacity` of them into `tokens`, up to the first place that
-// is no token (or the capacity); returns how many. *complete tells whether the whole text was
-// read.
-using PasteReader = int (*)(const std::string& text, uint8_t* tokens, int capacity,
-                            bool* complete);
+// A token of a pasted text and the place it was read from: line and column (in characters),
+// counted from 1.
+struct PastedToken {
+  uint8_t token;
+  int line;
+  int column;
+};
+
+// Turns text into tokens, at most `capacity` of them, up to the first place that is no token
+// (or the capacity). When it stops short of the text's end, *stop says where and why
+// ("line 1, column 3: ..."); it is left empty when the whole text was read.
+using PasteReader = void (*)(const std::string& text, int capacity,
+                             std::vector<PastedToken>* tokens, std::string* stop);
 // The reader belongs to the utilities, a layer above the shell; the program installs it before
 // it starts. Without one nothing is pasted.
 void set_paste_reader(PasteReader reader);
 
 // Starts typing `text`: its tokens up to the first that cannot be typed. The paste ends there
-// with the bell; nothing of the text after that point is typed.
+// with the bell and a note (pc::Pc::show_note) that says where and why; nothing of the text
+// after that point is typed. A matrix as Ctrl+C copies it (shell/matrix_paste.h) is typed
+// into the matrix editor.
 void start_paste(const std::string& text);
 // Tokens are left to type, or the bell of a paste that stopped short.
 bool paste_running();

@@ -12,11 +12,8 @@ namespace {
 constexpr uint8_t kEsc = 0x1B;
 constexpr uint8_t kSixLinesPerInch = '2';
 
-// ESC "2"; only the status after the "2" is tested.
-bool send_line_spacing() {
-  send_byte(kEsc);
-  return send_byte(kSixLinesPerInch) == 0;
-}
+// ESC "2". A write error on either byte stops the output: a lost ESC would print the "2".
+bool send_line_spacing() { return send_byte(kEsc) == 0 && send_byte(kSixLinesPerInch) == 0; }
 
 bool send_chars(const char* text) {
   for (const char* p = text; *p; ++p)

@@ -278,6 +278,17 @@ bool text_to_tokens(std::string_view text, std::vector<uint8_t>* tokens, size_t 
   return true;
 }
 
+size_t read_token_at(std::string_view s, uint8_t* code) {
+  if (!s.empty() && s[0] == kEscape) {
+    const int hi = s.size() > 1 ? hex_digit(s[1]) : -1;
+    const int lo = s.size() > 2 ? hex_digit(s[2]) : -1;
+    if (hi < 0 || lo < 0) return 0;
+    *code = static_cast<uint8_t>(hi << 4 | lo);
+    return kEscapeLength;
+  }
+  return longest_match(s, code);
+}
+
 std::string format_text_error(const std::string& file, const TextError& error) {
   return file + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
          error.message;

@@ -49,6 +49,10 @@ bool text_to_program(std::string_view text, TextProgram* out, TextError* error);
 bool text_to_tokens(std::string_view text, std::vector<uint8_t>* tokens, size_t limit,
                     TextError* error);
 
+// The token at the start of `s`, read as a program text reads it: the longest name that
+// matches, or "\HH"; returns how many bytes it takes (0 when neither is there).
+size_t read_token_at(std::string_view s, uint8_t* code);
+
 // "FILE:LINE:COLUMN: message".
 std::string format_text_error(const std::string& file, const TextError& error);
 

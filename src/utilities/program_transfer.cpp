@@ -29,11 +29,12 @@ auto boxed(Call call, bool* cancelled) {
   return guarded_file_call(call, ask_disk_retry, cancelled);
 }
 
-// The identifier, or 0 when the user cancels or the program editor holds the programs.
-char ask_program_identifier() {
+// The identifier, or 0 when the user cancels or the programs may not be used: an import
+// needs them free to change, an export only outside the program editor.
+char ask_program_identifier(bool to_change) {
   char id = read_identifier(true);
   if (id == 0) return 0;
-  if (editing_context() == ctx::kProgramEditor) {
+  if (to_change ? programs_held() : editing_context() == ctx::kProgramEditor) {
     show_editor_warning(EditorWarning::kAccessPrograms);
     return 0;
   }
@@ -90,7 +91,7 @@ int read_program_file(const std::string& name) {
 }  // namespace
 
 void load_program_file() {
-  char id = ask_program_identifier();
+  char id = ask_program_identifier(true);
   if (id == 0) return;
   const std::string name = utility_file_name(id, "PRG");
   clear_message_area();
@@ -126,7 +127,7 @@ void load_program_file() {
 }
 
 void save_program_file() {
-  char id = ask_program_identifier();
+  char id = ask_program_identifier(false);
   if (id == 0) return;
   const std::string name = utility_file_name(id, "PRG");
   auto saving = [] {

@@ -41,6 +41,7 @@ TEST(CommandLine, UsageErrorsAreOneLineNamingTheOption) {
       {"--printer-fault x", "--printer-fault"},
       {"--disk-fault", "--disk-fault"},
       {"--disk-fault write:0:1", "--disk-fault"},
+      {"--disk-fault write:1:13", "--disk-fault"},
       {"--script", "--script"},
       {"--headless=maybe", "--headless"},
   };
@@ -53,6 +54,38 @@ TEST(CommandLine, UsageErrorsAreOneLineNamingTheOption) {
     EXPECT_EQ(r.out, "") << c.args;
     EXPECT_FALSE(dir.exists("VEXA.MEM")) << c.args;
   }
+}
+
+// A wrong value is named with what was wanted, in the program's own words.
+TEST(CommandLine, AWrongValueSaysWhatIsWanted) {
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--printer-fault x", "vexa: --printer-fault needs a byte number from 1, not \"x\""},
+      {"--printer-fault 3x", "vexa: --printer-fault needs a byte number from 1, not \"3x\""},
+      {"--printer-fault 99999999999999999999999", "needs a byte number from 1"},
+      {"--disk-fault write:1:13", "(CODE 0-12), not \"write:1:13\""},
+  };
+  for (const Case& c : cases) {
+    RunDir dir;
+    RunResult r = dir.run("{Enter}{F10}", shell_words(c.args));
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+  }
+  // The highest code is one.
+  RunDir dir;
+  EXPECT_EQ(dir.run("{Enter}{F10}", shell_words("--disk-fault write:1:12")).status, 0);
+}
+
+TEST(CommandLine, VersionIsOneLine) {
+  RunDir dir;
+  RunResult r = dir.run("", {"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "vexa 1.1\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_FALSE(dir.exists("VEXA.MEM"));
 }
 
 TEST(CommandLine, PlainArgumentsAreIgnored) {
@@ -87,7 +120,9 @@ TEST(CommandLine, HelpNamesEveryOptionAndSubcommandAndTheHostOfEach) {
                            "--script FILE", "--disk-fault", "--printer FILE", "--printer-status HH",
                            "--printer-fault N", "VEXA.PRN",
                            "render-print FILE.PRN", "prg2txt FILE.PRG", "txt2prg FILE.TXT OUT.PRG",
-                           "Ctrl+C", "Ctrl+V", "F12", "Shift+F12", "VEXA.MEM", "VEXA.BK1"})
+                           "Ctrl+C", "Ctrl+V", "F12", "Shift+F12", "VEXA.MEM", "VEXA.BK1",
+                           "--version", "--data-folder", "$XDG_DATA_HOME/vexa",
+                           "= is ENTER", "Enter presses the highlighted key"})
     EXPECT_NE(help.find(item), std::string::npos) << item;
   const std::string both = section(help, "Options of both hosts:");
   const std::string headless = section(help, "Options of the headless host:");
@@ -96,7 +131,7 @@ TEST(CommandLine, HelpNamesEveryOptionAndSubcommandAndTheHostOfEach) {
     return group.find(std::string("\n  ") + opt) != std::string::npos;
   };
   for (const char* opt : {"--memory", "--no-mouse", "--headless", "--printer ", "--printer-status",
-                          "--printer-fault"}) {
+                          "--printer-fault", "--version", "--data-folder"}) {
     EXPECT_TRUE(lists(both, opt)) << opt;
     EXPECT_FALSE(lists(headless, opt)) << opt;
   }

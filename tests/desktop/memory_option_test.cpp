@@ -2,6 +2,7 @@
 // beside it, and the start-up and exit messages as always.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -88,4 +89,56 @@ TEST(MemoryFileNames, TheFilesBesideAMemoryFile) {
     EXPECT_EQ(vexa::memory_backup_name(3), c.backup3) << c.file;
   }
   vexa::set_memory_file(vexa::kMemoryFileName);
+}
+
+// --data-folder, as the menu entry starts vexa: the memory lives in the user's data folder,
+// made when missing, whatever folder the program was started in; without it, in the current
+// folder.
+TEST(DataFolder, TheMenuEntrysMemoryLivesInTheUsersDataFolder) {
+  RunDir dir;
+  struct Case {
+    const char* setup;   // the environment
+    const char* folder;  // where the memory must go, under the run's folder
+  };
+  const Case cases[] = {
+      {"export XDG_DATA_HOME=\"$PWD/data\";", "data/vexa"},
+      {"unset XDG_DATA_HOME; export HOME=\"$PWD/home\";", "home/.local/share/vexa"},
+      // A relative XDG_DATA_HOME is no data folder: HOME's is used.
+      {"export XDG_DATA_HOME=rel HOME=\"$PWD/home2\";", "home2/.local/share/vexa"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = dir.run(std::string(kStart) + "{paste 7->A\\n}{F10}", {"--data-folder"}, c.setup);
+    ASSERT_EQ(r.status, 0) << c.setup << r.err;
+    EXPECT_EQ(r.out, std::string(kColdStartText) + kExitText) << c.setup;
+    EXPECT_EQ(dir.read(std::string(c.folder) + "/VEXA.MEM").size(), 8192u) << c.setup;
+    EXPECT_EQ((fs::status(dir.path() / c.folder).permissions() & fs::perms::all), fs::perms::owner_all)
+        << c.setup;
+    EXPECT_FALSE(dir.exists("VEXA.MEM")) << c.setup;  // not where it was started
+    // The next start from the menu finds it; the script named on the command line is still
+    // read from where it was started, and the files the script names go to the data folder.
+    r = dir.run("{paste A*6\\n}{ram r.ram}{F10}", {"--data-folder"}, c.setup);
+    EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText) << c.setup;
+    EXPECT_EQ(shadow_row(dir.read(std::string(c.folder) + "/r.ram"), 1), "              42");
+  }
+  // From a terminal the current folder keeps the memory.
+  RunResult r = dir.run(std::string(kStart) + "{F10}", {}, "export XDG_DATA_HOME=\"$PWD/data\";");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_TRUE(dir.exists("VEXA.MEM"));
+  // A memory file named on the command line is where it was named, from where it was started.
+  r = dir.run(std::string(kStart) + "{F10}", {"--data-folder", "--memory", "mine.mem"},
+              "export XDG_DATA_HOME=\"$PWD/data\";");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(dir.exists("mine.mem"));
+  EXPECT_FALSE(dir.exists("data/vexa/mine.mem"));
+}
+
+TEST(DataFolder, AFolderThatCannotBeMadeIsOneLineAndStatusOne) {
+  RunDir dir;
+  dir.write("file", {'x'});
+  RunResult r = dir.run("{Enter}{F10}", {"--data-folder"}, "export XDG_DATA_HOME=\"$PWD/file\";");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("vexa: cannot make the data folder ", 0), 0u) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_FALSE(dir.exists("VEXA.MEM"));
 }

@@ -2,7 +2,10 @@
 // back, a break that stops a paste.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../support/lcd_reading.h"
 #include "../support/run_vexa.h"
@@ -17,7 +20,86 @@ std::string repeat(const std::string& s, int n, const std::string& between) {
   return out;
 }
 
+// The lines of standard output after the start's console text, up to the exit's.
+std::vector<std::string> printed_lines(const std::string& out) {
+  std::string body = out.substr(std::string(kColdStartText).size());
+  body = body.substr(0, body.size() - std::string(kExitText).size());
+  std::vector<std::string> lines;
+  std::istringstream in(body);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The numbers of a copied text, a real or a matrix's elements, in order.
+std::vector<double> numbers(const std::string& text) {
+  std::vector<double> out;
+  std::string t = text;
+  for (char& c : t)
+    if (c == '[' || c == ']') c = ' ';
+  std::istringstream in(t);
+  for (std::string w; in >> w;) out.push_back(std::strtod(w.c_str(), nullptr));
+  return out;
+}
+
+// The display settings, as the commands that choose them.
+constexpr const char* kModes[] = {"Norm\\nFloat", "Sci\\nFloat", "Eng\\nFloat", "Norm\\nFix 2",
+                                  "Sci\\nFix 4",  "Eng\\nFix 0", "Norm\\nFix 0"};
+constexpr const char* kNormal = "{paste Norm\\nFloat\\n}";
+
 }  // namespace
+
+// Each copied text pasted back gives the number the text shows: copied in every display
+// setting, pasted, stored, and shown again in the normal one, which shows all its digits.
+TEST(PasteRun, EveryCopiedRealPastesBackAsTheNumberItShows) {
+  const char* values[] = {"2^70",      "~5",          "1/3",          "~1.5e~3",
+                          "123456.789", "9.99e99",     "~2/3e~20",     "12345678901",
+                          "0",          "1/7e50",      "~10^~7*4",     "Pi*1000"};
+  for (const char* mode : kModes) {
+    std::string script = kStart;
+    for (const char* v : values)
+      script += std::string("{paste ") + mode + "\\n" + v + "\\n}{Ctrl-C}{clipboard}{key CLEAR}" +
+                "{Ctrl-V}{key STO}V=" + kNormal + "{paste V\\n}{Ctrl-C}{clipboard}{key CLEAR}";
+    RunDir dir;
+    RunResult r = dir.run(script + "{F10}");
+    ASSERT_EQ(r.status, 0) << mode << r.err;
+    const std::vector<std::string> lines = printed_lines(r.out);
+    ASSERT_EQ(lines.size(), 2 * std::size(values)) << mode << r.out;
+    for (size_t i = 0; i < std::size(values); ++i) {
+      const std::string& copied = lines[2 * i];
+      const std::string& pasted = lines[2 * i + 1];
+      EXPECT_EQ(numbers(pasted), numbers(copied))
+          << values[i] << " in " << mode << ": copied " << copied << ", pasted back " << pasted;
+    }
+  }
+}
+
+// A copied matrix pasted into the matrix editor of another matrix gives that matrix the
+// elements the text shows, in every display setting.
+TEST(PasteRun, EveryCopiedMatrixPastesBackIntoTheEditor) {
+  const std::string edit_a = "{key MATRX}{S-Right}12{S-Right}3{S-Down}1{S-Down}{key (-)}2.5{S-Down}"
+                             "7{S-Down}10{S-Down}0{S-Down}{key (-)}4{S-Down}{key 2nd}{key CLEAR}";
+  const char* results[] = {"(1/3)*[A]", "1e12*[A]", "~1/7e15*[A]", "Pi*[A]"};
+  for (const char* mode : kModes) {
+    std::string script = std::string(kStart) + edit_a;
+    for (const char* m : results)
+      script += std::string("{paste ") + mode + "\\n" + m + "\\n}{Ctrl-C}{clipboard}" +
+                "{key MATRX}{S-Right}2{Ctrl-V}{key 2nd}{key CLEAR}" + kNormal +
+                "{paste [B]\\n}{Ctrl-C}{clipboard}{key CLEAR}";
+    RunDir dir;
+    RunResult r = dir.run(script + "{F10}");
+    ASSERT_EQ(r.status, 0) << mode << r.err;
+    std::vector<std::string> lines = printed_lines(r.out);
+    // Each copied matrix is two lines, its rows.
+    ASSERT_EQ(lines.size(), 4 * std::size(results)) << mode << r.out;
+    for (size_t i = 0; i < std::size(results); ++i) {
+      const std::string copied = lines[4 * i] + "\n" + lines[4 * i + 1];
+      const std::string pasted = lines[4 * i + 2] + "\n" + lines[4 * i + 3];
+      EXPECT_EQ(numbers(copied).size(), 6u) << copied;
+      EXPECT_EQ(numbers(pasted), numbers(copied))
+          << results[i] << " in " << mode << ": copied\n" << copied << "\npasted back\n" << pasted;
+    }
+  }
+}
 
 TEST(PasteRun, PastedLinesAreTypedAndEntered) {
   ScriptResult r = run_keys("{paste 2+3\\n}");

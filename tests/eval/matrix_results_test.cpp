@@ -57,6 +57,15 @@ class MatrixResults : public EvalTest {
     std::memcpy(kept_, g_ram + ram::kProgramArea, 3);
     std::memcpy(kept_ + 3, g_ram + ram::stat_point_x(2), 2 * ram::kStatPointSize);
   }
+  // Programs fill all but `bytes` of the program area (the two data points take 32).
+  void leave_free(int bytes) {
+    int end = ram::kProgramAreaEnd - 2 * ram::kStatPointSize - bytes;
+    std::memset(g_ram + ram::kProgramArea, tok::kDigit7, end - ram::kProgramArea);
+    for (int w = 1; w <= ram::kProgramSlots; ++w) {
+      g_ram[ram::program_offset_word(w)] = static_cast<uint8_t>(end & 0xFF);
+      g_ram[ram::program_offset_word(w) + 1] = static_cast<uint8_t>(end >> 8);
+    }
+  }
   void expect_programs_and_data_kept() {
     EXPECT_EQ(std::memcmp(kept_, g_ram + ram::kProgramArea, 3), 0);
     EXPECT_EQ(std::memcmp(kept_ + 3, g_ram + ram::stat_point_x(2), 2 * ram::kStatPointSize), 0);
@@ -101,13 +110,7 @@ TEST_F(MatrixResults, WaitingResultsKeepTheirElements) {
 }
 
 TEST_F(MatrixResults, NoRoomToWaitIsMemoryFullAndChangesNothing) {
-  // Programs fill all but 200 bytes of the program area (the two data points take 32).
-  int end = ram::kProgramAreaEnd - 2 * ram::kStatPointSize - 200;
-  std::memset(g_ram + ram::kProgramArea, tok::kDigit7, end - ram::kProgramArea);
-  for (int w = 1; w <= ram::kProgramSlots; ++w) {
-    g_ram[ram::program_offset_word(w)] = static_cast<uint8_t>(end & 0xFF);
-    g_ram[ram::program_offset_word(w) + 1] = static_cast<uint8_t>(end >> 8);
-  }
+  leave_free(200);
   std::vector<uint8_t> before(g_ram, g_ram + ram::kImageSize);
   EXPECT_EQ(run("[A][B]+[A][C]"), err::kMemoryFull);
   EXPECT_EQ(std::memcmp(before.data() + ram::kMatrixA, g_ram + ram::kMatrixA, 3 * ram::kMatrixRecordSize), 0);
@@ -115,6 +118,53 @@ TEST_F(MatrixResults, NoRoomToWaitIsMemoryFullAndChangesNothing) {
   // A result that waits for nothing needs no room.
   ASSERT_EQ(value_of("[A][B]"), "matrix");
   EXPECT_EQ(ans_matrix(), (Grid{{"19", "22"}, {"43", "50"}}));
+}
+
+// A computed matrix that waits only while stored matrices and numbers are read stays in the
+// result area: no room is needed, with the left operand read from where the result goes. One
+// that waits while another matrix, a power or an argument list is computed needs 288 bytes.
+TEST_F(MatrixResults, OnlyAResultThatWaitsForAComputationNeedsRoom) {
+  struct RoomCase {
+    const char* text;
+    Grid ans;
+    bool needs_room;
+  };
+  const RoomCase cases[] = {
+      {"[A]+[B]+[C]", {{"7", "8"}, {"10", "14"}}, false},
+      {"[A][B][C]", {{"19", "44"}, {"43", "100"}}, false},
+      {"[A][B]-[C]", {{"18", "22"}, {"43", "48"}}, false},
+      {"[A]{'}+[B]", {{"6", "9"}, {"9", "12"}}, false},
+      {"[A]{'}[B]", {{"26", "30"}, {"38", "44"}}, false},
+      {"[A]{^2}+[B]", {{"12", "16"}, {"22", "30"}}, false},
+      {"2[A]+[B]", {{"7", "10"}, {"13", "16"}}, false},
+      {"([A]+[B])[C]", {{"6", "16"}, {"10", "24"}}, false},
+      {"[A]+[B]+2[C]", {{"8", "8"}, {"10", "16"}}, true},
+      {"[A]+[B]+[A]{'}", {{"7", "11"}, {"12", "16"}}, true},
+      // The power keeps its exponent in the result area before the product with [C] is made.
+      {"[A]+[B]+2^3[C]", {{"14", "8"}, {"10", "28"}}, true},
+      {"[A]+[B]+({cbrt}8)[C]", {{"8", "8"}, {"10", "16"}}, true},
+      // det works in the result area too.
+      {"[A]+[B]+({det}[C])[C]", {{"8", "8"}, {"10", "16"}}, true},
+      {"{Round(}[A]+[B],2)", {{"6", "8"}, {"10", "12"}}, true},
+  };
+  for (bool room : {true, false}) {
+    for (const RoomCase& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + (room ? " with room" : " without room"));
+      SetUp();
+      leave_free(room ? 300 : 287);
+      std::vector<uint8_t> before(g_ram, g_ram + ram::kImageSize);
+      if (!room && c.needs_room) {
+        EXPECT_EQ(run(c.text), err::kMemoryFull);
+      } else {
+        ASSERT_EQ(value_of(c.text), "matrix");
+        EXPECT_EQ(ans_matrix(), c.ans);
+      }
+      EXPECT_EQ(std::memcmp(before.data() + ram::kMatrixA, g_ram + ram::kMatrixA, 3 * ram::kMatrixRecordSize), 0);
+      EXPECT_EQ(std::memcmp(before.data() + ram::kProgramArea, g_ram + ram::kProgramArea,
+                            ram::kProgramAreaEnd - 2 * ram::kStatPointSize - (room ? 300 : 287) - ram::kProgramArea),
+                0);
+    }
+  }
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ TEST(Trace, PansWhenItLeavesTheScreen) {
   EXPECT_EQ(rows_of(p, 40).size(), 64u);
   EXPECT_LE(rows_of(p, 48).size(), 2u);
   EXPECT_FALSE(rows_of(p, 95).empty());
+  // Column 95 always holds the x axis; the line itself leaves the top edge at x = 10, column
+  // 87, so its last points are those of the new columns 86 (x = 9.789..., row 62) and 87.
+  EXPECT_TRUE(p.count({86, 62}));
+  EXPECT_TRUE(p.count({87, 63}));
+  EXPECT_EQ(rows_of(p, 88), (std::vector<int>{32})) << "nothing above the top edge";
 
   Bytes left = run(kYEqualsX + kTrace + times(kLeft, 49));
   EXPECT_EQ(var_text(left, tok::kXmin), "-11.68421053");

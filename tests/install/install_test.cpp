@@ -74,7 +74,7 @@ TEST_F(Installed, TheMenuEntryIsValidAndHasItsIcon) {
   const fs::path entry = prefix_ / "share" / "applications" / "vexa.desktop";
   ASSERT_TRUE(fs::exists(entry));
   const std::string text = read_text(entry);
-  EXPECT_NE(text.find("\nExec=vexa\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nExec=vexa --data-folder\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nIcon=vexa\n"), std::string::npos) << text;
   const fs::path icon = prefix_ / "share" / "icons" / "hicolor" / "256x256" / "apps" / "vexa.png";
   std::ifstream in(icon, std::ios::binary);
@@ -101,8 +101,12 @@ TEST_F(Installed, TheManualPageCoversEveryOptionSubcommandKeyAndFile) {
   const std::string shown =
       run_command("MANWIDTH=100 man -l " + quoted(page.string()) + " 2>&1", &status);
   ASSERT_EQ(status, 0) << shown;
+  // Without groff the check below would fail on the shell's "not found" instead of naming
+  // the package to install.
+  VEXA_NEED_TOOL("groff", "groff-base");
   const std::string warnings =
       run_command("groff -man -Tutf8 -ww -z " + quoted(page.string()) + " 2>&1", &status);
+  EXPECT_EQ(status, 0) << warnings;
   EXPECT_EQ(warnings, "");
   // Everything --help names.
   const std::string help = run_command(quoted((prefix_ / "bin" / "vexa").string()) + " --help", &status);
@@ -116,4 +120,25 @@ TEST_F(Installed, TheManualPageCoversEveryOptionSubcommandKeyAndFile) {
                            "F11", "F12", "Shift+F12", "VEXA.MEM", "VEXA.$$$", "VEXA.BK1",
                            "vexa-0001.png", "{paste TEXT}", "EXIT STATUS"})
     EXPECT_NE(shown.find(item), std::string::npos) << item;
+}
+
+// The install preset configures the program alone: no test and no benchmark is built.
+TEST(InstallPreset, BuildsTheProgramWithoutTestsOrBenchmarks) {
+  std::string templ = (fs::temp_directory_path() / "vexa-preset-XXXXXX").string();
+  ASSERT_NE(mkdtemp(templ.data()), nullptr);
+  const fs::path build = templ;
+  int status = -1;
+  const std::string log = run_command(quoted(VEXA_CMAKE) + " -S " + quoted(VEXA_SOURCE_DIR) +
+                                          " --preset install -B " + quoted(build.string()) + " 2>&1",
+                                      &status);
+  ASSERT_EQ(status, 0) << log;
+  const std::string targets =
+      run_command(quoted(VEXA_CMAKE) + " --build " + quoted(build.string()) + " --target help", &status);
+  ASSERT_EQ(status, 0) << targets;
+  EXPECT_NE(targets.find("... vexa\n"), std::string::npos) << targets;
+  EXPECT_NE(targets.find("... vexa_icon\n"), std::string::npos) << targets;
+  EXPECT_NE(targets.find("... install\n"), std::string::npos) << targets;
+  EXPECT_EQ(targets.find("test_"), std::string::npos) << targets;
+  EXPECT_EQ(targets.find("bench_"), std::string::npos) << targets;
+  fs::remove_all(build);
 }

@@ -9,8 +9,10 @@
 #include <X11/Xlib.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -19,6 +21,8 @@ using namespace vexa::test;
 
 constexpr Box kCalcButton{320, 5, 399, 15};
 constexpr Box kLargeLcdFrameLeft{82, 60, 85, 160};
+constexpr Box kDisplayButton = kCalcButton;  // the same button in the calculator view
+constexpr int kInsideLcdX = 420, kInsideLcdY = 90;
 
 using SdlSmoke = WindowFixture;
 
@@ -71,6 +75,69 @@ TEST_F(SdlSmoke, TypingClickingAndLeavingTheWindow) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(fs::file_size(work_ / "VEXA.MEM"), 8192u);
+}
+
+// The desktop's pointer goes wherever the user moves it, also where the emulated pointer may
+// not follow: straight down from the DISPLAY button into the LCD area, and into the window from
+// the right at the LCD's height.
+TEST_F(SdlSmoke, TheDesktopPointerIsNeverMovedOrHeld) {
+  start_vexa();
+  ASSERT_TRUE(find_and_focus()) << "no window appeared";
+  xdotool({"key", "space"});
+  xdotool({"key", "Escape"});
+  const Box on = grid_key(45);
+  ASSERT_TRUE(wait_until([&] { return highlighted(on.x0, on.y0, on.x1, on.y1); }));
+  const std::string w = std::to_string(window_);
+  XWindowAttributes a;
+  ASSERT_TRUE(XGetWindowAttributes(x_, window_, &a));
+  auto pointer = [&](int* px, int* py) {
+    ::Window root, child;
+    int rx, ry;
+    unsigned mask;
+    XQueryPointer(x_, window_, &root, &child, &rx, &ry, px, py, &mask);
+  };
+  // Each move in small steps, as a hand moves a mouse; the pointer must end where it went and
+  // stay there while the program answers the moves.
+  auto move_and_check = [&](int wx, int wy) {
+    xdotool({"mousemove", "--window", w, std::to_string(wx), std::to_string(wy)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    int px = -1, py = -1;
+    pointer(&px, &py);
+    EXPECT_EQ(px, wx) << "moved to " << wx << "," << wy;
+    EXPECT_EQ(py, wy) << "moved to " << wx << "," << wy;
+  };
+  int wx, wy;
+  for (int sy = kDisplayButton.y0; sy <= kInsideLcdY; sy += 4) {
+    to_window((kDisplayButton.x0 + kDisplayButton.x1) / 2, sy, &wx, &wy);
+    move_and_check(wx, wy);
+  }
+  to_window(kScreenW - 1, kInsideLcdY, &wx, &wy);
+  for (int beyond : {120, 80, 40}) move_and_check(a.width + beyond, wy);  // right of the window
+  for (int sx = kScreenW - 1; sx >= kInsideLcdX; sx -= 8) {
+    to_window(sx, kInsideLcdY, &wx, &wy);
+    move_and_check(wx, wy);
+  }
+  xdotool({"key", "F10"});
+  int status = -1;
+  ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
+  vexa_ = -1;
+}
+
+// A DISPLAY where no X server answers is one line of the program's own, naming it, and
+// status 1; the libraries SDL tries on the way (Wayland without a runtime folder) say nothing.
+TEST(NoDisplay, ADisplayWithoutAServerIsOneLine) {
+  int n = 400;
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+    ++n;
+  const std::string display = ":" + std::to_string(n);
+  int status = -1;
+  const std::string err = run_command("cd " + quoted(fs::temp_directory_path().string()) +
+                                          " && env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=" +
+                                          display + " " + quoted(VEXA_BINARY) + " 2>&1 >/dev/null",
+                                      &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(err, "vexa: cannot open a window (no display answers at DISPLAY=" + display +
+                     "); without a display run the headless host: vexa --headless --script FILE\n");
 }
 
 TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {

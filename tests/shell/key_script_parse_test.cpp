@@ -184,7 +184,7 @@ TEST(DiskFaultOption, Forms) {
   EXPECT_TRUE(f.full);
   ASSERT_TRUE(parse_disk_fault("write:2:3", &f));
   EXPECT_FALSE(f.full);
-  for (const char* bad : {"", "read", "read:1", "read:0:1", "read:1:-1", "read:1:256", "read:1:2:disk",
+  for (const char* bad : {"", "read", "read:1", "read:0:1", "read:1:-1", "read:1:13", "read:1:256", "read:1:2:disk",
                           "read:1:2:device:x", "seek:1:2", "read:one:2", "read:1:full", "write:1:full:device"})
     EXPECT_FALSE(parse_disk_fault(bad, &f)) << bad;
 }

@@ -45,7 +45,7 @@ TEST_F(Paste, EachTokenComesAsTheKeyThatGivesIt) {
       {"{paste sqrt 4}", {0x32, 0x14}, 36},         // 2nd x^2, then 4
       {"{paste 1->A}", {0x11, 0x1C, 0x59}, 15},     // STO, then ALPHA MATH
       {"{paste ~Ans}", {0x30, 0x57}, 48},           // (-), then 2nd (-)
-      {"{paste @ Pi}", {0x73, 0x56, 0x99}, 24},     // theta, space, 2nd ^
+      {"{paste @\"A B\"Pi}", {0x73, 0x2C, 0x59, 0x56, 0x5A, 0x2C, 0x99}, 24},  // 2nd ^ last
       {"{paste \\{x\\}(1)}", {0x84, 0x11, 0x1D}, 28},  // 2nd 0
       {"{paste Disp X}", {0xB7, 0x70}, 11},         // from the PRGM menu, then X|T
       {"{F6}{F7}{paste 7}", {0x17}, 31},            // ALPHA-lock on: still the 7
@@ -56,6 +56,66 @@ TEST_F(Paste, EachTokenComesAsTheKeyThatGivesIt) {
     EXPECT_EQ(codes(static_cast<int>(c.codes.size())), c.codes) << c.script;
     EXPECT_EQ(flag_byte(1) & kShiftBits, 0) << c.script;
     EXPECT_EQ(g_shell.key_highlight, c.highlight) << c.script;
+  }
+}
+
+// What people type and the LCD shows reads as the tokens it means, beside the program texts'
+// names.
+TEST_F(Paste, TypedAndShownSpellingsReadAsTheirTokens) {
+  struct Case {
+    const char* script;
+    std::vector<int> codes;
+  };
+  const Case cases[] = {
+      {"{paste sin(30)}", {0x38, 0x1F, 0x13, 0x10, 0x1D}},  // sin without its blank
+      {"{paste 2 + 3}", {0x12, 0x26, 0x13}},                 // blanks between tokens skipped
+      {"{paste 5 nCr 2}", {0x15, 0x2A, 0x12}},               // ... but not a name's own
+      {"{paste 2nCr3}", {0x12, 0x2A, 0x13}},
+      {"{paste 2→C}", {0x12, 0x1C, 0x5B}},
+      {"{paste −5−2}", {0x30, 0x15, 0x27, 0x12}},            // negation, then subtraction
+      {"{paste -5-2}", {0x30, 0x15, 0x27, 0x12}},
+      {"{paste (-2)*-A-B}", {0x1F, 0x30, 0x12, 0x1D, 0x28, 0x30, 0x59, 0x27, 0x5A}},
+      {"{paste 3×4÷2}", {0x13, 0x28, 0x14, 0x29, 0x12}},
+      {"{paste √4+π²+X⁻¹+X³}", {0x32, 0x14, 0x26, 0x99, 0x48, 0x26, 0x70, 0x47, 0x26, 0x70, 0x4A}},
+      {"{paste 1.5E-7}", {0x11, 0x1A, 0x15, 0x1B, 0x30, 0x17}},  // E inside a number
+      {"{paste .5E2}", {0x1A, 0x15, 0x1B, 0x12}},
+      {"{paste AE2+2E}", {0x59, 0x5D, 0x12, 0x26, 0x12, 0x5D}},  // E after a letter, or last
+      {"{paste 2EX}", {0x12, 0x5D, 0x70}},
+      {"{paste x+y*a}", {0x70, 0x26, 0x71, 0x28, 0x96}},  // x and y capitals, a the statistic
+      {"{paste 2e~3}", {0x12, 0x1B, 0x30, 0x13}},        // the program texts' own names
+      {"{paste 1|2}", {0x11, 0x12}},
+  };
+  for (const Case& c : cases) {
+    begin(c.script);
+    EXPECT_EQ(codes(static_cast<int>(c.codes.size())), c.codes) << c.script;
+    EXPECT_FALSE(paste_running()) << c.script;
+    EXPECT_EQ(pc_->bells(), 0) << c.script;
+  }
+}
+
+// Where a paste stops, the note says where and why.
+TEST_F(Paste, AStoppedPasteSaysWhereAndWhy) {
+  struct Case {
+    const char* script;
+    int keys;  // pasted keys before it stops
+    const char* note;
+  };
+  const Case cases[] = {
+      {"{paste 1+#2}", 2, "paste stopped at line 1, column 3: no token is written \"#2\""},
+      {"{paste 1\\n2→π→$$$$$$$$$$$$$$$$}", 6,
+       "paste stopped at line 2, column 5: no token is written \"$$$$$$$$$$$$...\""},
+      {"{paste 3\\nReset\\n4}", 2, "paste stopped at line 2, column 1: a menu choice, which no key types"},
+      {"{paste [ 1 2]\\n[ 3 4]}", 0,
+       "paste stopped at the start: a matrix pastes into the matrix editor (MATRX, EDIT), at its "
+       "dimensions"},
+  };
+  for (const Case& c : cases) {
+    begin(std::string(c.script) + "5");
+    codes(c.keys);
+    EXPECT_EQ(pc_->note(), "") << c.script;  // not before the typed part is done
+    EXPECT_EQ(core_wait_key(), 0x15) << c.script;
+    EXPECT_EQ(pc_->note(), c.note) << c.script;
+    EXPECT_EQ(pc_->bells(), 1) << c.script;
   }
 }
 
@@ -73,7 +133,7 @@ TEST_F(Paste, TextWithNoTokenStopsThereWithTheBell) {
   };
   const Case cases[] = {
       {"{paste 1+#2}5", {0x11, 0x26, 0x15}},
-      {"{paste sin}5", {0x15}},            // "sin" without its blank is no name: nothing half
+      {"{paste $1}5", {0x15}},             // no token at the start: nothing of it
       {"{paste 1\\F5+2}5", {0x11, 0x15}},  // the MATH key's code is no token
       {"{paste 3\\nReset\\n4}5", {0x13, 0xEC, 0x15}},  // a menu choice, not text
   };

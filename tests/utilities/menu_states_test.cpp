@@ -112,7 +112,7 @@ TEST(MenuStates, ARetryShowsThePrintingMessageAgainAndPrintsFromTheStart) {
 
 TEST(MenuStates, AWriteErrorAtEveryByteOfAReport) {
   const std::string& all = kModeBytes;
-  for (size_t k = 2; k <= all.size(); ++k) {
+  for (size_t k = 1; k <= all.size(); ++k) {
     InProcessMenu menu;
     menu.run(to_item(18) + "{Enter}{textscreen}{Esc}", {"--printer-fault", std::to_string(k)});
     EXPECT_EQ(as_text(menu.file("VEXA.PRN")), all.substr(0, k - 1)) << k;

@@ -110,15 +110,27 @@ TEST(Printer, AWriteErrorAtAnyByte) {
   for (int k : {1, 2, 3, 4, 10, n - 1, n}) {
     PrintRun r = print_item(kModeItem, "{textscreen}", {"--printer-fault", std::to_string(k)});
     ASSERT_EQ(r.screens.size(), 1u) << k;
-    if (k == 1) {
-      // The status after ESC itself is not looked at: the report goes on without it.
-      EXPECT_EQ(r.printed, all.substr(1)) << k;
-      EXPECT_EQ(message_area(r.screens[0])[0], "Use the ↑ and ↓ keys to position");
-    } else {
-      EXPECT_EQ(r.printed, all.substr(0, static_cast<size_t>(k - 1))) << k;
-      EXPECT_EQ(message_area(r.screens[0]), kPrinterErrorBox) << k;
-    }
+    // The ESC byte (k = 1) fails like any other.
+    EXPECT_EQ(r.printed, all.substr(0, static_cast<size_t>(k - 1))) << k;
+    EXPECT_EQ(message_area(r.screens[0]), kPrinterErrorBox) << k;
   }
+}
+
+TEST(Printer, AWriteErrorOnAnEscByteStopsTheReportAndRetryPrintsItWhole) {
+  // The Y= list after a reset sends ESC "2" before each of its five lines.
+  const std::string all = kEsc2 + "Y = :\r\n Y1 = " + kEsc2 + "\r\n Y2 = " + kEsc2 + "\r\n Y3 = " + kEsc2 +
+                          "\r\n Y4 = " + kEsc2 + "\r\n\r\n";
+  int escapes = 0;
+  for (size_t at = all.find('\x1b'); at != std::string::npos; at = all.find('\x1b', at + 1), ++escapes) {
+    const std::string fault = std::to_string(at + 1);
+    PrintRun r = print_item(1, "{textscreen}", {"--printer-fault", fault});
+    ASSERT_EQ(r.screens.size(), 1u) << fault;
+    EXPECT_EQ(message_area(r.screens[0]), kPrinterErrorBox) << fault;
+    EXPECT_EQ(r.printed, all.substr(0, at)) << fault;
+    r = print_item(1, "{Enter}", {"--printer-fault", fault});
+    EXPECT_EQ(r.printed, all.substr(0, at) + all) << fault;
+  }
+  EXPECT_EQ(escapes, 5);
 }
 
 TEST(Printer, BytesAreAppendedToThePrinterFile) {

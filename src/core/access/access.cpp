@@ -39,6 +39,12 @@ int count_of(uint8_t code, int max) {
   return std::clamp(n, 0, max);
 }
 
+// The current context, or the one below when a menu is open over it.
+int screen_under_menu() {
+  int context = ram_byte(ram::kContext);
+  return context == ctx::kMenu ? ram_byte(ram::kPrevContext) : context;
+}
+
 }  // namespace
 
 StoredProgram stored_program(int slot) {
@@ -96,11 +102,16 @@ StatResults stat_results() {
 }
 
 int editing_context() {
-  int context = ram_byte(ram::kContext);
-  if (context == ctx::kMenu) context = ram_byte(ram::kPrevContext);
-  // A program waiting for Input or at a Pause is reading the program area as it stands.
-  if (context == ctx::kProgramInput) return ctx::kProgramEditor;
+  int context = screen_under_menu();
   return (context == ctx::kProgramEditor || context == ctx::kFunctionEditor) ? context : 0;
+}
+
+bool programs_held() {
+  int context = screen_under_menu();
+  if (context == ctx::kProgramEditor || context == ctx::kProgramInput) return true;
+  if (context != ctx::kErrorMenu || !(ram_byte(ram::kLastError) & err::kProgramPositionBit)) return false;
+  int pos = ram_word(ram::kParsePtr);
+  return pos >= ram::kProgramArea && pos < ram::kProgramAreaEnd;
 }
 
 }  // namespace vexa

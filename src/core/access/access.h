@@ -43,9 +43,12 @@ enum class StatResults { kNotValid, kOneVariable, kTwoVariable };
 // Which results the last statistics computation left.
 StatResults stat_results();
 
-// ctx::kProgramEditor while the program editor is active or a program runs (waiting for
-// Input or at a Pause), ctx::kFunctionEditor while the Y= editor is (directly or under a
-// menu), otherwise 0.
+// ctx::kProgramEditor while the program editor is active, ctx::kFunctionEditor while the Y=
+// editor is (directly or under a menu), otherwise 0.
 int editing_context();
+// True while the programs may be read but not replaced: the program editor is active, a
+// program runs (waiting for Input or at a Pause), or the error menu offers to go to an error
+// position inside a program (an import would move the program under that position).
+bool programs_held();
 
 }  // namespace vexa

@@ -60,6 +60,7 @@ void install_core_modules() {
   programs::install_program_services({
       .enter_program_screen = enter_program_screen,
       .read_input_line = read_program_input,
+      .answer_failed = read_failed_answer,
       .graph_input = graph_input_wait,
       .show_graph = graph::show_graph,
   });

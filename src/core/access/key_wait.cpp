@@ -1,7 +1,9 @@
 #include "core/access/key_wait.h"
 
+#include "core/base/contexts.h"
 #include "core/display/cursor.h"
 #include "core/memory/ram.h"
+#include "core/screens/matrix_editor.h"
 
 namespace vexa {
 namespace {
@@ -47,6 +49,12 @@ bool blink_cursor() {
 }
 
 bool calculator_busy() { return flag(flags::kBusy); }
+
+bool insert_mode() { return flag(flags::kInsertMode); }
+
+bool matrix_editor_at_row_count() {
+  return ram_byte(ram::kContext) == ctx::kMatrixEditor && matrix_editor_on_row_count();
+}
 
 void redraw_busy_mark() { draw_busy_mark(); }
 

@@ -31,6 +31,11 @@ void show_cursor();
 bool blink_cursor();
 // True while the calculator shows its busy mark (it is computing).
 bool calculator_busy();
+// True while typing inserts (flags::kInsertMode).
+bool insert_mode();
+// True while the matrix editor is on the row count of a matrix's dimensions, where a digit
+// sets the rows.
+bool matrix_editor_at_row_count();
 // Draws the busy mark again (it blinks while the calculator computes).
 void redraw_busy_mark();
 

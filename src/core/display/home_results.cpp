@@ -105,46 +105,54 @@ int total_width() { return ram_byte(kTotalWidth); }
 // The most negative offset: the row's end just fits in columns 1-14.
 int min_offset() { return total_width() > kInnerCols ? kInnerCols - total_width() : 0; }
 
-// Draws matrix row r at text row `row`; with the offset o, text column c shows row position
-// c - o, where position 0 is the opening bracket and positions 1 .. total the elements.
-void draw_matrix_row(int r, int row) {
-  int o = offset();
-  int total = total_width();
-  lcd_set_cursor(row, 0);
-  lcd_put_char(o < 0 ? ch::kContinued : ch::kMatrixOpen);
-  // Each text column 1-14 shows one character of the row, or a blank past its end.
+// The 16 cells of matrix row r at offset o: text column c shows row position c - o, where
+// position 0 is the opening bracket and positions 1 .. total the elements (each after its
+// blank); the closing bracket follows the last element, or column 15 shows that the row
+// continues.
+void matrix_row_cells(int r, int o, uint8_t* cells) {
+  for (int col = 0; col < kTextCols; ++col) cells[col] = ch::kBlank;
+  cells[0] = o < 0 ? ch::kContinued : ch::kMatrixOpen;
   int pos = 1;  // row position of the next element's blank
-  int screen_first = kFirstInnerCol - o;
-  int screen_last = kLastInnerCol - o;
   for (int c = 1; c <= shown_cols(); ++c) {
     int width = ram_byte(kColumnWidths + c - 1);
     int p = format_at(shown_element(r, c), kElementWidth);
     int len = formatted_length(p);
     for (int i = 0; i < width; ++i, ++pos) {
-      if (pos < screen_first || pos > screen_last) continue;
-      uint8_t code = ch::kBlank;
-      if (i >= 1 && i - 1 < len) code = ram_byte(p + i - 1) & ch::kCodeMask;
-      lcd_set_cursor(row, pos + o);
-      lcd_draw_char(code);
+      int col = pos + o;
+      if (col >= kFirstInnerCol && col <= kLastInnerCol && i >= 1 && i - 1 < len)
+        cells[col] = ram_byte(p + i - 1) & ch::kCodeMask;
     }
   }
-  int end_col = total + o + 1;  // text column of the closing bracket
-  for (int col = total + o + 1; col <= kLastInnerCol; ++col) {
-    if (col < kFirstInnerCol) continue;
+  int end_col = total_width() + o + 1;
+  if (end_col <= kTextCols - 1)
+    cells[end_col] = ch::kMatrixClose;
+  else
+    cells[kTextCols - 1] = ch::kContinued;
+}
+
+void draw_matrix_row(int r, int row) {
+  uint8_t cells[kTextCols];
+  matrix_row_cells(r, offset(), cells);
+  for (int col = 0; col < kTextCols; ++col) {
     lcd_set_cursor(row, col);
-    lcd_draw_char(ch::kBlank);
+    lcd_draw_char(cells[col]);
   }
-  if (end_col <= kTextCols - 1) {
-    lcd_set_cursor(row, end_col);
-    lcd_draw_char(ch::kMatrixClose);
-    for (int col = end_col + 1; col < kTextCols; ++col) {
-      lcd_set_cursor(row, col);
-      lcd_draw_char(ch::kBlank);
-    }
-  } else {
-    lcd_set_cursor(row, kTextCols - 1);
-    lcd_draw_char(ch::kContinued);
+}
+
+// The rows just above the cursor show the matrix as measured at offset o (those rows that are
+// still on the screen, at least one).
+bool rows_show(int o) {
+  int first = lcd_row() - shown_rows();
+  if (first + shown_rows() <= 0) return false;
+  uint8_t cells[kTextCols];
+  for (int r = 1; r <= shown_rows(); ++r) {
+    int row = first + r - 1;
+    if (row < 0) continue;
+    matrix_row_cells(r, o, cells);
+    for (int col = 0; col < kTextCols; ++col)
+      if (lcd_shadow(row, col) != cells[col]) return false;
   }
+  return true;
 }
 
 void put_stat_line(uint8_t token) {
@@ -199,10 +207,22 @@ void forget_matrix_result() {
 }
 
 bool scroll_matrix_result(int direction) {
-  if (!ans_valid() || !ans_shown()) return false;
+  if (!ans_valid()) return false;
+  bool kept = ans_shown();
   measure_ans();
+  // The display state shares its bytes with the graph's points and the editors' temporaries,
+  // so another screen may have overwritten it while the home screen was away: the kept offset
+  // counts only while the rows above the cursor show Ans at it; otherwise it is found again
+  // from those rows, if they show Ans at all.
   int o = offset();
-  if (o > 0 || o < min_offset()) o = 0;
+  if (!kept || o > 0 || o < min_offset() || !rows_show(o)) {
+    for (o = 0; o >= min_offset() && !rows_show(o); --o) {
+    }
+    if (o < min_offset()) {
+      forget_matrix_result();
+      return false;
+    }
+  }
   int next = o - direction;
   if (next > 0 || next < min_offset()) return false;
   set_ram_byte(kOffset, static_cast<uint8_t>(next));

@@ -62,8 +62,9 @@ void deliver_arguments(uint8_t code) {
   int missing = comma_count();
   if (missing != 0 && !(kind.may_omit_last && missing == 1)) raise_error(err::kSyntax);
   int stored = kind.commas - missing;
-  // The buffer lies over the result area: a matrix result given as the last argument moves out
-  // of the way first (the earlier ones did when they went on the value stack).
+  // The buffer lies over the result area: a matrix result given as an argument, or waiting
+  // below them, moves out of the way first.
+  keep_waiting_matrices_aside();
   keep_matrix_aside(W1);
   reg_get8(argument_slot(0), W1);
   for (int i = 1; i <= stored; ++i) {

@@ -1,7 +1,6 @@
 #include "core/eval/eval_stacks.h"
 
 #include "core/base/error.h"
-#include "core/eval/matrix_aside.h"
 #include "core/eval/value.h"
 #include "core/memory/error_state.h"
 #include "core/memory/ram.h"
@@ -43,7 +42,6 @@ void push_value() {
   if (n >= ram::kEvalMaxValues || stacks_collide(ram_byte(ram::kEvalOperatorCount), n + 1)) {
     raise_error(err::kStackOverflow);
   }
-  keep_matrix_aside(W1);
   reg_get8(value_slot(n), W1);
   set_ram_byte(ram::kEvalValueCount, static_cast<uint8_t>(n + 1));
 }

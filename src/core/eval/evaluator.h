@@ -25,6 +25,10 @@ namespace vexa {
 // afterwards.
 void evaluate_text(int start, int end);
 
+// Evaluates [start, end) as evaluate_text does, but stores nothing into Ans: a number editor's
+// field, whose value belongs to its variable alone.
+void evaluate_field_text(int start, int end);
+
 // Ends an evaluation whose position is no longer needed (after a text ran, on QUIT, once a
 // number editor's value is dealt with, after go-to used it): the parse pointer is zeroed, and
 // the text bounds with it. The one rule for the parse state, which the warm-start check

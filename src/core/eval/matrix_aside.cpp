@@ -48,4 +48,8 @@ void keep_matrix_aside(int off) {
   raise_error(err::kMemoryFull);
 }
 
+void keep_waiting_matrices_aside() {
+  for (int j = 0; j < value_count(); ++j) keep_matrix_aside(value_slot_at(j));
+}
+
 }  // namespace vexa::eval

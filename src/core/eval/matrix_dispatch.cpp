@@ -5,6 +5,7 @@
 #include "core/base/tokens.h"
 #include "core/eval/command_table.h"
 #include "core/eval/eval_stacks.h"
+#include "core/eval/matrix_aside.h"
 #include "core/eval/operators.h"
 #include "core/eval/value.h"
 #include "core/memory/error_state.h"
@@ -21,6 +22,10 @@ constexpr int kNegateIndex = tok::kNegate - tok::kIPart;
 bool is_product(uint8_t code) {
   return code == op::kMul || code == op::kImplicitBeforeFunction || code == op::kImplicitBeforeOperand;
 }
+
+// The operation's result goes to the result area: a result waiting there moves first. The
+// operands themselves may lie there (each operation reads before it writes).
+void make_room() { keep_waiting_matrices_aside(); }
 
 // The matrix result of an operation becomes the pending value; det gives a number.
 void finish(bool number_result) {
@@ -45,11 +50,13 @@ void matrix_binary(uint8_t code, bool left_matrix, bool right_matrix) {
   if (operation == nullptr) raise_error(err::kSyntax);
   load_value(W2, W1);
   pop_value_into(W1);
+  make_room();
   operation();
   finish(false);
 }
 
 void matrix_prefix(int index) {
+  make_room();
   if (index == kDetIndex) {
     commands().matrix_det();
     finish(true);
@@ -62,6 +69,7 @@ void matrix_prefix(int index) {
 }
 
 void matrix_postfix(uint8_t token) {
+  make_room();
   switch (token) {
     case tok::kInverse:
       commands().matrix_inverse();
@@ -79,11 +87,13 @@ void matrix_postfix(uint8_t token) {
 }
 
 void matrix_round(int places) {
+  make_room();
   commands().matrix_round(places);
   finish(false);
 }
 
 void matrix_row_operation(uint8_t token) {
+  make_room();
   switch (token) {
     case tok::kRowSwap:
       commands().matrix_row_swap();

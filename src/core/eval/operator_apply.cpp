@@ -78,6 +78,8 @@ void apply_prefix(uint8_t code) {
     matrix_prefix(index);
     return;
   }
+  // The cube root is a power, which keeps its exponent in the result area.
+  if (index == tok::kCbrt - tok::kIPart) keep_waiting_matrices_aside();
   unpack_w1();
   kPrefix[index]();
   finish_number();
@@ -94,6 +96,7 @@ void apply_binary(uint8_t code) {
   }
   real_load(W2, W1);
   pop_value_into(W1);
+  if (code == op::kPower) keep_waiting_matrices_aside();  // the power keeps its exponent there
   number();
   finish_number();
 }

@@ -74,6 +74,13 @@ void evaluate_text(int start, int end) {
   }
 }
 
+void evaluate_field_text(int start, int end) {
+  eval::reset_stacks();
+  set_parse_range(start, end);
+  eval::clear_value_pending();
+  while (text_left()) evaluate_statement();
+}
+
 void forget_parse_position() {
   set_ram_word(ram::kParseStart, 0);
   set_ram_word(ram::kParsePtr, 0);

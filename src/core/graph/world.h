@@ -28,8 +28,9 @@ void world_point(int op);
 // Sets the pixels of the segment from point 1 to point 2, clipped to the range. Both points'
 // coordinates are first rounded to 10 significant digits in place (a coordinate of 10^100 or
 // more after rounding becomes undefined); with one end undefined the other end is drawn as a
-// single point (point 2 is then copied into point 1), with both undefined nothing. Clipping
-// moves ends onto the boundaries in at most 10 rounds, changing the buffer. X: W1-W5.
+// single point (point 2 is then copied into point 1), with both undefined nothing. The clipped
+// ends are those of the exact line, whatever the distance of its ends, to the last pixel; the
+// buffer keeps the rounded ends. X: W1-W5.
 void world_segment();
 
 }  // namespace vexa

@@ -59,6 +59,40 @@ void raise_if_break() {
   if (flag(flags::kBreak)) raise_error(err::kBreak);
 }
 
+// Evaluates the Input answer of `length` tokens at the start of the entry line under a trap;
+// false when it failed there and another answer has been read in its place. An error whose
+// position lies elsewhere (inside a Y= function the answer refers to) ends the program with
+// that position, for go-to to open its editor.
+bool evaluate_answer(int length) {
+  const uint16_t start = ram_word(ram::kParseStart), ptr = ram_word(ram::kParsePtr), end = ram_word(ram::kParseEnd);
+  const uint8_t values = ram_byte(ram::kEvalValueCount), operators = ram_byte(ram::kEvalOperatorCount);
+  try {
+    ErrorTrap trap;
+    evaluate_nested(ram::kEntryLine, ram::kEntryLine + length);
+    return true;
+  } catch (const CalcError& error) {
+    if (!error.trapped) throw;
+    if (error.at.start != ram::kEntryLine) {
+      restore_error_position(error);
+      raise_error(error.code);
+    }
+    // The failed answer's pending values and operators go; the program's pointers come back
+    // once the answer has been read again.
+    set_ram_byte(ram::kEvalValueCount, values);
+    set_ram_byte(ram::kEvalOperatorCount, operators);
+    program_services().answer_failed(error);
+    set_ram_word(ram::kParseStart, start);
+    set_ram_word(ram::kParsePtr, ptr);
+    set_ram_word(ram::kParseEnd, end);
+    return false;
+  }
+}
+
+int answer_length() {
+  int length = ram_byte(ram::kInputEntryLength);
+  return length > kEntryLineTokens ? kEntryLineTokens : length;
+}
+
 }  // namespace
 
 bool on_disp(uint8_t) {
@@ -112,10 +146,9 @@ bool on_input(uint8_t) {
   if (!tok::is_store_target(target)) raise_error(err::kSyntax);
   set_ram_byte(ram::kInputEntryLength, 0);
   program_services().read_input_line();
-  raise_if_break();
-  int length = ram_byte(ram::kInputEntryLength);
-  if (length > kEntryLineTokens) length = kEntryLineTokens;
-  evaluate_nested(ram::kEntryLine, ram::kEntryLine + length);
+  do {
+    raise_if_break();
+  } while (!evaluate_answer(answer_length()));
   if (!eval::value_pending()) raise_error(err::kSyntax);
   // The answer is stored as if it stood before STO and the variable.
   eval::push_operator(eval::op::kSto);

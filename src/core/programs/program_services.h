@@ -5,6 +5,8 @@
 #pragma once
 #include "core/base/table_entry.h"
 
+#include "core/base/error.h"
+
 namespace vexa::programs {
 
 struct ProgramServices {
@@ -14,6 +16,11 @@ struct ProgramServices {
   // Leaves the tokens at the start of the entry line (RAM 0x0F20) and their count at 0x10AC;
   // ON ends it with the break request set.
   TableEntry<void()> read_input_line;
+  // An Input answer whose evaluation failed with `error` (its position in the entry line): the
+  // error menu over the program's screen while the program still waits. Go-to puts the answer
+  // back after the prompt; returns once an answer has been entered again (left as by
+  // read_input_line). QUIT abandons the program; without the screens the error goes on.
+  TableEntry<void(const CalcError& error)> answer_failed;
   // Input without a variable: the graph with the free cursor, moved by the arrows, until
   // ENTER; ON ends it with the break request set.
   TableEntry<void()> graph_input;

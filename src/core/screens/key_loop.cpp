@@ -125,6 +125,17 @@ void key_loop_turn() {
   run_key(static_cast<uint8_t>(code));
 }
 
+void show_error_menu(const CalcError& error) {
+  restore_error_position(error);
+  for (int attempt = 0; attempt < kErrorMenuAttempts; ++attempt) {
+    try {
+      run_key(key::kErrorOccurred);
+      break;
+    } catch (const CalcError&) {
+    }
+  }
+}
+
 void key_loop() {
   for (;;) {
     try {
@@ -133,17 +144,7 @@ void key_loop() {
       // A program abandoned where no home entry ran it.
       switch_context(ctx::kHome);
     } catch (const CalcError& error) {
-      // An error no trap caught: the error menu takes over, with the failing position for
-      // go-to. An error raised while the menu is being prepared starts it again, a bounded
-      // number of times.
-      restore_error_position(error);
-      for (int attempt = 0; attempt < kErrorMenuAttempts; ++attempt) {
-        try {
-          run_key(key::kErrorOccurred);
-          break;
-        } catch (const CalcError&) {
-        }
-      }
+      show_error_menu(error);
     }
   }
 }

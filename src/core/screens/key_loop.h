@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/base/contexts.h"
+#include "core/base/error.h"
 #include "core/display/key_queue.h"
 
 namespace vexa {
@@ -54,6 +55,10 @@ extern const uint8_t kTransitions[kKeyClassCount][ctx::kCount];
 // keys that follow it. ON only clears the break request, except in program input, where it is
 // ENTER with the break request kept. Errors reach the caller.
 void key_loop_turn();
+// The error menu for an error no trap handled: its failing position put back for go-to and
+// the menu opened over the current context. An error raised while the menu is being prepared
+// starts it again, a bounded number of times.
+void show_error_menu(const CalcError& error);
 // Immediate switch, outside the loop (program Input): suspend and leave the current context,
 // then enter context n.
 void switch_context(uint8_t n);

@@ -252,6 +252,8 @@ void matrix_editor_key(uint8_t key) {
 
 }  // namespace
 
+bool matrix_editor_on_row_count() { return on_dimensions() && lcd_col() == kRowCountCol; }
+
 const Screen kMatrixEditorScreen = {matrix_editor_suspend, matrix_editor_leave, matrix_editor_enter,
                                     matrix_editor_key};
 

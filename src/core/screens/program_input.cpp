@@ -111,19 +111,34 @@ void input_key(uint8_t key) {
 
 }  // namespace
 
-void read_program_input() {
-  text_screen_return();
-  if (lcd_col() != 0) lcd_newline();
-  new_prompt();
-  busy_off();
+namespace {
+
+void await_answer() {
   AnswerAwaited awaited;
-  cursor_enable();
   while (g_answer == Answer::kAwaited) {
     key_loop_turn();
     if (!program_screen_kept()) throw ProgramQuit{};
   }
   cursor_disable();
   busy_on();
+}
+
+}  // namespace
+
+void read_program_input() {
+  text_screen_return();
+  if (lcd_col() != 0) lcd_newline();
+  new_prompt();
+  busy_off();
+  cursor_enable();
+  await_answer();
+}
+
+void read_failed_answer(const CalcError& error) {
+  // The menu opens over the program's screen, which then waits for the answer again.
+  g_answer = Answer::kAwaited;
+  show_error_menu(error);
+  await_answer();
 }
 
 void graph_input_wait() {

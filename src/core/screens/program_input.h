@@ -3,6 +3,7 @@
 // CLEAR starts a new prompt on a clear screen and QUIT abandons the program.
 #pragma once
 
+#include "core/base/error.h"
 #include "core/screens/screen.h"
 
 namespace vexa {
@@ -18,6 +19,11 @@ struct ProgramQuit {};
 // ENTER (or ON, which leaves the break request set). The tokens are left at the start of the
 // entry line and their count at RAM 0x10AC.
 void read_program_input();
+
+// An Input answer that failed with `error`: the error menu over the program's screen, the
+// program still waiting; go-to puts the answer back after the prompt, and the key loop runs in
+// context 10 until ENTER as in read_program_input. QUIT abandons the program.
+void read_failed_answer(const CalcError& error);
 
 // Input without a variable: the graph is shown with the free cursor at column 48, row 32; the
 // arrows move it (X and Y follow it) and other keys are ignored until ENTER or ON (which leaves

@@ -149,7 +149,7 @@ bool value_field_evaluate() {
       edit_word(ram::kEditEnd) != kBufferEnd)
     return false;
   edit_to_end();
-  evaluate_text(edit_word(ram::kEditStart), edit_word(ram::kEditCursor));
+  evaluate_field_text(edit_word(ram::kEditStart), edit_word(ram::kEditCursor));
   return flag(flags::kValuePending) && flag(flags::kFieldChanged);
 }
 

@@ -17,8 +17,8 @@ void value_field_open();
 // A typed number token (digit, point, EE, negation), LEFT, RIGHT, DEL or CLEAR. Returns false
 // for any other key.
 bool value_field_key(uint8_t key);
-// Evaluates the field's text. True when it gave a value and the field was changed; the value
-// is then in W1 (stored form) for the caller to store.
+// Evaluates the field's text, leaving Ans as it is. True when it gave a value and the field was
+// changed; the value is then in W1 (stored form) for the caller to store.
 bool value_field_evaluate();
 // Forgets the parse position once a field's value has been dealt with.
 void value_field_done();

@@ -59,7 +59,7 @@ bool parse_disk_fault(const std::string& text, DiskFault* fault) {
     return true;
   }
   long code = std::strtol(parts[2].c_str(), &end, 10);
-  if (parts[2].empty() || *end || code < 0 || code > 255) return false;
+  if (parts[2].empty() || *end || code < 0 || code > pc::kLastCriticalErrorCode) return false;
   if (count == 4 && parts[3] != "device") return false;
   fault->nth = static_cast<int>(nth);
   fault->code = static_cast<uint8_t>(code);

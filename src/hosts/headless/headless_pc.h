@@ -56,6 +56,9 @@ class HeadlessPc : public posix::PosixPc {
   bool quit_requested() override { return ended_; }
   std::string clipboard_text() override { return clipboard_; }
   void set_clipboard_text(const std::string& text) override { clipboard_ = text; }
+  void show_note(const std::string& note) override { note_ = note; }
+  // The last note shown (a window would have it in its title), empty when none.
+  const std::string& note() const { return note_; }
 
   bool mouse_installed() override { return !options_.no_mouse; }
   bool mouse_reset() override;
@@ -116,6 +119,7 @@ class HeadlessPc : public posix::PosixPc {
   std::deque<TypedKey> keys_;
   bool shift_ = false;
   std::string clipboard_;
+  std::string note_;
   int bells_ = 0;
 
   int mouse_x_ = 0, mouse_y_ = 0, buttons_ = 0, visible_ = 0;

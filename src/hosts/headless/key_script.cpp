@@ -192,7 +192,8 @@ std::string parse_braced(const std::vector<std::string>& w, Step* step) {
                                         {"ram", StepKind::kRam, true},
                                         {"text", StepKind::kText, false},
                                         {"textscreen", StepKind::kTextScreen, false},
-                                        {"clipboard", StepKind::kClipboard, false}};
+                                        {"clipboard", StepKind::kClipboard, false},
+                                        {"note", StepKind::kNote, false}};
   for (const Output& o : kOutputs) {
     if (head != o.name) continue;
     if (o.needs_file && w.size() != 2) return "{" + head + "} needs one file name";

@@ -24,6 +24,7 @@ enum class StepKind {
   kPrinter,     // the printer's status byte becomes n
   kPaste,       // the text to the clipboard, then Ctrl+V
   kClipboard,   // the clipboard's text on standard output
+  kNote,        // the last note (what a window's title would show) on standard output
 };
 
 struct Step {

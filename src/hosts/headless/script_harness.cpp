@@ -97,6 +97,10 @@ bool ScriptHarness::run_step(const Step& step) {
       std::fputs((pc_->clipboard_text() + "\n").c_str(), stdout);
       std::fflush(stdout);
       return false;
+    case StepKind::kNote:
+      std::fputs((pc_->note() + "\n").c_str(), stdout);
+      std::fflush(stdout);
+      return false;
     case StepKind::kTextScreen:
       if (pc_->video_mode() == pc::VideoMode::kText) {
         std::fputs(text_screen_lines(pc_->text_cells()).c_str(), stdout);

@@ -5,15 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "hosts/sdl/sdl_beep.h"
 #include "hosts/sdl/sdl_pc.h"
 #include "hosts/sdl/sdl_window.h"
+#include "hosts/sdl/quiet_stderr.h"
 
 namespace vexa::sdl {
 
 namespace {
 constexpr const char* kWindowTitle = "VEXA PC Emulation";
+constexpr const char* kTitleSeparator = " - ";
 constexpr int kNoDisplayStatus = 1;
 constexpr const char* kX11Driver = "x11";
 constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
@@ -25,21 +28,35 @@ int no_display(const char* why) {
                why);
   return kNoDisplayStatus;
 }
+// The displays the environment names, none of which answered.
+std::string silent_display() {
+  std::string why = "no display answers at";
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name)) why += std::string(" ") + name + "=" + value;
+  return why;
+}
+
 }  // namespace
 
-int run_sdl(bool no_mouse, const posix::PrinterOptions& printer, const std::function<int()>& program) {
+int run_sdl(bool no_mouse, const posix::PrinterOptions& printer, const std::string& memory_file,
+            const std::function<int()>& program) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 #if defined(__linux__)
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
 #endif
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return no_display(SDL_GetError());
+  int init;
+  {
+    QuietStderr quiet;
+    init = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (init != 0) return no_display(SDL_GetError());
   // SDL falls back to drivers that show nothing when there is no display.
   const char* driver = SDL_GetCurrentVideoDriver();
   for (const char* invisible : kInvisibleDrivers) {
     if (driver && std::strcmp(driver, invisible) == 0) {
       SDL_Quit();
-      return no_display("no display found");
+      return no_display(silent_display().c_str());
     }
   }
   // The window surface is drawn by the program itself. On X11 the window system's own
@@ -51,7 +68,8 @@ int run_sdl(bool no_mouse, const posix::PrinterOptions& printer, const std::func
   {
     Window window;
     const char* error = "";
-    if (!window.open(kWindowTitle, &error)) {
+    const std::string title = std::string(kWindowTitle) + kTitleSeparator + memory_file;
+    if (!window.open(title.c_str(), &error)) {
       const int s = no_display(error);
       SDL_Quit();
       return s;

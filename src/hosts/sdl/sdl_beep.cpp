@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
+
+#include "hosts/sdl/quiet_stderr.h"
 
 namespace vexa::sdl {
 
@@ -16,18 +19,30 @@ constexpr int16_t kAmplitude = 3000;
 SDL_AudioDeviceID g_device = 0;
 bool g_tried = false;
 
+constexpr int kSamplesPerBuffer = 1024;
+
+// Opens the sound device at the first bell; without one the program says so once, in one
+// line, and the bell stays silent.
 bool open_device() {
   if (g_tried) return g_device != 0;
   g_tried = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  SDL_AudioSpec want{};
-  want.freq = kRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 1024;
-  g_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (g_device) SDL_PauseAudioDevice(g_device, 0);
-  return g_device != 0;
+  {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      SDL_AudioSpec want{};
+      want.freq = kRate;
+      want.format = AUDIO_S16SYS;
+      want.channels = 1;
+      want.samples = kSamplesPerBuffer;
+      g_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    }
+  }
+  if (!g_device) {
+    std::fprintf(stderr, "vexa: no sound device (%s): the bell is silent\n", SDL_GetError());
+    return false;
+  }
+  SDL_PauseAudioDevice(g_device, 0);
+  return true;
 }
 }  // namespace
 

@@ -33,8 +33,6 @@ int button_index(uint8_t sdl_button) {
 SdlPc::SdlPc(Window* window, bool no_mouse)
     : window_(window), no_mouse_(no_mouse), next_tick_(Clock::now() + kTickPeriod) {
   for (uint16_t& c : console_) c = kConsoleAttribute << 8 | ' ';
-  // The emulated pointer replaces the host's over the window.
-  if (!no_mouse_) SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   x11_fd_ = window_->x11_connection();
 }
@@ -87,9 +85,13 @@ bool SdlPc::mouse_reset() {
 
 void SdlPc::mouse_show() {
   if (show_count_ < 0) ++show_count_;
+  show_host_pointer_if_apart();
 }
 
-void SdlPc::mouse_hide() { --show_count_; }
+void SdlPc::mouse_hide() {
+  --show_count_;
+  show_host_pointer_if_apart();
+}
 
 void SdlPc::mouse_state(int* x, int* y, int* buttons) {
   pump_events();
@@ -98,18 +100,30 @@ void SdlPc::mouse_state(int* x, int* y, int* buttons) {
   *buttons = buttons_;
 }
 
+// The program places the emulated pointer; the desktop's stays where the user put it.
 void SdlPc::mouse_set_position(int x, int y) {
   mouse_x_ = std::clamp(x, min_x_, max_x_);
   mouse_y_ = std::clamp(y, min_y_, max_y_);
-  warp_host_pointer();
+  show_host_pointer_if_apart();
 }
 
-// Keeps the host pointer over the emulated one while it is over the window.
-void SdlPc::warp_host_pointer() {
-  if (no_mouse_ || SDL_GetMouseFocus() != window_->handle()) return;
-  window_->to_window(mouse_x_, mouse_y_, &warp_wx_, &warp_wy_);
-  warp_pending_ = true;
-  SDL_WarpMouseInWindow(window_->handle(), warp_wx_, warp_wy_);
+// The desktop's pointer is hidden while the emulated one stands under it, and shown wherever
+// they part (over the LCD area the emulated pointer may not enter, beyond its limits, with
+// the slower mouse, while the emulated one is hidden), so that the user always sees a pointer
+// and the desktop's is never moved or held.
+void SdlPc::show_host_pointer_if_apart() {
+  if (no_mouse_) return;
+  int wx = 0, wy = 0, sx = 0, sy = 0;
+  const bool over = SDL_GetMouseFocus() == window_->handle();
+  if (over) {
+    SDL_GetMouseState(&wx, &wy);
+    window_->to_screen(wx, wy, &sx, &sy);
+  }
+  const bool together = over && show_count_ == 0 && pointer_shape_set_ &&
+                        window_->inside_picture(wx, wy) && sx == mouse_x_ && sy == mouse_y_;
+  const int want = together ? SDL_DISABLE : SDL_ENABLE;
+  if (want != host_cursor_) SDL_ShowCursor(want);
+  host_cursor_ = want;
 }
 
 void SdlPc::mouse_set_mickey_ratio(int horizontal, int vertical) {
@@ -175,10 +189,7 @@ void SdlPc::pointer_by(int dx, int dy) {
   const int mx = static_cast<int>(carry_x_), my = static_cast<int>(carry_y_);
   carry_x_ -= mx;
   carry_y_ -= my;
-  const int x = mouse_x_ + mx, y = mouse_y_ + my;
-  move_emulated_pointer(x, y);
-  // At a limit the host pointer may go on (and leave the window); inside, it stays on ours.
-  if (x == mouse_x_ && y == mouse_y_) warp_host_pointer();
+  move_emulated_pointer(mouse_x_ + mx, mouse_y_ + my);
 }
 
 void SdlPc::move_emulated_pointer(int x, int y) {
@@ -201,6 +212,7 @@ void SdlPc::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       // A button let go while another window had the focus never arrives as a release.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) buttons_ = 0;
+      if (e.window.event == SDL_WINDOWEVENT_ENTER) show_host_pointer_if_apart();
       // Exposed, resized or restored: the whole window is drawn again.
       window_->invalidate();
       dirty_ = true;
@@ -234,14 +246,11 @@ void SdlPc::handle(const SDL_Event& e) {
     }
     case SDL_MOUSEMOTION:
       if (no_mouse_) break;
-      if (warp_pending_ && e.motion.x == warp_wx_ && e.motion.y == warp_wy_) {
-        warp_pending_ = false;
-        break;
-      }
       if (slowed())
         pointer_by(e.motion.xrel, e.motion.yrel);
       else
         pointer_to(e.motion.x, e.motion.y);
+      show_host_pointer_if_apart();
       break;
     case SDL_MOUSEBUTTONDOWN: {
       const int b = no_mouse_ ? -1 : button_index(e.button.button);

@@ -30,6 +30,7 @@ class SdlPc : public posix::PosixPc {
   bool quit_requested() override { return quit_; }
   std::string clipboard_text() override;
   void set_clipboard_text(const std::string& text) override;
+  void show_note(const std::string& note) override { window_->show_title_note(note); }
 
   bool mouse_installed() override { return !no_mouse_; }
   bool mouse_reset() override;
@@ -69,7 +70,7 @@ class SdlPc : public posix::PosixPc {
   void pointer_to(int wx, int wy);
   void pointer_by(int dx, int dy);
   void move_emulated_pointer(int x, int y);
-  void warp_host_pointer();
+  void show_host_pointer_if_apart();
   bool slowed() const;
   void console_newline();
   void save_screenshot(bool lcd_only);
@@ -106,13 +107,10 @@ class SdlPc : public posix::PosixPc {
   std::array<uint16_t, 16> screen_mask_{}, cursor_mask_{};
   bool pointer_shape_set_ = false;
   // Mickeys per 8 pixels. At the driver's default the emulated pointer follows the host
-  // pointer exactly; a slower ratio moves it by the host's motion, scaled down, and the host
-  // pointer is put back over it.
+  // pointer exactly; a slower ratio moves it by the host's motion, scaled down.
   int mickeys_x_ = kDefaultMickeysX, mickeys_y_ = kDefaultMickeysY;
   double carry_x_ = 0, carry_y_ = 0;
-  // A warp of the host pointer still to arrive as a motion event (which is then ignored).
-  bool warp_pending_ = false;
-  int warp_wx_ = 0, warp_wy_ = 0;
+  int host_cursor_ = SDL_ENABLE;  // the desktop pointer shown over the window
 
   pc::TickHandler tick_handler_ = nullptr;
   Clock::time_point next_tick_;

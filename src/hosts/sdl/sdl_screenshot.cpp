@@ -45,11 +45,14 @@ posix::Picture text_picture(const uint16_t* cells) {
 }
 
 posix::Picture lcd_picture(int scale) {
+  // As the screen shows the LCD: in reverse video a dark pixel is white.
+  const bool reverse = host_view::reverse_video();
+  const uint8_t dark = reverse ? kWhite : kBlack, light = reverse ? kBlack : kWhite;
   posix::Picture p{host_view::kLcdWidth * scale, host_view::kLcdHeight * scale, 1, {}};
-  p.pixels.assign(static_cast<size_t>(p.width) * p.height, kWhite);
+  p.pixels.assign(static_cast<size_t>(p.width) * p.height, light);
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x)
-      if (host_view::lcd_pixel(x / scale, y / scale)) p.pixels[static_cast<size_t>(y) * p.width + x] = kBlack;
+      if (host_view::lcd_pixel(x / scale, y / scale)) p.pixels[static_cast<size_t>(y) * p.width + x] = dark;
   return p;
 }
 

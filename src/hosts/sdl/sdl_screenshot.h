@@ -1,6 +1,6 @@
 // Screenshots of the window (F12: the 640x200 screen; Shift+F12: the LCD alone at 4x), saved
 // as PNG files under the first free name vexa-0001.png, vexa-0002.png, ... in the current
-// folder.
+// folder. Both show the pixels as the window shows them: in reverse video (/R) reversed.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -15,7 +15,8 @@ inline constexpr int kLcdShotScale = 4;
 posix::Picture graphics_picture(const uint8_t* graphics);
 // A text screen (the 80x25 cells) in its colours, without cursor or pointer.
 posix::Picture text_picture(const uint16_t* cells);
-// The calculator's LCD, each pixel `scale` x `scale`, dark pixels black.
+// The calculator's LCD, each pixel `scale` x `scale`, dark pixels black (white in reverse
+// video).
 posix::Picture lcd_picture(int scale);
 
 // The file name of screenshot number n: "vexa-0001.png".

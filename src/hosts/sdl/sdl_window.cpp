@@ -16,7 +16,7 @@ constexpr int kMinWidth = 320, kMinHeight = 240;
 // Room left for panels and decorations when the desktop is smaller than the default.
 constexpr int kDesktopMarginPercent = 90;
 constexpr int kFourBytes = 4;
-constexpr auto kNoteTime = std::chrono::seconds(2);
+constexpr auto kNoteTime = std::chrono::seconds(4);
 constexpr const char* kNoteSeparator = " - ";
 }  // namespace
 
@@ -168,12 +168,11 @@ void Window::to_screen(int wx, int wy, int* sx, int* sy) const {
   *sy = std::clamp(wy < r.y ? -1 : y, 0, pc::kScreenHeight - 1);
 }
 
-void Window::to_window(int sx, int sy, int* wx, int* wy) const {
+bool Window::inside_picture(int wx, int wy) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   const SDL_Rect r = picture_rect(w, h);
-  *wx = r.x + (2 * sx + 1) * r.w / (2 * pc::kScreenWidth);
-  *wy = r.y + (2 * sy + 1) * r.h / (2 * pc::kScreenHeight);
+  return wx >= r.x && wx < r.x + r.w && wy >= r.y && wy < r.y + r.h;
 }
 
 }  // namespace vexa::sdl

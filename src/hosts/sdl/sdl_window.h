@@ -26,14 +26,15 @@ class Window {
   void present(const uint32_t* frame, const Region& changed);
   void invalidate() { full_redraw_ = true; }
   void toggle_fullscreen();
-  // Shows `note` after the title for two seconds (the name a screenshot was saved under).
+  // Shows `note` after the title for four seconds (the name a screenshot was saved under,
+  // where a paste stopped).
   void show_title_note(const std::string& note);
   // Puts the plain title back once the note's time is up.
   void expire_title_note();
   // Screen pixel under a window position, clamped to the screen.
   void to_screen(int wx, int wy, int* sx, int* sy) const;
-  // Window position at the centre of a screen pixel.
-  void to_window(int sx, int sy, int* wx, int* wy) const;
+  // The window position lies on the picture (not on the borders beside it).
+  bool inside_picture(int wx, int wy) const;
   // Size of the picture in window points.
   void picture_size(int* w, int* h) const;
   SDL_Window* handle() const { return window_; }

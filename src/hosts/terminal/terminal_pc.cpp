@@ -1,0 +1,279 @@
+#include "hosts/terminal/terminal_pc.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "hosts/terminal/terminal_keys.h"
+#include "hosts/terminal/terminal_screen.h"
+#include "shell/host_view.h"
+
+namespace vexa::terminal {
+namespace {
+
+// The PC timer: 1193182 Hz divided by 65536, about 54.9 ms a tick.
+constexpr auto kTickPeriod = std::chrono::nanoseconds(54925493);
+// After a long stall only a few ticks are made up; the clock then starts afresh.
+constexpr int kMaxCatchUpTicks = 4;
+constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
+constexpr uint16_t kConsoleAttribute = 0x07;
+constexpr uint16_t kBlankCell = kConsoleAttribute << 8 | ' ';
+constexpr int kLeftBit = 1, kRightBit = 2;
+constexpr int kFirstPrintable = 32;
+// A text screen cell is this many pixels of the 640x200 screen each way; a click in a cell
+// points at its middle.
+constexpr int kCellPixelsX = pc::kScreenWidth / pc::kTextCols;
+constexpr int kCellPixelsY = pc::kScreenHeight / pc::kTextRows;
+constexpr short kInputEvents = POLLIN;
+constexpr short kGoneEvents = POLLHUP | POLLERR | POLLNVAL;
+
+bool is_plain_arrow(int key) {
+  return key == pc::kKeyUp || key == pc::kKeyDown || key == pc::kKeyLeft || key == pc::kKeyRight;
+}
+
+}  // namespace
+
+TerminalPc::TerminalPc(bool no_mouse) : no_mouse_(no_mouse), next_tick_(Clock::now() + kTickPeriod) {
+  console_.fill(kBlankCell);
+  text_.fill(kBlankCell);
+}
+
+void TerminalPc::set_video_mode(pc::VideoMode mode) {
+  mode_ = mode;
+  if (mode == pc::VideoMode::kGraphics) graphics_.fill(0);
+  if (mode == pc::VideoMode::kText) text_.fill(kBlankCell);
+}
+
+void TerminalPc::set_text_cursor(int row, int col) {
+  cursor_row_ = row;
+  cursor_col_ = col;
+}
+
+// ---- keyboard ----
+
+void TerminalPc::push_key(int key, bool shift) {
+  if (keys_.size() < kKeyBufferSize) keys_.push_back({key, shift});
+}
+
+int TerminalPc::read_key() {
+  if (quit_) return pc::kKeyEsc;
+  if (keys_.empty()) read_terminal();
+  if (keys_.empty()) return 0;
+  const TypedKey k = keys_.front();
+  keys_.pop_front();
+  last_key_shift_ = k.shift;
+  return k.key;
+}
+
+void TerminalPc::take_key(int curses_key) {
+  const TerminalKey k = terminal_key(curses_key);
+  switch (k.action) {
+    case KeyAction::kNone: break;
+    case KeyAction::kPcKey:
+      // Switched to the calculator, the plain arrows come as with Shift held (on the
+      // calculator's screens; the utility screen takes them as they are).
+      push_key(k.pc_key, k.shift || (arrows_to_calculator_ && mode_ == pc::VideoMode::kGraphics &&
+                                      is_plain_arrow(k.pc_key)));
+      break;
+    case KeyAction::kToggleArrows: arrows_to_calculator_ = !arrows_to_calculator_; break;
+    case KeyAction::kRedraw: redraw_ = true; break;
+    case KeyAction::kMouse: take_mouse(); break;
+    case KeyAction::kResize: break;  // the next frame is composed at the new size
+  }
+}
+
+// Everything the terminal has sent so far, without waiting.
+void TerminalPc::read_terminal() {
+  for (int k; (k = next_key()) >= 0;) take_key(k);
+}
+
+// ---- mouse driver ----
+
+bool TerminalPc::mouse_reset() {
+  if (no_mouse_) return false;
+  min_x_ = 0;
+  max_x_ = pc::kScreenWidth - 1;
+  min_y_ = 0;
+  max_y_ = pc::kScreenHeight - 1;
+  presses_[0] = presses_[1] = 0;
+  mouse_handler_ = nullptr;
+  event_mask_ = 0;
+  mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
+  return true;
+}
+
+void TerminalPc::mouse_state(int* x, int* y, int* buttons) {
+  read_terminal();
+  *x = mouse_x_;
+  *y = mouse_y_;
+  *buttons = buttons_;
+}
+
+void TerminalPc::mouse_set_position(int x, int y) {
+  mouse_x_ = std::clamp(x, min_x_, max_x_);
+  mouse_y_ = std::clamp(y, min_y_, max_y_);
+}
+
+int TerminalPc::mouse_presses(int button, int* x, int* y) {
+  if (button < 0 || button > 1) return 0;
+  read_terminal();
+  const int n = presses_[button];
+  presses_[button] = 0;
+  *x = press_x_[button];
+  *y = press_y_[button];
+  return n;
+}
+
+void TerminalPc::mouse_set_x_limits(int min, int max) {
+  min_x_ = std::clamp(std::min(min, max), 0, pc::kScreenWidth - 1);
+  max_x_ = std::clamp(std::max(min, max), 0, pc::kScreenWidth - 1);
+  mouse_x_ = std::clamp(mouse_x_, min_x_, max_x_);
+}
+
+void TerminalPc::mouse_set_y_limits(int min, int max) {
+  min_y_ = std::clamp(std::min(min, max), 0, pc::kScreenHeight - 1);
+  max_y_ = std::clamp(std::max(min, max), 0, pc::kScreenHeight - 1);
+  mouse_y_ = std::clamp(mouse_y_, min_y_, max_y_);
+}
+
+void TerminalPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
+  event_mask_ = event_mask;
+  mouse_handler_ = handler;
+}
+
+void TerminalPc::move_pointer(int x, int y) {
+  x = std::clamp(x, min_x_, max_x_);
+  y = std::clamp(y, min_y_, max_y_);
+  if (x == mouse_x_ && y == mouse_y_) return;
+  mouse_x_ = x;
+  mouse_y_ = y;
+  if (mouse_handler_ && (event_mask_ & pc::kMouseMoved)) mouse_handler_(pc::kMouseMoved, mouse_x_, mouse_y_);
+}
+
+// A click in the terminal: on the text screen the pointer goes to the cell's middle, on a
+// view to the middle of the key under it (elsewhere it stays where it is), then the buttons.
+void TerminalPc::take_mouse() {
+  MouseEvent ev;
+  if (!take_mouse_event(&ev) || no_mouse_) return;
+  if (ev.x < 0 || ev.y < 0 || ev.x >= shown_.width || ev.y >= shown_.height) return;
+  if (shown_.text_screen && ev.x < pc::kTextCols && ev.y < pc::kTextRows) {
+    move_pointer(ev.x * kCellPixelsX + kCellPixelsX / 2, ev.y * kCellPixelsY + kCellPixelsY / 2);
+  } else if (!shown_.text_screen) {
+    const int position = shown_.positions[ev.y * shown_.width + ev.x];
+    if (position == kNoPosition && !ev.right_pressed) return;
+    for (const host_view::FaceKey& k : host_view::face_keys())
+      if (k.position == position) move_pointer(k.x, k.y);
+  }
+  const struct {
+    bool pressed, released;
+    int button, bit;
+  } changes[] = {{ev.left_pressed, ev.left_released, pc::kMouseLeft, kLeftBit},
+                 {ev.right_pressed, ev.right_released, pc::kMouseRight, kRightBit}};
+  for (const auto& c : changes) {
+    if (c.pressed) {
+      ++presses_[c.button];
+      press_x_[c.button] = mouse_x_;
+      press_y_[c.button] = mouse_y_;
+      buttons_ |= c.bit;
+      if (c.button == pc::kMouseRight && mouse_handler_ && (event_mask_ & pc::kMouseRightPressed))
+        mouse_handler_(pc::kMouseRightPressed, mouse_x_, mouse_y_);
+    }
+    if (c.released) buttons_ &= ~c.bit;
+  }
+}
+
+// ---- time and the screen ----
+
+void TerminalPc::run_due_ticks() {
+  const Clock::time_point now = Clock::now();
+  int n = 0;
+  while (now >= next_tick_ && n < kMaxCatchUpTicks) {
+    next_tick_ += kTickPeriod;
+    ++n;
+    if (tick_handler_) tick_handler_();
+  }
+  if (now >= next_tick_) next_tick_ = now + kTickPeriod;
+}
+
+void TerminalPc::poll_ticks() {
+  if (Clock::now() < next_tick_) return;
+  read_terminal();
+  run_due_ticks();
+  present();
+}
+
+void TerminalPc::wait_for_event() {
+  present();
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next_tick_ - Clock::now());
+  // Sleeps until the terminal sends something, a signal arrives (a resize, an end) or the
+  // next tick is due.
+  if (left.count() >= 0 && keys_.empty()) {
+    pollfd terminal{STDIN_FILENO, kInputEvents, 0};
+    // A terminal that has gone (hung up, closed) ends the run as a closed window does, also
+    // where no SIGHUP comes.
+    if (poll(&terminal, 1, static_cast<int>(left.count() + 1)) > 0 && (terminal.revents & kGoneEvents))
+      quit_ = true;
+  }
+  read_terminal();
+  run_due_ticks();
+  present();
+}
+
+void TerminalPc::present() {
+  Scene s;
+  screen_size(&s.width, &s.height);
+  s.utf8 = screen_is_utf8();
+  s.mode = mode_;
+  s.arrows_to_calculator = arrows_to_calculator_;
+  if (mode_ == pc::VideoMode::kGraphics) {
+    s.view = host_view::shown_view();
+    for (int y = 0; y < host_view::kLcdHeight; ++y)
+      for (int x = 0; x < host_view::kLcdWidth; ++x) s.lcd[y * host_view::kLcdWidth + x] = host_view::lcd_pixel(x, y);
+    s.keys = host_view::face_keys();
+    s.highlight = host_view::key_highlight();
+    s.indicators = host_view::indicators();
+    s.reverse_video = host_view::reverse_video();
+  } else if (mode_ == pc::VideoMode::kText) {
+    s.text = text_.data();
+    s.cursor_row = cursor_row_;
+    s.cursor_col = cursor_col_;
+  } else {
+    s.text = console_.data();
+    s.cursor_row = console_row_;
+    s.cursor_col = console_col_;
+  }
+  Frame f = compose(s);
+  if (!redraw_ && f == shown_) return;
+  show_frame(f, redraw_);
+  shown_ = std::move(f);
+  redraw_ = false;
+}
+
+// ---- console ----
+
+void TerminalPc::console_newline() {
+  console_col_ = 0;
+  if (++console_row_ < pc::kTextRows) return;
+  console_row_ = pc::kTextRows - 1;
+  std::memmove(console_.data(), console_.data() + pc::kTextCols, sizeof(uint16_t) * pc::kTextCols * (pc::kTextRows - 1));
+  std::fill(console_.end() - pc::kTextCols, console_.end(), kBlankCell);
+}
+
+void TerminalPc::console_write(const char* text) {
+  transcript_ += text;
+  for (const char* p = text; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c == '\n') {
+      console_newline();
+    } else if (c == '\r') {
+      console_col_ = 0;
+    } else if (c >= kFirstPrintable) {
+      if (console_col_ >= pc::kTextCols) console_newline();
+      console_[console_row_ * pc::kTextCols + console_col_++] = kConsoleAttribute << 8 | c;
+    }
+  }
+}
+
+}  // namespace vexa::terminal

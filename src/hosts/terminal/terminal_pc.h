@@ -1,0 +1,104 @@
+// The terminal PC: the screen drawn into the terminal, the terminal's keys and mouse for the
+// BIOS keyboard and the mouse driver, the host clock for the 18.2 Hz timer tick. It sleeps in
+// poll() on the terminal until a key or the next tick, so an idle run costs no processor time.
+#pragma once
+#include <array>
+#include <chrono>
+#include <deque>
+#include <string>
+
+#include "hosts/posix/posix_pc.h"
+#include "hosts/terminal/terminal_picture.h"
+
+namespace vexa::terminal {
+
+class TerminalPc : public posix::PosixPc {
+ public:
+  explicit TerminalPc(bool no_mouse);
+
+  bool can_show_graphics() override { return true; }
+  void set_video_mode(pc::VideoMode mode) override;
+  pc::VideoMode video_mode() override { return mode_; }
+  uint8_t* graphics() override { return graphics_.data(); }
+  uint16_t* text_cells() override { return text_.data(); }
+  void set_text_cursor(int row, int col) override;
+  void screen_changed() override {}
+
+  int read_key() override;
+  bool shift_held() override { return last_key_shift_; }
+  bool quit_requested() override { return quit_; }
+
+  bool mouse_installed() override { return !no_mouse_; }
+  bool mouse_reset() override;
+  void mouse_show() override {}
+  void mouse_hide() override {}
+  void mouse_state(int* x, int* y, int* buttons) override;
+  void mouse_set_position(int x, int y) override;
+  int mouse_presses(int button, int* x, int* y) override;
+  void mouse_set_x_limits(int min, int max) override;
+  void mouse_set_y_limits(int min, int max) override;
+  void mouse_set_pointer(int, int, const uint16_t*, const uint16_t*) override {}
+  void mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) override;
+  void mouse_light_pen_off() override {}
+  void mouse_set_mickey_ratio(int, int) override {}
+  void mouse_set_double_speed(int) override {}
+  void mouse_save_state() override {}
+  void mouse_restore_state() override {}
+
+  void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
+  void poll_ticks() override;
+  void wait_for_event() override;
+
+  // The console goes into the console lines shown in the start-up video mode and into the
+  // transcript written out once the terminal is left.
+  void console_write(const char* text) override;
+  const std::string& transcript() const { return transcript_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  using Cells = std::array<uint16_t, pc::kTextCols * pc::kTextRows>;
+
+  void read_terminal();
+  void take_key(int curses_key);
+  void take_mouse();
+  void push_key(int key, bool shift);
+  void move_pointer(int x, int y);
+  void run_due_ticks();
+  void present();
+  void console_newline();
+
+  bool no_mouse_;
+  bool quit_ = false;
+
+  pc::VideoMode mode_ = pc::VideoMode::kStartup;
+  std::array<uint8_t, pc::kScreenBytes> graphics_{};
+  Cells text_{};
+  int cursor_row_ = pc::kTextRows, cursor_col_ = pc::kTextCols;
+  Cells console_{};
+  int console_row_ = 0, console_col_ = 0;
+  std::string transcript_;
+
+  struct TypedKey {
+    int key;
+    bool shift;
+  };
+  std::deque<TypedKey> keys_;
+  bool last_key_shift_ = false;
+  bool arrows_to_calculator_ = false;
+
+  int mouse_x_ = pc::kScreenWidth / 2, mouse_y_ = pc::kScreenHeight / 2;
+  int buttons_ = 0;
+  int min_x_ = 0, max_x_ = pc::kScreenWidth - 1, min_y_ = 0, max_y_ = pc::kScreenHeight - 1;
+  int presses_[2] = {0, 0};
+  int press_x_[2] = {0, 0}, press_y_[2] = {0, 0};
+  int event_mask_ = 0;
+  pc::MouseEventHandler mouse_handler_ = nullptr;
+
+  pc::TickHandler tick_handler_ = nullptr;
+  Clock::time_point next_tick_;
+
+  Frame shown_;  // what the terminal shows
+  bool redraw_ = true;
+};
+
+}  // namespace vexa::terminal
