@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 #include "program_keys.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kContext = 0x0347;
-constexpr int kLastError = 0x1149;
+using vexa::ram::kContext;
+using vexa::ram::kLastError;
 constexpr uint8_t kHome = 0, kFunctionEditor = 3;
 
 const std::string kGoto = "1", kQuitChoice = "2";

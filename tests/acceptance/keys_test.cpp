@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 
 using namespace vexa::test;
 
@@ -12,11 +13,11 @@ namespace {
 
 // RAM image offsets and values of the calculator's memory.
 constexpr int kShiftFlags = 0x0302;  // 0x08 2nd, 0x10 ALPHA, 0x20 ALPHA-lock
-constexpr int kContext = 0x0347;
-constexpr int kMenuId = 0x0B28;
-constexpr int kEntry = 0x0F20;
-constexpr int kEditCursor = 0x0F15;
-constexpr int kAns = 0x0D61;
+using vexa::ram::kContext;
+using vexa::ram::kMenuId;
+constexpr int kEntry = vexa::ram::kEntryLine;
+using vexa::ram::kEditCursor;
+constexpr int kAns = vexa::ram::kAnsReal;
 constexpr uint8_t kMenuContext = 11;
 constexpr uint8_t kTokA = 0x59, kTokB = 0x5A, kTokC = 0x5B, kTokO = 0x67, kTokT = 0x6C, kTokX = 0x70;
 constexpr uint8_t kTok4 = 0x14, kTok7 = 0x17, kTok8 = 0x18, kTokPoint = 0x1A;
@@ -155,7 +156,7 @@ TEST(AutoRepeat, HeldDownArrowWalksTheMenu) {
     ASSERT_EQ(r.status, 0);
     Bytes ram = dir.read("end.ram");
     ASSERT_EQ(ram.size(), 7728u);
-    EXPECT_EQ(ram[0x0B25], c.item);
+    EXPECT_EQ(ram[vexa::ram::kMenuItem], c.item);
     EXPECT_EQ(ram[kContext], kMenuContext);
   }
 }

@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 #include "program_keys.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kContext = 0x0347;
-constexpr int kEndOfPrograms = 0x1345;  // word 37 of the offset table
+using vexa::ram::kContext;
+constexpr int kEndOfPrograms = vexa::ram::kProgramEndWord;  // word 37 of the offset table
 constexpr uint8_t kProgramEditor = 2;
 
 // Program 1 (slot 1) is the only program: it starts the area.

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 #include "program_keys.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kContext = 0x0347;
-constexpr int kLastError = 0x1149;
-constexpr int kNesting = 0x11D2;
+using vexa::ram::kContext;
+using vexa::ram::kLastError;
+constexpr int kNesting = vexa::ram::kProgramNesting;
 constexpr uint8_t kHome = 0, kGraph = 1, kErrorMenu = 9;
 
 Case ran(const char* name, const std::string& keys, std::vector<std::pair<int, std::string>> lcd,

@@ -16,10 +16,10 @@
 #include "core/memory/ram.h"
 #include "hosts/headless/headless_pc.h"
 #include "hosts/headless/run_headless.h"
-#include "shell/startup.h"
-#include "utilities/utility_screen.h"
 #include "pc/text_font.h"
-#include "../support/png_reading.h"
+#include "shell/startup.h"
+#include "support/png_reading.h"
+#include "utilities/utility_screen.h"
 
 using namespace vexa;
 using vexa::test::png_grey;

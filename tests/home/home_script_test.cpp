@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/memory/ram_map.h"
-#include "../support/lcd_reading.h"
-#include "../support/run_vexa.h"
+#include "support/lcd_reading.h"
+#include "support/run_vexa.h"
 
 using namespace vexa;
 using namespace vexa::test;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/memory/ram_map.h"
 #include "key_scripts.h"
 
 using namespace matstat_keys;
@@ -271,7 +272,7 @@ TEST(EditorsAtExit, StateFromADamagedFileChangesNothing) {
     ASSERT_EQ(dir.run(setup).status, 0);
     Bytes mem = dir.read("VEXA.MEM");
     ASSERT_EQ(mem.size(), 8192u);
-    constexpr int kImage = 464, kEditItem = 0x0F1B, kMatEditRow = 0x0F1E;
+    constexpr int kImage = 464, kEditItem = 0x0F1B, kMatEditRow = vexa::ram::kMatEditRow;
     mem[kImage + kContext] = d.context;
     mem[kImage + kEditItem] = d.item;
     mem[kImage + kMatEditRow] = d.row;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/memory/ram_map.h"
 #include "key_scripts.h"
 
 using namespace matstat_keys;
@@ -160,7 +161,7 @@ TEST(StatisticsKeys, ClrStatEmptiesTheData) {
 TEST(StatisticsKeys, RegEqGoesIntoTheFunctionList) {
   const std::string kRegEq = "{key VARS}{S-Right}{S-Right}4";
   Bytes ram = ram_after(enter_data(kLine) + kLinReg + kEnter + "{key Y=}" + kRegEq + kQuit);
-  const int kFunctionArea = 0x1CC7, kY2Offset = 0x1CB3;
+  const int kFunctionArea = vexa::ram::kFunctionArea, kY2Offset = 0x1CB3;
   EXPECT_EQ(Bytes(ram.begin() + kFunctionArea, ram.begin() + kFunctionArea + 4), (Bytes{0x10, 0x26, 0x12, 0x70}))
       << "0+2X";
   EXPECT_EQ(ram[kY2Offset] | ram[kY2Offset + 1] << 8, kFunctionArea + 4);
@@ -229,7 +230,8 @@ TEST(DataEditor, TheListStopsAtTheEndOfTheProgramArea) {
   Bytes ram = ram_after(keys + "4" + kDown);
   EXPECT_EQ(ram[kContext], kErrorMenu);
   EXPECT_EQ(ram[kLastError], kMemoryFullWithoutPosition);
-  for (int off = 0x1347; off < 0x1CA7; ++off) ASSERT_EQ(ram[off], full[off]) << std::hex << off;
+  for (int off = vexa::ram::kProgramArea; off < 0x1CA7; ++off)
+    ASSERT_EQ(ram[off], full[off]) << std::hex << off;
   ram = ram_after(keys + kQuit + kEditData);
   EXPECT_EQ(ram[kContext], kErrorMenu);
   EXPECT_EQ(ram[kLastError], 0x10);
@@ -241,7 +243,8 @@ TEST(DataEditor, NeverOverwritesAProgram) {
   ASSERT_EQ(dir.run(std::string("{Enter}{Space}") + enter_data({{"1", "2"}, {"3", "4"}})).status, 0);
   Bytes mem = dir.read("VEXA.MEM");
   ASSERT_EQ(mem.size(), 8192u);
-  constexpr int kImage = 464, kProgramArea = 0x1347, kProgramSize = 2352, kOffsets = 0x12FB;
+  constexpr int kImage = 464, kProgramArea = vexa::ram::kProgramArea, kProgramSize = 2352,
+                kOffsets = vexa::ram::kProgramOffsets;
   for (int i = 0; i < kProgramSize; ++i) mem[kImage + kProgramArea + i] = 0x11;
   for (int w = 1; w <= 37; ++w) {
     mem[kImage + kOffsets + 2 * w] = (kProgramArea + kProgramSize) & 0xFF;

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "../support/lcd_reading.h"
-#include "../support/scripted_keys.h"
 #include "core/access/core_entry.h"
 #include "core/base/hook.h"
 #include "core/base/key_codes.h"
@@ -19,6 +17,8 @@
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 #include "core/screens/key_loop.h"
+#include "support/lcd_reading.h"
+#include "support/scripted_keys.h"
 
 namespace vexa::test {
 

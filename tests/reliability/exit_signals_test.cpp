@@ -9,11 +9,11 @@
 #include <string>
 #include <thread>
 
-#include "../support/run_vexa.h"
-#include "../support/vexa_process.h"
 #include "core/base/contexts.h"
 #include "core/base/error.h"
 #include "reliability_support.h"
+#include "support/run_vexa.h"
+#include "support/vexa_process.h"
 
 using namespace vexa::test;
 using std::chrono::milliseconds;
