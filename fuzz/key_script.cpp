@@ -2,7 +2,9 @@
 // rejects gets the one-line message "script line L, column C: problem", where line L,
 // column C is the '{', '}' or zero byte that starts the faulty item; a script it accepts
 // gives steps whose places are in script order and name the character the step came from.
-// Reading the script from a file gives the same result as parsing the text.
+// Reading the script from a file a few bytes at a time gives the same result as parsing the
+// text.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "hosts/headless/key_script.h"
-#include "hosts/headless/run_headless.h"
 
 using namespace vexa::headless;
 
@@ -151,9 +152,15 @@ void check_file_reading(const std::string& text, bool parsed, const std::vector<
   if (!f) std::abort();
   std::fwrite(text.data(), 1, text.size(), f);
   std::fclose(f);
+  // Read as a run reads it, a few bytes at a time, so that items fall across the reads.
+  const size_t read_size = 1 + text.size() % 7;
   std::vector<Step> from_file;
   std::string file_error;
-  bool loaded = load_script(script_file(), &from_file, &file_error);
+  ScriptReader reader(::open(script_file().c_str(), O_RDONLY), {}, read_size);
+  ScriptReader::Next next;
+  Step step;
+  while ((next = reader.next(&step, &file_error)) == ScriptReader::Next::kStep) from_file.push_back(step);
+  const bool loaded = next == ScriptReader::Next::kEnd;
   if (loaded != parsed || !same_steps(from_file, steps) || file_error != error) __builtin_trap();
 }
 

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     std::fputs("vexa: reading the key script from the terminal (its syntax: man vexa); Ctrl+D ends it\n",
                stderr);
   std::string error;
-  if (!load_script(script, &options.script, &error)) {
+  if (!open_script(script, &options.reader, &error)) {
     std::fprintf(stderr, "vexa: %s\n", error.c_str());
     return vexa::kUsageStatus;
   }

@@ -3,14 +3,19 @@
 // vexa txt2prg FILE.TXT OUT.PRG                 turns such a text into a program file
 #include "app/utility_commands.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "hosts/posix/new_files.h"
 #include "utilities/printout/render_print.h"
 #include "utilities/program_file.h"
 #include "utilities/program_text.h"
@@ -19,45 +24,45 @@ namespace vexa {
 namespace {
 
 constexpr int kFailed = 1;
-constexpr const char* kPartSuffix = ".part";
+constexpr size_t kReadChunk = 65536;
 
+std::string because(const std::string& path) { return path + ": " + std::strerror(errno); }
+
+// Reads a whole regular file; false with one line naming the file and the reason. A folder,
+// a FIFO or a device is refused without being waited on.
 bool read_whole(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *error = "cannot open " + path;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = "cannot open " + because(path);
     return false;
   }
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    *error = "cannot read " + path;
-    return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0;
+  if (!ok) *error = "cannot read " + because(path);
+  if (ok && !S_ISREG(st.st_mode)) {
+    *error = path + (S_ISDIR(st.st_mode) ? ": a folder, not a file" : ": not a regular file");
+    ok = false;
   }
-  return true;
+  if (ok && ::fcntl(fd, F_SETFL, 0) != 0) ok = false;
+  uint8_t chunk[kReadChunk];
+  while (ok) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *error = "cannot read " + because(path);
+      ok = false;
+    }
+    if (n <= 0) break;
+    bytes->insert(bytes->end(), chunk, chunk + n);
+  }
+  ::close(fd);
+  return ok;
 }
 
-// Writes to a temporary name beside `path` and renames it into place, so that a failed
-// write never leaves half a file under the real name.
+// Writes a file whole, as a new file beside it that takes its name once complete: a failed
+// write never leaves half a file under the name, and no link is written through.
 bool write_whole(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
-  std::string part = path + kPartSuffix;
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(part, ec);
-      *error = "cannot write " + path;
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(part, path, ec);
-  if (ec) {
-    std::filesystem::remove(part, ec);
-    *error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  return posix::replace_file(path, bytes, false, error);
 }
 
 int fail(const char* command, const std::string& message) {
@@ -89,7 +94,7 @@ int render_print_command(const std::string& printout, const std::string& out) {
   std::vector<uint8_t> bytes;
   std::string error;
   if (!read_whole(printout, &bytes, &error)) return fail("render-print", error);
-  RenderResult r = render_print(bytes, out);
+  RenderResult r = render_print(bytes, out, write_whole);
   for (const std::string& f : r.files) std::printf("%s\n", f.c_str());
   return r.ok ? 0 : fail("render-print", r.error);
 }
@@ -106,8 +111,10 @@ int prg2txt_command(const std::string& path) {
   PrgCheck c = check_program_file(file.data(), file.size(), &n);
   if (c != PrgCheck::kAccepted) return fail("prg2txt", path + ": " + rejection(c));
   std::string text = program_to_text(file.data() + kPrgNameOffset, file.data() + kPrgBodyOffset, n);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : kFailed;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (!written || std::fflush(stdout) != 0)
+    return fail("prg2txt", "cannot write the text to standard output: " + std::string(std::strerror(errno)));
+  return 0;
 }
 
 int txt2prg_command(const std::string& text_file, const std::string& out) {

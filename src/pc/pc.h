@@ -65,6 +65,13 @@ enum class NameKind {
   kOther,         // a folder or a device
 };
 
+// What became of taking a file's lock.
+enum class FileLock {
+  kHeld,       // this program holds it
+  kInUse,      // another running program holds it
+  kNone,       // the file system gives no lock here: the program runs unguarded
+};
+
 struct DateTime {
   int year, month, day, hour, minute, second;
 };
@@ -97,6 +104,12 @@ class Pc {
   // The user asked the program to end (window closed, end of a key script). From then on
   // read_key gives ESC and the shell runs the normal shutdown at its next key wait.
   virtual bool quit_requested() { return false; }
+  // The shutdown has begun: a host whose user asked it to end (a closed window) gives real
+  // keys again, so that the user answers the exit's prompts and sees its messages.
+  virtual void exit_started() {}
+  // A user sits at this PC and can answer a question the program asks only now and then
+  // (a window). A scripted PC cannot: its keys were written for the usual questions.
+  virtual bool interactive() { return false; }
 
   // The desktop's clipboard as UTF-8 text: what Ctrl+V pastes and Ctrl+C fills. A PC without
   // one gives empty text and keeps nothing.
@@ -132,6 +145,18 @@ class Pc {
   // Called from the core's long loops while it computes: runs the handler for ticks that
   // are due. Keys typed meanwhile go to the keyboard buffer.
   virtual void poll_ticks() = 0;
+  // The same for a batch: `checks` tick checks of the core have passed since the last call,
+  // the last of them now, as `checks` calls of poll_ticks would count them. Returns the number
+  // of further checks after which the next call comes (at least 1); a host whose next tick is
+  // that far away runs no tick in between.
+  virtual long poll_ticks_batch(long checks) {
+    (void)checks;
+    poll_ticks();
+    return 1;
+  }
+  // Checks made since the last poll_ticks_batch when the core stops computing before the
+  // batch is used up (it waits for a key): counted, no tick runs.
+  virtual void count_tick_checks(long checks) { (void)checks; }
   // Called by the shell's waiting loops (key wait, prompts) when there is nothing to do:
   // sleeps until input or the next tick, then runs the handler for due ticks. A scripted
   // host delivers its next scripted input here.
@@ -155,6 +180,28 @@ class Pc {
   virtual int file_remove(const char* name) = 0;  // 0, -1
   virtual bool file_exists(const char* name) = 0;  // a file (not a folder) of that name
   virtual NameKind name_kind(const char* name) = 0;
+
+  // The files a program writes on a shared file system. A new file is created beside
+  // `target` (in its folder) under a name of its own, its extension .$$$, and exclusively:
+  // never through a name that exists or a link; *name is the name made. Only the user may
+  // read it until file_take_mode. -1 when it cannot be created.
+  virtual int file_create_beside(const char*, std::string*) { return -1; }
+  // Gives the file written through `handle` the permissions of the regular file `like` (and
+  // its owner and group where the process may set them); without such a file, those of a new
+  // file. 0, -1.
+  virtual int file_take_mode(int, const char*) { return 0; }
+  // Opens the existing regular file `name` for writing over its bytes from the start (a file
+  // whose folder takes no new file); never through a link, never waiting. -1 when it cannot.
+  virtual int file_open_write(const char*) { return -1; }
+  // The name that `name` stands for once every link is followed (`name` itself when it is no
+  // link); the file need not exist.
+  virtual std::string file_target(const char* name) { return name; }
+  // Whether both names are the same file.
+  virtual bool file_same(const char*, const char*) { return false; }
+  // Takes the lock that keeps one running copy on the memory file `name` (its folder while
+  // there is no such file), until file_unlock or the end of the process.
+  virtual FileLock file_lock(const char*) { return FileLock::kHeld; }
+  virtual void file_unlock() {}
 
   // Console (standard output).
   virtual void console_write(const char* text) = 0;

@@ -9,9 +9,22 @@
 namespace vexa {
 namespace {
 
+// The tick checks the core's countdown stands for since the PC last counted them.
+long g_check_batch = 1;
+
+// The core stops computing: the checks of the batch made so far are counted now, so that a
+// host counting them (the headless virtual time) sees each where it was made.
+void count_checks_made() {
+  const long left = tick_checks_left();
+  if (left >= g_check_batch) return;
+  pc::the_pc().count_tick_checks(g_check_batch - left);
+  g_check_batch = left;
+}
+
 // The key service works on copies of the key flag bytes; after each round the bits it owns
 // go back to the image.
 int shell_wait_key() {
+  count_checks_made();
   const KeyFlagBytes bytes = key_flag_bytes();
   g_shell.on_flags_copy = bytes.on;
   g_shell.shift_flags_copy = bytes.shift;
@@ -23,7 +36,11 @@ int shell_wait_key() {
   }
 }
 
-void shell_tick_check() { pc::the_pc().poll_ticks(); }
+void shell_tick_check() {
+  g_check_batch = pc::the_pc().poll_ticks_batch(g_check_batch);
+  if (g_check_batch < 1) g_check_batch = 1;
+  defer_tick_checks(g_check_batch);
+}
 
 void shell_enable_refresh() { set_lcd_refresh(true); }
 
@@ -35,6 +52,7 @@ void install_core_hooks() {
   hooks.tick_check = shell_tick_check;
   hooks.enable_refresh = shell_enable_refresh;
   set_core_hooks(hooks);
+  g_check_batch = 1;
 }
 
 }  // namespace vexa

@@ -5,9 +5,11 @@
 #include "core/base/chars.h"
 #include "core/base/flags.h"
 #include "core/base/hook.h"
+#include "shell/exit_request.h"
 #include "shell/face_font.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
+#include "shell/paste.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
 
@@ -112,6 +114,8 @@ bool face_key_centre(const std::string& name, int* x, int* y) {
   return true;
 }
 
+bool typing_paste() { return paste_running(); }
+
 std::vector<uint8_t> ram_image() {
   const ImageBytes bytes = image();
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
@@ -141,6 +145,8 @@ std::string text_shadow_lines(const uint8_t* shadow) {
 }
 
 std::string calculator_text() { return text_shadow_lines(text_shadow().data()); }
+
+bool exit_requested() { return vexa::exit_requested(); }
 
 void end_run(int status) { throw ShutdownRequest{status}; }
 

@@ -29,6 +29,9 @@ std::string text_shadow_lines(const uint8_t* shadow);
 // The calculator's text shadow now, in that form.
 std::string calculator_text();
 
+// A paste is still being typed (the keys of a pasted text go on after the script's item).
+bool typing_paste();
+
 // The view the shell shows on the graphics screen; kNone while it draws a face.
 enum class ShownView { kNone, kCalculator, kDisplay };
 ShownView shown_view();
@@ -61,6 +64,9 @@ struct Indicators {
   bool operator==(const Indicators&) const = default;
 };
 Indicators indicators();
+
+// Whether the user has asked the program to end (a signal, a closed window).
+bool exit_requested();
 
 // Ends the run with `status`, unwinding through the program as its shutdown does.
 [[noreturn]] void end_run(int status);

@@ -44,7 +44,24 @@ static_assert(layout::kSmallLcdX % 8 == 0 && layout::kLargeLcdX % 8 == 0);
 // expanded byte into its screen byte; it is read once a drawing, not once a byte.
 uint8_t screen_mask() { return g_shell.reverse_video ? 0x00 : 0xFF; }
 
+// The LCD memory as last drawn onto the screen, and in which view; kNone once a face has
+// been drawn over it.
+uint8_t g_drawn_lcd[kLcdSize];
+View g_drawn_view = View::kNone;
+
+void remember_drawn(View view) {
+  std::memcpy(g_drawn_lcd, lcd_bytes().data(), sizeof g_drawn_lcd);
+  g_drawn_view = view;
+}
+
 }  // namespace
+
+bool lcd_drawn_as_now(View view) {
+  return view != View::kNone && view == g_drawn_view &&
+         std::memcmp(g_drawn_lcd, lcd_bytes().data(), sizeof g_drawn_lcd) == 0;
+}
+
+void forget_drawn_lcd() { g_drawn_view = View::kNone; }
 
 void draw_lcd_small() {
   pc::Pc& pc = pc::the_pc();
@@ -60,6 +77,7 @@ void draw_lcd_small() {
         line[b * kSmallBytesPerLcdByte + k] = e[k] ^ mask;
     }
   }
+  remember_drawn(View::kCalculator);
   pc.screen_changed();
 }
 
@@ -78,6 +96,7 @@ void draw_lcd_large() {
     }
     std::memcpy(line + pc::kScreenRowBytes, line, kLcdRowBytes * kLargeBytesPerLcdByte);
   }
+  remember_drawn(View::kDisplay);
   pc.screen_changed();
 }
 

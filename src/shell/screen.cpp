@@ -67,6 +67,7 @@ void draw_face(const uint8_t* face) {
   } else {
     std::memcpy(screen, face, pc::kScreenBytes);
   }
+  forget_drawn_lcd();
   pc.screen_changed();
 }
 

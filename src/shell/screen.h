@@ -15,6 +15,11 @@ const uint8_t* display_face();
 // The LCD memory at 2x1 into the calculator view, at 5x2 into the display view.
 void draw_lcd_small();
 void draw_lcd_large();
+// Whether the screen shows the LCD memory as it is now, in `view` (drawn there since its
+// face, and not changed since).
+bool lcd_drawn_as_now(View view);
+// A face was drawn over the LCD: the next refresh draws it whatever it holds.
+void forget_drawn_lcd();
 
 // What draw_view draws of a view.
 enum class ViewParts { kFace, kLcd, kFaceAndLcd };

@@ -49,6 +49,9 @@ struct ShellState {
   // warm-start check, or its load cancelled); a VEXA.MEM on disk is then kept as a backup at
   // shutdown.
   bool memory_file_not_loaded = false;
+  // The user chose to run on a memory file that another running copy holds: the exit leaves
+  // it alone.
+  bool run_without_saving = false;
 };
 
 extern ShellState g_shell;

@@ -23,6 +23,9 @@ constexpr int kStartPointerX = 40, kStartPointerY = 175;  // over the ON key
 // Every processor of today is of the third generation or later: 5 - 2 ticks.
 constexpr int kRefreshTicksBase = 5;
 constexpr int kProcessorClass = 2;
+constexpr const char* kQuitOrRun = "  Press Esc to quit, or any other key to run without saving...";
+constexpr const char* kLeftAlone = "  VEXA.MEM is in use by another copy: it was left as it was.";
+constexpr const char* kEndKey = "  Press any key to end.";
 
 }  // namespace
 
@@ -40,7 +43,6 @@ namespace {
 int start_and_run(int argc, const char* const* argv, const std::string& memory_file) {
   pc::Pc& pc = pc::the_pc();
   reset_shell_state();
-  set_memory_file(memory_file);
   // Ctrl-C typed as a key is an ordinary key; the signals end the run through shutdown.
   install_exit_signals();
   console_line("");
@@ -58,6 +60,14 @@ int start_and_run(int argc, const char* const* argv, const std::string& memory_f
     g_shell.driver_state_saved = true;
   }
   install_critical_error_handler();
+  // Another running copy holds the memory: a scripted run stops there, having changed
+  // nothing; a user may quit or run on without saving.
+  if (claim_memory_file(memory_file) == MemoryClaim::kInUse) {
+    if (!pc.interactive()) return kMemoryNotSavedStatus;
+    console_line(kQuitOrRun);
+    if (wait_any_key() == kPcKeyEsc) return kMemoryNotSavedStatus;
+    g_shell.run_without_saving = true;
+  }
   LoadResult loaded = load_memory_file();
   g_shell.memory_file_not_loaded = loaded != LoadResult::kValid;
 
@@ -94,15 +104,19 @@ int start_and_run(int argc, const char* const* argv, const std::string& memory_f
 
 int run_program(int argc, const char* const* argv, const std::string& memory_file) {
   // The run ends by unwinding from wherever the shutdown (or a host that must stop) is.
+  int status;
   try {
-    return start_and_run(argc, argv, memory_file);
+    status = start_and_run(argc, argv, memory_file);
   } catch (const ShutdownRequest& request) {
-    return request.exit_status;
+    status = request.exit_status;
   }
+  release_memory_file();
+  return status;
 }
 
 void shutdown() {
   pc::Pc& pc = pc::the_pc();
+  pc.exit_started();
   if (g_shell.has_mouse) {
     reset_mouse_driver();
     hide_pointer();
@@ -113,9 +127,19 @@ void shutdown() {
   pc.set_background_colour(g_shell.saved_background);
   pc.set_drawing_colour(g_shell.saved_colour);
   console_line(kTitle);
-  save_memory_file(g_shell.memory_file_not_loaded);
+  bool saved = false;
+  if (g_shell.run_without_saving) {
+    console_line(kLeftAlone);
+  } else {
+    saved = save_memory_file(g_shell.memory_file_not_loaded);
+    // A user who would not see the console (a window about to close) reads why first.
+    if (!saved && pc.interactive()) {
+      console_line(kEndKey);
+      wait_any_key();
+    }
+  }
   if (g_shell.driver_state_saved) pc.mouse_restore_state();
-  throw ShutdownRequest{0};
+  throw ShutdownRequest{saved ? 0 : kMemoryNotSavedStatus};
 }
 
 }  // namespace vexa

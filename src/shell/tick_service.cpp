@@ -11,8 +11,10 @@
 namespace vexa {
 namespace {
 
+// Draws the LCD in the current view, unless the screen already shows it as it is.
 void refresh() {
   g_shell.refresh_countdown = static_cast<uint16_t>(g_shell.refresh_interval);
+  if (lcd_drawn_as_now(g_shell.current_view)) return;
   if (g_shell.current_view == View::kCalculator) draw_lcd_small();
   if (g_shell.current_view == View::kDisplay) draw_lcd_large();
 }

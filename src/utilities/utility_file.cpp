@@ -42,11 +42,6 @@ bool write_pieces(int handle, const std::string& name, std::initializer_list<Fil
 
 }  // namespace
 
-std::string temporary_name(const std::string& name) {
-  size_t dot = name.rfind('.');
-  return (dot == std::string::npos ? name : name.substr(0, dot)) + ".$$$";
-}
-
 bool write_utility_file(const std::string& name, std::initializer_list<FilePiece> pieces,
                         const std::function<void()>& on_replace) {
   pc::Pc& pc = pc::the_pc();
@@ -59,14 +54,16 @@ bool write_utility_file(const std::string& name, std::initializer_list<FilePiece
     show_cannot_create(name);
     return false;
   }
-  const std::string temp = temporary_name(name);
+  std::string temp;
   bool cancelled = false;
-  int handle = boxed([&] { return pc.file_create(temp.c_str(), false); }, &cancelled);
+  int handle = boxed([&] { return pc.file_create_beside(name.c_str(), &temp); }, &cancelled);
   if (cancelled) return false;
   if (handle < 0) {
     show_cannot_create(name);
     return false;
   }
+  // A file replaced keeps its permissions; a new one gets those of a new file.
+  pc.file_take_mode(handle, name.c_str());
   bool complete = write_pieces(handle, name, pieces);
   // The complete file takes the name in one step; a folder that has taken the name meanwhile
   // is a file that cannot be created.

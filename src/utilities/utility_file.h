@@ -21,7 +21,4 @@ struct FilePiece {
 bool write_utility_file(const std::string& name, std::initializer_list<FilePiece> pieces,
                         const std::function<void()>& on_replace);
 
-// The temporary name the contents of `name` are written under: its extension becomes "$$$".
-std::string temporary_name(const std::string& name);
-
 }  // namespace vexa

@@ -89,7 +89,7 @@ TEST(FirstRun, ResetValuesSurviveASecondRunUntouched) {
 // A run that exits at once, whose save ends with the message for a file that cannot be created.
 void expect_save_cannot_create(RunDir& dir) {
   RunResult r = dir.run("{Enter}{F10}");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   const std::string tail = "  Updating VEXA.MEM Constant Memory file...\nCan't create CONSTANT MEMORY File...\n";
   ASSERT_GE(r.out.size(), tail.size());
   EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
@@ -103,13 +103,15 @@ TEST(Save, UnreplaceableFileSaysItCannotBeCreated) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "VEXA.MEM"));
 }
 
-// A folder in the way of the temporary file: nothing is written, and the folder is not removed.
-TEST(Save, FolderInPlaceOfTheTemporaryFileIsLeftAlone) {
+// A folder of the name an older version gave its temporary file is in no one's way: the new
+// file is made under a name of its own, and the folder stays.
+TEST(Save, FolderOfTheOldTemporaryNameIsLeftAlone) {
   RunDir dir;
   std::filesystem::create_directory(dir.path() / "VEXA.$$$");
-  expect_save_cannot_create(dir);
+  EXPECT_EQ(dir.run("{Enter}{F10}").status, 0);
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "VEXA.$$$"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "VEXA.MEM"));
+  EXPECT_EQ(dir.read("VEXA.MEM").size(), 8192u);
+  EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{"VEXA.$$$"});
 }
 
 }  // namespace

@@ -74,9 +74,12 @@ TEST(CommandLine, AWrongValueSaysWhatIsWanted) {
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
   }
-  // The highest code is one.
+  // The highest code is one: the write fails with it, the script's end cancels the retry, and
+  // the run ends as one that did not save its memory.
   RunDir dir;
-  EXPECT_EQ(dir.run("{Enter}{F10}", shell_words("--disk-fault write:1:12")).status, 0);
+  RunResult r = dir.run("{Enter}{F10}", shell_words("--disk-fault write:1:12"));
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.out.find("General Disk Failure."), std::string::npos) << r.out;
 }
 
 TEST(CommandLine, VersionIsOneLine) {

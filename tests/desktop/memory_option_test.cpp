@@ -49,43 +49,38 @@ TEST_F(Calc, BackupsAndTheTemporaryFileGoBesideIt) {
   EXPECT_EQ(dir.read("sub/calc.BK1").size(), 12u);
   EXPECT_EQ(dir.read("sub/calc.mem").size(), 8192u);
   EXPECT_FALSE(dir.exists("VEXA.BK1"));
-  EXPECT_FALSE(dir.exists("sub/calc.$$$"));
+  EXPECT_EQ(files_in(dir.path() / "sub"), (std::vector<std::string>{"calc.BK1", "calc.mem"}));
 
-  // A folder where the temporary file would go: the save cannot be made and the file stays.
+  // The new file is made under a name of its own beside it: folders of the names a temporary
+  // file once had are in nobody's way.
   const Bytes saved = dir.read("sub/calc.mem");
   fs::create_directory(dir.path() / "sub" / "calc.$$$");
-  r = dir.run("{paste 1->B\\n}{F10}", kCalc);
-  EXPECT_NE(r.out.find("Can't create CONSTANT MEMORY File..."), std::string::npos) << r.out;
-  EXPECT_EQ(dir.read("sub/calc.mem"), saved);
-  // ... while a folder of the default temporary name disturbs nothing.
-  fs::remove(dir.path() / "sub" / "calc.$$$");
   fs::create_directory(dir.path() / "VEXA.$$$");
   r = dir.run("{paste 1->B\\n}{F10}", kCalc);
   EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText);
   EXPECT_NE(dir.read("sub/calc.mem"), saved);
+  EXPECT_EQ(files_in(dir.path() / "sub"), (std::vector<std::string>{"calc.$$$", "calc.BK1", "calc.mem"}));
 }
 
 TEST(MemoryFileNames, TheFilesBesideAMemoryFile) {
   struct Case {
     const char* file;
-    const char* temp;
     const char* backup3;
   };
   const Case cases[] = {
-      {"VEXA.MEM", "VEXA.$$$", "VEXA.BK3"},
-      {"dir/calc.mem", "dir/calc.$$$", "dir/calc.BK3"},
-      {"calc", "calc.$$$", "calc.BK3"},
-      {"a.b/c.d.e", "a.b/c.d.$$$", "a.b/c.d.BK3"},
-      // A memory file that bears a backup's or the temporary file's extension keeps its own
+      {"VEXA.MEM", "VEXA.BK3"},
+      {"dir/calc.mem", "dir/calc.BK3"},
+      {"calc", "calc.BK3"},
+      {"a.b/c.d.e", "a.b/c.d.BK3"},
+      // A memory file that bears a backup's or the temporary files' extension keeps its own
       // name whole, so no backup is ever the memory file itself.
-      {"old.bk2", "old.bk2.$$$", "old.bk2.BK3"},
-      {"x.$$$", "x.$$$.$$$", "x.$$$.BK3"},
-      {"x.BK0", "x.$$$", "x.BK3"},
+      {"old.bk2", "old.bk2.BK3"},
+      {"x.$$$", "x.$$$.BK3"},
+      {"x.BK0", "x.BK3"},
   };
   for (const Case& c : cases) {
     vexa::set_memory_file(c.file);
     EXPECT_EQ(vexa::memory_file_name(), c.file);
-    EXPECT_EQ(vexa::memory_temp_name(), c.temp) << c.file;
     EXPECT_EQ(vexa::memory_backup_name(3), c.backup3) << c.file;
   }
   vexa::set_memory_file(vexa::kMemoryFileName);

@@ -92,7 +92,8 @@ TEST(DiskFaultRun, SaveErrorsRetryOrKeepThePreviousFile) {
     RunDir dir;
     dir.write("VEXA.MEM", refused_file());
     RunResult r = dir.run(std::string("{Enter}{F10}") + c.answers, shell_words(std::string("--disk-fault ") + c.fault));
-    EXPECT_EQ(r.status, 0);
+    // A run whose memory was not saved says so by its status.
+    EXPECT_EQ(r.status, c.saved ? 0 : 1);
     bool device = std::string(c.fault).find("device") != std::string::npos;
     const char* text = std::string(c.fault).rfind("write", 0) == 0 ? "Write Protected Disk. "
                        : std::string(c.fault).rfind("create", 0) == 0 ? "Disk Drive not Ready. "
@@ -106,17 +107,17 @@ TEST(DiskFaultRun, SaveErrorsRetryOrKeepThePreviousFile) {
     } else {
       EXPECT_EQ(f, refused_file());
     }
-    EXPECT_FALSE(dir.exists("VEXA.$$$"));
+    EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{});
   }
 }
 
 TEST(DiskFaultRun, CancelledFirstSaveCreatesNoFile) {
   RunDir dir;
   RunResult r = dir.run("{Enter}{F10}{Esc}", shell_words("--disk-fault write:1:10"));
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, std::string(kColdStartText) + kExitText + disk_error("Disk Write Error.     ") + kNotUpdated);
   EXPECT_FALSE(dir.exists("VEXA.MEM"));
-  EXPECT_FALSE(dir.exists("VEXA.$$$"));
+  EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{});
 }
 
 TEST(DiskFaultRun, BadFaultOptionsAreRefused) {

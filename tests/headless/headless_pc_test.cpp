@@ -188,7 +188,9 @@ TEST_P(ComputeBudget, BreaksOnlyAComputationThatOutrunsItWithoutAKeyWait) {
   const BudgetCase& c = GetParam();
   headless::HeadlessOptions options;
   std::string error;
-  ASSERT_TRUE(headless::parse_script(c.keys, &options.script, &error)) << error;
+  // The wait after the keys makes the script a user who waits for the program's end: a
+  // script used up while the calculator computes breaks the computation.
+  ASSERT_TRUE(headless::parse_script(c.keys + "{wait 1}", &options.script, &error)) << error;
   options.compute_budget = c.budget;
   const int status = headless::run_headless(std::move(options), [] {
     install_utility_screen();

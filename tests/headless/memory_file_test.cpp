@@ -71,7 +71,7 @@ TEST_F(MemoryFileRun, ValidFileIsLoadedAndWrittenBackUnchanged) {
   EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText);
   EXPECT_EQ(dir.read("VEXA.MEM"), f);
   EXPECT_FALSE(dir.exists("VEXA.BK1"));
-  EXPECT_FALSE(dir.exists("VEXA.$$$"));
+  EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{});
 }
 
 TEST_F(MemoryFileRun, InvalidFilesAreRefusedAndReplaced) {
@@ -345,14 +345,14 @@ TEST_F(MemoryFileRun, CancelledLoadBehavesLikeAMissingFile) {
 }
 
 // A file-size limit stops the save like a full disk: the message, the previous file kept, no
-// temporary file left, a normal exit.
+// temporary file left, the exit status of a memory not saved.
 TEST_F(MemoryFileRun, FileSizeLimitIsAFullDisk) {
   std::vector<uint8_t> f = make_valid_file();
   RunResult r = dir.run("{Esc}7{key STO}A={F10}", {}, "ulimit -f 4;");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, std::string(kWarmStartText) + kExitText + "Disk is full error.\n");
   EXPECT_EQ(dir.read("VEXA.MEM"), f);
-  EXPECT_FALSE(dir.exists("VEXA.$$$"));
+  EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{});
 }
 
 TEST(MemoryFileStates, MemorySavedOnAnyScreenLoadsAsValid) {

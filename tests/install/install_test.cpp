@@ -117,7 +117,7 @@ TEST_F(Installed, TheManualPageCoversEveryOptionSubcommandKeyAndFile) {
   EXPECT_GE(options.size(), 7u);
   for (const std::string& o : options) EXPECT_NE(shown.find(o), std::string::npos) << o;
   for (const char* item : {"/R", "/S", "render-print", "prg2txt", "txt2prg", "Ctrl+C", "Ctrl+V",
-                           "F11", "F12", "Shift+F12", "VEXA.MEM", "VEXA.$$$", "VEXA.BK1",
+                           "F11", "F12", "Shift+F12", "VEXA.MEM", "VEXA-XXXXXX.$$$", "VEXA.BK1",
                            "vexa-0001.png", "{paste TEXT}", "EXIT STATUS"})
     EXPECT_NE(shown.find(item), std::string::npos) << item;
 }

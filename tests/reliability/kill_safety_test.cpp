@@ -48,8 +48,8 @@ bool started_warm(const std::string& out) {
 
 struct Tally {
   int before_save = 0;      // killed before the save began: the old file
-  int save_no_temp = 0;     // killed inside the save before VEXA.$$$ was there: the old file
-  int save_temp_left = 0;   // killed while VEXA.$$$ was written, closed or renamed: the old file
+  int save_no_temp = 0;     // killed inside the save before its new file was there: the old file
+  int save_temp_left = 0;   // killed while the new file was written, closed or renamed: the old file
   int new_complete = 0;     // killed after the rename: the new file
   int finished = 0;         // the run ended before the kill: the new file
   std::string runs;         // each run's result by its letter: b, s, t, n, f in that order
@@ -62,8 +62,8 @@ struct Tally {
   void print(const char* what, int count, unsigned seed) const {
     std::printf("kill safety, %s, %d runs (seed %u):\n"
                 "  b killed before the save began, old file kept:      %d\n"
-                "  s killed in the save before VEXA.$$$, old file kept: %d\n"
-                "  t killed with VEXA.$$$ left behind, old file kept:   %d\n"
+                "  s killed in the save before its new file, old kept:  %d\n"
+                "  t killed with a new *.$$$ left behind, old kept:     %d\n"
                 "  n killed after the rename, new file complete:        %d\n"
                 "  f ended before the kill, new file complete:          %d\n",
                 what, count, seed, before_save, save_no_temp, save_temp_left, new_complete, finished);
@@ -124,7 +124,7 @@ bool killed_run(const RunDir& dir, std::mt19937& rng, const Bytes& old, const Re
                 int run, Tally* t) {
   const bool anywhere = std::uniform_int_distribution<int>(1, kAnywhereOneIn)(rng) == 1;
   const double fraction = std::uniform_real_distribution<double>(0, 1)(rng);
-  std::remove((dir.path() / "VEXA.$$$").c_str());
+  for (const std::string& temp : temp_files_in(dir.path())) std::filesystem::remove(dir.path() / temp);
   VexaProcess p(dir.path(), "script.txt");
   if (anywhere) {
     std::this_thread::sleep_until(
@@ -137,7 +137,7 @@ bool killed_run(const RunDir& dir, std::mt19937& rng, const Bytes& old, const Re
   const RunEnd end = p.wait(kRunLimit);
   const bool saving = p.output().find(kSaveLine) != std::string::npos;
   const Bytes now = dir.read("VEXA.MEM");
-  const bool temp = dir.exists("VEXA.$$$");
+  const bool temp = !temp_files_in(dir.path()).empty();
   EXPECT_TRUE(now == old || now == ref.file)
       << "run " << run << ": VEXA.MEM of " << now.size() << " bytes is neither file";
   if (now == ref.file) {

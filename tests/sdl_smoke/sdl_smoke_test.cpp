@@ -7,7 +7,10 @@
 #if defined(VEXA_SMOKE_WINDOW)
 
 #include <X11/Xlib.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -25,6 +28,19 @@ constexpr Box kDisplayButton = kCalcButton;  // the same button in the calculato
 constexpr int kInsideLcdX = 420, kInsideLcdY = 90;
 
 using SdlSmoke = WindowFixture;
+
+// What a window manager sends when the user closes the window.
+void close_window(Display* x, ::Window window) {
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = window;
+  close.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x, window, False, NoEventMask, &close);
+  XFlush(x);
+}
 
 TEST_F(SdlSmoke, TypingClickingAndLeavingTheWindow) {
   start_vexa();
@@ -111,8 +127,13 @@ TEST_F(SdlSmoke, TheDesktopPointerIsNeverMovedOrHeld) {
     to_window((kDisplayButton.x0 + kDisplayButton.x1) / 2, sy, &wx, &wy);
     move_and_check(wx, wy);
   }
+  // From the right of the window where the desktop has room there, else from its right edge.
   to_window(kScreenW - 1, kInsideLcdY, &wx, &wy);
-  for (int beyond : {120, 80, 40}) move_and_check(a.width + beyond, wy);  // right of the window
+  int root_x = 0, root_y = 0;
+  ::Window child;
+  XTranslateCoordinates(x_, window_, DefaultRootWindow(x_), 0, 0, &root_x, &root_y, &child);
+  for (int beyond : {120, 80, 40, 0})
+    if (root_x + a.width + beyond < DisplayWidth(x_, DefaultScreen(x_))) move_and_check(a.width - 1 + beyond, wy);
   for (int sx = kScreenW - 1; sx >= kInsideLcdX; sx -= 8) {
     to_window(sx, kInsideLcdY, &wx, &wy);
     move_and_check(wx, wy);
@@ -140,6 +161,79 @@ TEST(NoDisplay, ADisplayWithoutAServerIsOneLine) {
                      "); without a display run the headless host: vexa --headless --script FILE\n");
 }
 
+// F11 with and without a window manager: the window covers the whole screen with the whole
+// picture, and F11 again puts it back where and as large as it was.
+class FullScreen : public WindowFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FullScreen, AndBack) {
+  if (GetParam()) {
+    VEXA_NEED_TOOL("openbox", "openbox");
+    helpers_.push_back(spawn({"openbox"}));
+    // Running once it names its check window on the root window.
+    const Atom check = XInternAtom(x_, "_NET_SUPPORTING_WM_CHECK", False);
+    ASSERT_TRUE(wait_until([&] {
+      Atom type = None;
+      int format = 0;
+      unsigned long n = 0, after = 0;
+      unsigned char* data = nullptr;
+      XGetWindowProperty(x_, DefaultRootWindow(x_), check, 0, 1, False, AnyPropertyType, &type,
+                         &format, &n, &after, &data);
+      if (data) XFree(data);
+      return n == 1;
+    })) << "the window manager did not start";
+  }
+  start_vexa({"--no-mouse"});
+  ASSERT_TRUE(find_and_focus()) << "no window appeared";
+  // A size the user chose, well inside the screen.
+  xdotool({"windowsize", "--sync", std::to_string(window_), "960", "720"});
+  xdotool({"windowmove", "--sync", std::to_string(window_), "40", "60"});
+  xdotool({"key", "space"});
+  xdotool({"key", "Escape"});
+  const Box on = grid_key(45);
+  ASSERT_TRUE(wait_until([&] { return highlighted(on.x0, on.y0, on.x1, on.y1); }));
+  auto geometry = [&](int* x, int* y, int* w, int* h) {
+    XWindowAttributes a;
+    XGetWindowAttributes(x_, window_, &a);
+    ::Window child;
+    XTranslateCoordinates(x_, window_, DefaultRootWindow(x_), 0, 0, x, y, &child);
+    *w = a.width;
+    *h = a.height;
+  };
+  int x0, y0, w0, h0;
+  geometry(&x0, &y0, &w0, &h0);
+  const int screen_w = DisplayWidth(x_, DefaultScreen(x_)), screen_h = DisplayHeight(x_, DefaultScreen(x_));
+  ASSERT_TRUE(w0 < screen_w || h0 < screen_h) << "the window fills the screen already";
+  // The face drawn whole: ON highlighted, the 7 not, the LCD window light.
+  const Box seven = grid_key(31);
+  auto whole_face = [&] {
+    return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1) &&
+           black_share(358, 52, 553, 117) < 0.5;
+  };
+  for (int round = 0; round < 2; ++round) {
+    xdotool({"key", "F11"});
+    EXPECT_TRUE(wait_until([&] {
+      int x, y, w, h;
+      geometry(&x, &y, &w, &h);
+      return x == 0 && y == 0 && w == screen_w && h == screen_h;
+    })) << "round " << round << ": not full screen";
+    EXPECT_TRUE(wait_until(whole_face)) << "round " << round << ": the full-screen picture is not whole";
+    xdotool({"key", "F11"});
+    EXPECT_TRUE(wait_until([&] {
+      int x, y, w, h;
+      geometry(&x, &y, &w, &h);
+      return x == x0 && y == y0 && w == w0 && h == h0;
+    })) << "round " << round << ": not back";
+    EXPECT_TRUE(wait_until(whole_face)) << "round " << round << ": the picture is not whole again";
+  }
+  xdotool({"key", "F10"});
+  int status = -1;
+  ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
+  vexa_ = -1;
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, FullScreen, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WithOne" : "WithoutOne"; });
+
 TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
   start_vexa();
   ASSERT_TRUE(find_and_focus());
@@ -148,22 +242,72 @@ TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
   ASSERT_TRUE(wait_until([&] {
     return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1);
   }));
-  // What a window manager sends when the user closes the window.
-  XEvent close{};
-  close.xclient.type = ClientMessage;
-  close.xclient.window = window_;
-  close.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
-  close.xclient.format = 32;
-  close.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
-  close.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x_, window_, False, NoEventMask, &close);
-  XFlush(x_);
+  close_window(x_, window_);
   int status = -1;
   ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
   vexa_ = -1;
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(fs::file_size(work_ / "VEXA.MEM"), 8192u);
+}
+
+// A save that fails when the window is closed: the window stays open with the exit's messages
+// until the user presses a key, and the run ends with status 1.
+TEST_F(SdlSmoke, AFailedSaveKeepsTheWindowOpenUntilTheUserHasSeenIt) {
+  start_vexa({"--memory", "nowhere/x/calc.mem"});
+  ASSERT_TRUE(find_and_focus());
+  xdotool({"key", "space"});
+  const Box on = grid_key(45), seven = grid_key(31);
+  ASSERT_TRUE(wait_until([&] {
+    return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1);
+  }));
+  close_window(x_, window_);
+  // The face gives way to the console text of the exit (light on dark where the face's keys
+  // were light), and the window stays.
+  ASSERT_TRUE(wait_until([&] { return highlighted(seven.x0, seven.y0, seven.x1, seven.y1); }));
+  int status = -1;
+  const auto shown_until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  while (std::chrono::steady_clock::now() < shown_until) {
+    ASSERT_EQ(waitpid(vexa_, &status, WNOHANG), 0) << "the window closed before the user saw why";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  xdotool({"key", "space"});
+  ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
+  vexa_ = -1;
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+// A memory that another running copy holds (here this test, by its lock on the folder of a
+// memory not yet made): the window says so and offers a way on. Esc quits; any other key runs
+// without saving, and the exit leaves the memory alone. Both end with status 1.
+TEST_F(SdlSmoke, AMemoryInUseOffersToQuitOrToRunWithoutSaving) {
+  const int fd = ::open(work_.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  for (bool run_on : {false, true}) {
+    SCOPED_TRACE(run_on ? "run without saving" : "quit");
+    start_vexa();
+    ASSERT_TRUE(find_and_focus());
+    const Box on = grid_key(45), seven = grid_key(31);
+    if (run_on) {
+      xdotool({"key", "space"});  // run without saving
+      xdotool({"key", "space"});  // the new-file prompt
+      ASSERT_TRUE(wait_until([&] {
+        return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1);
+      }));
+      xdotool({"key", "F10"});
+    } else {
+      xdotool({"key", "Escape"});
+    }
+    int status = -1;
+    ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
+    vexa_ = -1;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_FALSE(fs::exists(work_ / "VEXA.MEM"));
+  }
+  ::close(fd);
 }
 
 }  // namespace

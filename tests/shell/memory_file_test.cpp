@@ -11,6 +11,7 @@
 #include "shell/disk_error.h"
 #include "shell/memory_file.h"
 #include "shell_fixture.h"
+#include "support/run_vexa.h"
 
 using namespace vexa;
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ class FailingPc : public headless::HeadlessPc {
  public:
   using HeadlessPc::HeadlessPc;
   int short_write_by = 0;     // a full disk: this many bytes fewer are written
-  bool create_fails = false;  // the file cannot be created
+  bool create_fails = false;  // no new file can be made in the folder
   const char* rename_fails_to = nullptr;  // no file can take this name
   bool links_fail = false;  // a file system without second names
   bool watch = false;
@@ -39,9 +40,9 @@ class FailingPc : public headless::HeadlessPc {
     int n = HeadlessPc::file_write(handle, buf, count - short_write_by);
     return n;
   }
-  int file_create(const char* name, bool exclusive) override {
+  int file_create_beside(const char* target, std::string* name) override {
     look();
-    return create_fails ? -1 : HeadlessPc::file_create(name, exclusive);
+    return create_fails ? -1 : HeadlessPc::file_create_beside(target, name);
   }
   int file_close(int handle) override {
     look();
@@ -108,20 +109,34 @@ TEST_F(MemoryFileSave, CompleteSaveReplacesTheFile) {
   ASSERT_EQ(f.size(), static_cast<size_t>(kMemoryFileSize));
   EXPECT_TRUE(header_is_valid(f.data()));
   EXPECT_EQ(f[kMemoryHeaderSize + ram::kLetterVars], 0x81);
-  EXPECT_FALSE(fs::exists("VEXA.$$$"));
+  EXPECT_EQ(test::temp_files_in("."), std::vector<std::string>{});
 }
 
 TEST_F(MemoryFileSave, FullDiskKeepsThePreviousFile) {
   failing_->short_write_by = 100;
   EXPECT_EQ(save(), kUpdating + "Disk is full error.\n");
   EXPECT_EQ(read_file(kMemoryFileName), previous_);
-  EXPECT_FALSE(fs::exists("VEXA.$$$"));
+  EXPECT_EQ(test::temp_files_in("."), std::vector<std::string>{});
 }
 
-TEST_F(MemoryFileSave, UncreatableFileIsReported) {
+// A folder that takes no new file: without a VEXA.MEM there the file cannot be created; a
+// VEXA.MEM that was loaded gets the new image over its bytes; one that was not loaded (it could
+// not be kept as a backup there) stays as it was.
+TEST_F(MemoryFileSave, FolderThatTakesNoNewFile) {
   failing_->create_fails = true;
-  EXPECT_EQ(save(), kUpdating + "Can't create CONSTANT MEMORY File...\n");
+  set_ram_byte(ram::kLetterVars, 0x81);
+  EXPECT_EQ(save(true), kUpdating + "CONSTANT MEMORY file was not updated.\n");
   EXPECT_EQ(read_file(kMemoryFileName), previous_);
+
+  EXPECT_EQ(save(), kUpdating);
+  const std::vector<uint8_t> now = read_file(kMemoryFileName);
+  ASSERT_EQ(now.size(), static_cast<size_t>(kMemoryFileSize));
+  EXPECT_TRUE(header_is_valid(now.data()));
+  EXPECT_EQ(now[kMemoryHeaderSize + ram::kLetterVars], 0x81);
+
+  fs::remove(kMemoryFileName);
+  EXPECT_EQ(save(), kUpdating + "Can't create CONSTANT MEMORY File...\n");
+  EXPECT_FALSE(fs::exists(kMemoryFileName));
 }
 
 TEST_F(MemoryFileSave, FileNotLoadedIsKeptAsBackupBeforeTheNewOne) {
@@ -136,14 +151,14 @@ TEST_F(MemoryFileSave, FileNotLoadedIsMovedToTheBackupWhereNoLinkCanBeMade) {
   EXPECT_EQ(save(true), kUpdating);
   EXPECT_EQ(read_file("VEXA.BK1"), previous_);
   EXPECT_TRUE(header_is_valid(read_file(kMemoryFileName).data()));
-  EXPECT_FALSE(fs::exists("VEXA.$$$"));
+  EXPECT_EQ(test::temp_files_in("."), std::vector<std::string>{});
 }
 
 TEST_F(MemoryFileSave, FileNotLoadedIsNeverOverwrittenWhenItCannotBeKept) {
   failing_->rename_fails_to = "VEXA.BK1";
   EXPECT_EQ(save(true), kUpdating + "CONSTANT MEMORY file was not updated.\n");
   EXPECT_EQ(read_file(kMemoryFileName), previous_);
-  EXPECT_FALSE(fs::exists("VEXA.$$$"));
+  EXPECT_EQ(test::temp_files_in("."), std::vector<std::string>{});
 }
 
 // A crash at any moment of a save, also of one that keeps the found file as a backup, leaves
@@ -183,7 +198,7 @@ TEST_F(MemoryFileSave, BackupThatCannotMoveStopsTheShift) {
   EXPECT_EQ(read_file("VEXA.BK1"), bk1);
   EXPECT_EQ(read_file("VEXA.BK2"), bk2);
   EXPECT_EQ(read_file("VEXA.BK6"), bk5);  // moved before the failure
-  EXPECT_FALSE(fs::exists("VEXA.$$$"));
+  EXPECT_EQ(test::temp_files_in("."), std::vector<std::string>{});
   // Once the way is free the same save keeps everything.
   failing_->rename_fails_to = nullptr;
   EXPECT_EQ(save(true), kUpdating);

@@ -16,9 +16,15 @@ Failure g_armed;
 bool g_pending = false;
 bool g_fired = false;
 
+bool name_matches(const std::string& name, const std::string& pattern) {
+  if (pattern.empty() || pattern[0] != '*') return name == pattern;
+  const std::string tail = pattern.substr(1);
+  return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 // Whether the armed failure applies to this call; it applies once.
 bool take(const char* call, int fd) {
-  if (!g_pending || g_armed.call != call || fd_name(fd) != g_armed.file) return false;
+  if (!g_pending || g_armed.call != call || !name_matches(fd_name(fd), g_armed.file)) return false;
   g_pending = false;
   g_fired = true;
   return true;

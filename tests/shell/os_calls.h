@@ -10,7 +10,8 @@ namespace os_calls {
 // While set, every fsync is logged as "fsync NAME", NAME the file's name without its folder.
 extern std::vector<std::string>* g_log;
 
-// One failure for the next `call` ("fsync", "write" or "fstat") on the file named `file`: the
+// One failure for the next `call` ("fsync", "write" or "fstat") on the file named `file` (or,
+// for a `file` of the form "*TAIL", on any file whose name ends in TAIL): the
 // call fails with errno `error`; or, for a write with `short_by` set, it writes that many
 // bytes fewer than asked.
 struct Failure {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/base/hook.h"
 #include "core/memory/ram.h"
 #include "shell/key_service.h"
+#include "shell/screen.h"
 #include "shell/shell_state.h"
 #include "shell_fixture.h"
 
@@ -90,7 +92,7 @@ TEST_F(TickService, OnlyCountsWhenRefreshIsOffOrATickIsRunning) {
 }
 
 TEST_F(TickService, BreakFromTheScriptArrivesAtTheFirstTickWhileComputing) {
-  start("{break}7");
+  start("{break}78");  // the 8 keeps the script from being used up while it computes
   deliver(1);  // arms the break and delivers 7
   computing(true);
   // A tick falls on every 32nd tick check of the core; the first one brings the ESC.
@@ -106,4 +108,73 @@ TEST_F(TickService, BreakFromTheScriptArrivesAtTheFirstTickWhileComputing) {
   for (int i = 0; i < 1000; ++i) pc_->poll_ticks();
   EXPECT_EQ(g_shell.tick_count, ticks + 32);
   EXPECT_FALSE(flag(flags::kBreak));
+}
+
+namespace {
+
+// Makes n tick checks of the core.
+void checks(int n) {
+  for (int i = 0; i < n; ++i) core_tick_check();
+}
+
+}  // namespace
+
+// The core's tick checks reach the PC in batches; virtual time must still advance one tick on
+// every 32nd check, counted across a key wait, exactly as if each check were counted alone.
+TEST_F(TickService, TickChecksOfTheCoreKeepTheirPlaceInVirtualTime) {
+  start("{break}78");
+  EXPECT_EQ(core_wait_key(), 0x17);  // arms the break, delivers 7
+  computing(true);
+  const auto ticks = g_shell.tick_count;
+  checks(31);
+  EXPECT_EQ(g_shell.tick_count, ticks);
+  EXPECT_FALSE(flag(flags::kBreak));
+  checks(1);
+  EXPECT_EQ(g_shell.tick_count, ticks + 1);
+  EXPECT_TRUE(flag(flags::kBreak));
+  clear_flag(flags::kBreak);
+  checks(20);
+  EXPECT_EQ(core_wait_key(), 0x18);  // a key wait after 20 checks of the next tick
+  computing(true);
+  const auto after_wait = g_shell.tick_count;
+  checks(11);
+  EXPECT_EQ(g_shell.tick_count, after_wait);
+  checks(1);
+  EXPECT_EQ(g_shell.tick_count, after_wait + 1);
+  checks(32 * 10 - 1);
+  EXPECT_EQ(g_shell.tick_count, after_wait + 10);
+  checks(1);
+  EXPECT_EQ(g_shell.tick_count, after_wait + 11);
+}
+
+// The compute budget counts the checks since the last key wait, also when the wait came in the
+// middle of a batch: with a budget of 90, the checks before the wait do not count, so the ON it
+// arms comes with the tick after the 90th check since the wait (the 100th), not earlier.
+TEST_F(TickService, TheComputeBudgetCountsFromTheKeyWaitAlsoInTheMiddleOfABatch) {
+  start("78", true, 90);
+  computing(true);
+  checks(60);  // ticks at the 32nd; the wait comes 28 checks into the next tick
+  EXPECT_EQ(core_wait_key(), 0x17);
+  computing(true);
+  checks(99);
+  EXPECT_FALSE(flag(flags::kBreak));
+  checks(1);
+  EXPECT_TRUE(flag(flags::kBreak));
+}
+
+// A face drawn over the LCD must not keep the refresh from drawing an LCD that has not changed.
+TEST_F(TickService, RefreshDrawsTheLcdAgainOverAFreshFace) {
+  start("");
+  for (int i = 0; i < ram::kLcdSize; i += 7) set_ram_byte(ram::kLcd + i, 0xA5);
+  const uint8_t* screen = pc_->graphics();
+  for (View view : {View::kCalculator, View::kDisplay}) {
+    draw_view(view, ViewParts::kFaceAndLcd);
+    const std::vector<uint8_t> with_lcd(screen, screen + pc::kScreenBytes);
+    draw_view(view, ViewParts::kFace);
+    ASSERT_NE(std::vector<uint8_t>(screen, screen + pc::kScreenBytes), with_lcd);
+    computing(false);
+    g_shell.refresh_countdown = 1;
+    tick_service();
+    EXPECT_EQ(std::vector<uint8_t>(screen, screen + pc::kScreenBytes), with_lcd);
+  }
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -49,8 +50,32 @@ void RunDir::write(const std::string& name, const Bytes& bytes) const {
 
 bool RunDir::exists(const std::string& name) const { return fs::exists(dir_ / name); }
 
+std::vector<std::string> files_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> temp_files_in(const fs::path& folder) {
+  std::vector<std::string> temps;
+  for (const std::string& name : files_in(folder))
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".$$$") == 0) temps.push_back(name);
+  return temps;
+}
+
 RunResult RunDir::run(const std::string& script, const std::vector<std::string>& args,
                       const std::string& shell_setup) const {
+  return run_command(script, args, shell_setup, {});
+}
+
+RunResult RunDir::run_after(const std::vector<std::string>& prefix, const std::string& script,
+                            const std::vector<std::string>& args) const {
+  return run_command(script, args, "", prefix);
+}
+
+RunResult RunDir::run_command(const std::string& script, const std::vector<std::string>& args,
+                              const std::string& shell_setup, const std::vector<std::string>& prefix) const {
   std::ofstream(dir_ / "script.txt", std::ios::binary | std::ios::trunc) << script;
   const std::string out = (dir_ / "stdout.txt").string(), err = (dir_ / "stderr.txt").string();
   pid_t pid = fork();
@@ -69,10 +94,11 @@ RunResult RunDir::run(const std::string& script, const std::vector<std::string>&
     // With a setup the shell runs it, then replaces itself by vexa with the same words.
     if (!shell_setup.empty())
       all.insert(all.begin(), {"/bin/sh", "-c", shell_setup + " exec \"$0\" \"$@\""});
+    all.insert(all.begin(), prefix.begin(), prefix.end());
     std::vector<char*> argv;
     for (std::string& w : all) argv.push_back(w.data());
     argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   int raw = 0;

@@ -29,14 +29,26 @@ class RunDir {
   // first in a shell that then becomes vexa.
   RunResult run(const std::string& script, const std::vector<std::string>& args = {},
                 const std::string& shell_setup = "") const;
+  // The same run with the words of `prefix` before the vexa command (setpriv, to run it as
+  // another user).
+  RunResult run_after(const std::vector<std::string>& prefix, const std::string& script,
+                      const std::vector<std::string>& args = {}) const;
   Bytes read(const std::string& name) const;
   void write(const std::string& name, const Bytes& bytes) const;
   bool exists(const std::string& name) const;
   const std::filesystem::path& path() const { return dir_; }
 
  private:
+  RunResult run_command(const std::string& script, const std::vector<std::string>& args,
+                        const std::string& shell_setup, const std::vector<std::string>& prefix) const;
   std::filesystem::path dir_;
 };
+
+// The names in a folder (files, folders, links), sorted.
+std::vector<std::string> files_in(const std::filesystem::path& folder);
+// The names in a folder that end in .$$$, the extension of files being written: a save that
+// is over leaves none.
+std::vector<std::string> temp_files_in(const std::filesystem::path& folder);
 
 // The words of a command line as a POSIX shell splits it: blanks separate words, quotes and
 // backslashes quote ("--disk-fault write:1:10", "'\\R'").

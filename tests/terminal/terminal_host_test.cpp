@@ -92,6 +92,15 @@ TEST_F(TerminalHost, ShowsAComputedResultInTheLcd) {
   expect_lcd_row(t, 3, "400");
 }
 
+// The terminal's paste comes as typed keys, more at once than the PC's keyboard buffer holds;
+// none is lost.
+TEST_F(TerminalHost, ATerminalPasteIsTypedWhole) {
+  TmuxSession& t = start_cold();
+  t.send_bytes("1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17+18+19+20=");
+  // 50 characters: the entry takes four rows of 16, the result the fifth.
+  expect_lcd_row(t, 4, "210");
+}
+
 TEST_F(TerminalHost, FallsBackToAsciiWhereTheLocaleIsNotUtf8) {
   TerminalOptions ascii;
   ascii.utf8 = false;
@@ -319,22 +328,29 @@ TEST_F(TerminalHost, ShowsTheShiftAndInsertStates) {
 TEST_F(TerminalHost, MouseClicksPressTheKeys) {
   TmuxSession& t = start_cold();
   const ScreenLines face = t.screen();
-  const auto click_on = [&](const std::u32string& label) {
+  // Clicks made while the calculator computes are dropped, as on the PC, and the LCD is shown
+  // meanwhile too: a blink of the cursor tells that the calculator waits for a key again.
+  const auto wait_for_key_wait = [&] {
+    std::vector<uint8_t> before, now;
+    ASSERT_TRUE(read_lcd(t.screen(), true, &before));
+    EXPECT_TRUE(t.wait_for([&](const ScreenLines& l) { return read_lcd(l, true, &now) && now != before; }));
+  };
+  const auto click_on = [&](const std::u32string& label, const std::string& entry) {
     int x, y;
     ASSERT_TRUE(find_text(face, label, &x, &y, 0, kFaceColumns)) << utf8_of(label);
+    wait_for_key_wait();
     t.click(x, y);
+    expect_lcd_row(t, 0, entry);
   };
-  // A key typed first: once it shows, ON from the start has been taken (a click that follows
-  // Esc sooner than the wait for an escape sequence's rest is not told apart from one).
-  t.type("1");
-  expect_lcd_row(t, 0, "1");
-  click_on(U"7");
-  click_on(U"\u00D7");
-  click_on(U"6");
-  click_on(U"ENTER");
-  expect_lcd_row(t, 1, "102");
-  // The highlight follows the click.
+  click_on(U"7", "7");
+  click_on(U"\u00D7", "7*");
+  click_on(U"6", "7*6");
+  wait_for_key_wait();
   int x, y;
+  ASSERT_TRUE(find_text(face, U"ENTER", &x, &y, 0, kFaceColumns));
+  t.click(x, y);
+  expect_lcd_row(t, 1, "42");
+  // The highlight follows the click.
   EXPECT_TRUE(find_text(t.screen(), U"\u25B8ENTER\u25C2", &x, &y)) << screen_text(t.screen());
 }
 

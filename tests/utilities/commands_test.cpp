@@ -1,12 +1,15 @@
 // The vexa binary's utility commands: prg2txt, txt2prg and render-print.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "utilities/program_file.h"
 #include "utilities_support.h"
+#include "support/run_vexa.h"
 
 namespace vexa {
 namespace {
@@ -19,10 +22,11 @@ struct CommandRun {
   std::string err;  // standard error
 };
 
-CommandRun vexa(const TempDir& dir, const std::string& args) {
+// Runs `vexa ARGS` (after the words of `prefix`, a timeout say) through the shell.
+CommandRun vexa(const TempDir& dir, const std::string& args, const std::string& prefix = "") {
   CommandRun r;
   std::string err_file = dir.file("stderr.txt");
-  r.out = test::run_command(std::string(VEXA_BINARY) + " " + args + " 2>" + err_file, &r.status);
+  r.out = test::run_command(prefix + VEXA_BINARY + " " + args + " 2>" + err_file, &r.status);
   std::vector<uint8_t> err = test::read_file(err_file);
   r.err.assign(err.begin(), err.end());
   return r;
@@ -97,7 +101,7 @@ TEST(Commands, Txt2prgStopsAtAnUnknownNameAndWritesNothing) {
             std::string::npos)
       << r.err;
   EXPECT_FALSE(std::filesystem::exists(dir.file("OUT.PRG")));
-  EXPECT_FALSE(std::filesystem::exists(dir.file("OUT.PRG.part")));
+  EXPECT_EQ(test::temp_files_in(dir.file("")), std::vector<std::string>{});
 }
 
 TEST(Commands, RenderPrintWritesThePages) {
@@ -114,6 +118,60 @@ TEST(Commands, RenderPrintWritesThePages) {
   EXPECT_NE(r.err.find("cannot open"), std::string::npos);
   r = vexa(dir, "render-print " + dir.file("VEXA.PRN"));
   EXPECT_EQ(r.status, 2);
+}
+
+// A file that cannot be read or written: one line on standard error that names the command,
+// the file and the reason, and status 1. A folder or a FIFO is refused without being waited on
+// (the timeout would end a command that waited), and a full standard output is told.
+TEST(Commands, EachFailureIsOneLineNamingTheFileAndTheReason) {
+  VEXA_NEED_TOOL("timeout", "coreutils");
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("folder"));
+  ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
+  test::write_file(dir.file("VEXA_A.PRG"), file_of(kNoName(), {0xB7, 0x59, 0xEC}));
+  test::write_file(dir.file("P.TXT"), std::string("AREA\nDisp A\n"));
+  test::write_file(dir.file("VEXA.PRN"), std::string("Hello\r\n"));
+  struct Case {
+    std::string args;
+    std::string says;  // after "vexa COMMAND: "
+  };
+  const Case cases[] = {
+      {"prg2txt " + dir.file("folder"), dir.file("folder") + ": a folder, not a file"},
+      {"prg2txt " + dir.file("fifo"), dir.file("fifo") + ": not a regular file"},
+      {"txt2prg " + dir.file("folder") + " " + dir.file("o.prg"), dir.file("folder") + ": a folder, not a file"},
+      {"txt2prg " + dir.file("fifo") + " " + dir.file("o.prg"), dir.file("fifo") + ": not a regular file"},
+      {"txt2prg " + dir.file("P.TXT") + " " + dir.file("folder"), "cannot write " + dir.file("folder") + ": Is a directory"},
+      {"render-print " + dir.file("folder") + " " + dir.file("out.pdf"), dir.file("folder") + ": a folder, not a file"},
+      {"render-print " + dir.file("VEXA.PRN") + " " + dir.file("none/out.pdf"), "cannot write " + dir.file("none/out.pdf") + ": No such file or directory"},
+      {"prg2txt " + dir.file("VEXA_A.PRG") + " >/dev/full", "cannot write the text to standard output: No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    CommandRun r = vexa(dir, c.args, "timeout -k 2 20 ");
+    EXPECT_EQ(r.status, 1);
+    const std::string command = c.args.substr(0, c.args.find(' '));
+    EXPECT_EQ(r.err, "vexa " + command + ": " + c.says + "\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("o.prg")));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder")));
+}
+
+// The files the commands write are new files that take their names: a link planted under the
+// name is replaced, never written through.
+TEST(Commands, WrittenFilesNeverGoThroughALink) {
+  TempDir dir;
+  test::write_file(dir.file("P.TXT"), std::string("AREA\nDisp A\n"));
+  test::write_file(dir.file("VEXA.PRN"), std::string("Hello\r\n"));
+  test::write_file(dir.file("victim.txt"), std::string("mine"));
+  for (const char* out : {"o.prg", "out.pdf", "out.png"}) {
+    SCOPED_TRACE(out);
+    std::filesystem::create_symlink(dir.file("victim.txt"), dir.file(out));
+    const std::string args = std::string(out) == "o.prg" ? "txt2prg " + dir.file("P.TXT") : "render-print " + dir.file("VEXA.PRN");
+    CommandRun r = vexa(dir, args + " " + dir.file(out));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(test::read_file(dir.file("victim.txt")), std::vector<uint8_t>({'m', 'i', 'n', 'e'}));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.file(out))));
+  }
 }
 
 }  // namespace

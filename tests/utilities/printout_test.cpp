@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "utilities/printout/printout.h"
+#include "hosts/posix/new_files.h"
 #include "utilities/printout/render_print.h"
 #include "utilities_support.h"
 
 namespace vexa {
 namespace {
+
+// The files written as the utility command writes them.
+const FileWriter kWriteFile = [](const std::string& name, const std::vector<uint8_t>& bytes, std::string* error) {
+  return posix::replace_file(name, bytes, false, error);
+};
 
 constexpr uint8_t kEsc = 0x1B;
 // Units: x 1/720 inch, y 1/216 inch.
@@ -231,7 +237,7 @@ TEST(RenderPrint, ThePngPageShowsTheTextAndTheBand) {
   test::TempDir dir;
   std::string b = "HHHH\r\n";
   b += std::string("\x1bL\x78\x00", 4) + std::string(120, '\xFF') + "\r\n";
-  RenderResult r = render_print(bytes_of(b), dir.file("page.png"));
+  RenderResult r = render_print(bytes_of(b), dir.file("page.png"), kWriteFile);
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.pages, 1);
   EXPECT_EQ(r.warnings, 0);
@@ -266,13 +272,13 @@ TEST(RenderPrint, ThePngPageShowsTheTextAndTheBand) {
 
 TEST(RenderPrint, OneFilePerPageAndPdf) {
   test::TempDir dir;
-  RenderResult r = render_print(bytes_of("A\fB\fC"), dir.file("out.png"));
+  RenderResult r = render_print(bytes_of("A\fB\fC"), dir.file("out.png"), kWriteFile);
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.files, (std::vector<std::string>{dir.file("out-1.png"), dir.file("out-2.png"),
                                               dir.file("out-3.png")}));
   for (const std::string& f : r.files) EXPECT_EQ(test::read_png(f).width, 1224) << f;
 
-  r = render_print(bytes_of("A\fB"), dir.file("out.PDF"));
+  r = render_print(bytes_of("A\fB"), dir.file("out.PDF"), kWriteFile);
   ASSERT_TRUE(r.ok) << r.error;
   std::vector<uint8_t> pdf = test::read_file(dir.file("out.PDF"));
   std::string text(pdf.begin(), pdf.end());
@@ -286,11 +292,11 @@ TEST(RenderPrint, OneFilePerPageAndPdf) {
 
 TEST(RenderPrint, RefusesOtherNamesAndUnwritablePlaces) {
   test::TempDir dir;
-  RenderResult r = render_print(bytes_of("A"), dir.file("out.txt"));
+  RenderResult r = render_print(bytes_of("A"), dir.file("out.txt"), kWriteFile);
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find(".pdf or .png"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir.file("out.txt")));
-  r = render_print(bytes_of("A"), dir.file("no/such/dir/out.png"));
+  r = render_print(bytes_of("A"), dir.file("no/such/dir/out.png"), kWriteFile);
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("cannot write"), std::string::npos);
 }

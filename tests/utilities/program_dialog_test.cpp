@@ -76,7 +76,7 @@ TEST(ProgramDialog, ExportingAnEmptySlotWritesA22ByteFile) {
   Bytes expected = {'*', '*', 'V', 'E', 'X', 'A', '*', '*', 0, 0x6E, 0, 0, 0x56, 0x56, 0x56, 0x56,
                     0x56, 0x56, 0x56, 0x56, 0xB0, 0x02};  // the checksum: 8 x 0x56 = 0x2B0
   EXPECT_EQ(dir.read("VEXA_1.PRG"), expected);
-  EXPECT_FALSE(dir.exists("VEXA_1.$$$"));
+  EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{});
   ASSERT_EQ(r.screens.size(), 1u);
   EXPECT_EQ(message_area(r.screens[0])[0], kHelpFirstLine);  // nothing is said on success
   EXPECT_EQ(r.before, r.after);
@@ -281,7 +281,7 @@ TEST(ProgramDialog, AFileThatCannotBeCreated) {
     ASSERT_EQ(r.screens.size(), 1u);
     EXPECT_EQ(message_area(r.screens[0]), box);
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "VEXA_1.PRG"));
-    EXPECT_FALSE(dir.exists("VEXA_1.$$$"));
+    EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{});
   }
   if (geteuid() != 0) {  // the superuser writes read-only files
     RunDir dir;
@@ -326,7 +326,7 @@ TEST(ProgramDialog, DiskErrorsAskToRetryAndRetryWorks) {
           << c.fault;
       if (c.item == kExportItem) {
         EXPECT_EQ(dir.read("VEXA_1.PRG"), retry ? prg_file(kAreaName, kAreaBody) : Bytes{}) << c.fault;
-        EXPECT_FALSE(dir.exists("VEXA_1.$$$")) << c.fault;
+        EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{}) << c.fault;
         EXPECT_EQ(r.before, r.after);
       } else {
         EXPECT_EQ(slot_body(r.after, 1), retry ? Tokens{0x11} : Tokens{}) << c.fault;

@@ -140,7 +140,7 @@ TEST(SnapshotDialog, SavingTwiceAsksToReplace) {
     Bytes second = dir.read(name);
     EXPECT_EQ(second.size(), first.size());
     EXPECT_NE(second, first) << name;
-    EXPECT_FALSE(dir.exists("VEXA_1.$$$"));
+    EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{});
   }
 }
 
@@ -158,7 +158,7 @@ TEST(SnapshotDialog, AFullDiskLeavesNoFile) {
                                                                    " The disk is full.", "", "",
                                                                    "Press any key to continue."}));
     EXPECT_FALSE(dir.exists(name));
-    EXPECT_FALSE(dir.exists("VEXA_1.$$$"));
+    EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{});
   }
   // The EPS data and tail meet it too.
   for (const char* fault : {"write:2:full", "write:3:full"}) {
@@ -170,7 +170,7 @@ TEST(SnapshotDialog, AFullDiskLeavesNoFile) {
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(message_area(screens[0])[2], " The disk is full.") << fault;
     EXPECT_FALSE(dir.exists("VEXA_1.EPS")) << fault;
-    EXPECT_FALSE(dir.exists("VEXA_1.$$$")) << fault;
+    EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{}) << fault;
   }
 }
 

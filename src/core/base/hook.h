@@ -16,13 +16,28 @@ void set_core_hooks(const CoreHooks& hooks);
 // Key code 1-255, or 0 for ON (flags::kBreak is then set).
 int core_wait_key();
 // Cheap check called from long loops so the tick service can run while the core computes.
-// Inline, as the evaluator makes one for every token it reads.
+// Inline, as the evaluator makes one for every token it reads: on the common path it only
+// counts down the checks that may still pass before the installed tick check must run.
 namespace hook_detail {
 extern void (*g_tick_check)();
-}
+extern long g_checks_left;
+void tick_check_due();
+}  // namespace hook_detail
 inline void core_tick_check() {
-  if (hook_detail::g_tick_check) hook_detail::g_tick_check();
+  if (--hook_detail::g_checks_left <= 0) hook_detail::tick_check_due();
 }
+// Makes n tick checks at once when none of them is the one that calls the installed tick
+// check (true); otherwise makes none (false), and the caller makes them one by one.
+inline bool core_tick_checks_at_once(long n) {
+  if (hook_detail::g_checks_left <= n) return false;
+  hook_detail::g_checks_left -= n;
+  return true;
+}
+// For the installed tick check: the next n - 1 checks (n >= 1) pass without calling it, the
+// n-th calls it. Each call of it starts from 1 (every check calls it) until it says otherwise.
+void defer_tick_checks(long n);
+// The checks still to pass before the tick check is called (1: the next one calls it).
+long tick_checks_left();
 // Called by the core entries once the image is ready: the shell may now draw the LCD on its
 // timer tick.
 void enable_lcd_refresh();

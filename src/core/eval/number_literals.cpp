@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/base/hook.h"
 #include "core/base/tokens.h"
 #include "core/eval/evaluator.h"
 #include "core/memory/ram.h"
@@ -49,7 +50,13 @@ void read_number_literal(uint8_t first) {
   int at = ram_word(ram::kParsePtr) - 1;
   Literal& l = g_literals[at % kSlots];
   if (still_there(l, at)) {
-    for (int i = 1; i < l.length; ++i) next_token();  // the reads the entry makes
+    // The reads the entry makes: with their tick checks at once when no tick falls among
+    // them and no break is pending, so that no read could raise it.
+    const int rest = l.length - 1;
+    if (rest > 0 && !flag(flags::kBreak) && core_tick_checks_at_once(rest))
+      set_ram_word(ram::kParsePtr, static_cast<uint16_t>(at + l.length));
+    else
+      for (int i = 0; i < rest; ++i) next_token();
     std::memcpy(ram_ptr(W1), l.w1, sizeof l.w1);
     if (l.exponent) set_ram_byte(W2 + real::kMantissa, l.exponent_digits);
     set_flag(flags::kValuePending);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "shell/host_view.h"
 
 namespace vexa::headless {
 namespace {
@@ -69,7 +70,7 @@ bool parse_disk_fault(const std::string& text, DiskFault* fault) {
 }
 
 HeadlessPc::HeadlessPc(HeadlessOptions options)
-    : options_(std::move(options)), harness_(options_.script, this) {
+    : options_(std::move(options)), harness_(options_.script, options_.reader.get(), this) {
   set_printer(options_.printer);
 }
 
@@ -171,18 +172,35 @@ void HeadlessPc::run_tick() {
   if (tick_handler_) tick_handler_();
 }
 
-void HeadlessPc::poll_ticks() {
-  if (options_.compute_budget > 0 && ++computed_ >= options_.compute_budget) {
+void HeadlessPc::poll_ticks() { poll_ticks_batch(1); }
+
+// The shell never makes a batch longer than the distance to the next tick or budget's end,
+// so each falls on the last check of a batch, where it falls check by check.
+long HeadlessPc::poll_ticks_batch(long checks) {
+  // The calculator computes on the script's last input: the user is gone, as from a closed
+  // window, and the computation is broken at the next tick.
+  if (!ended_ && harness_.used_up() && !host_view::typing_paste()) ended_ = true;
+  count_tick_checks(checks);
+  if (options_.compute_budget > 0 && computed_ >= options_.compute_budget) {
     computed_ = 0;
     break_armed_ = true;
   }
-  if (++polls_ < kPollsPerTick) return;
-  polls_ = 0;
-  if (break_armed_) {
-    break_armed_ = false;
-    keys_.push_back({pc::kKeyEsc, false});
+  if (polls_ >= kPollsPerTick) {
+    polls_ = 0;
+    if (break_armed_) {
+      break_armed_ = false;
+      keys_.push_back({pc::kKeyEsc, false});
+    }
+    run_tick();
   }
-  run_tick();
+  long next = kPollsPerTick - polls_;
+  if (options_.compute_budget > 0) next = std::min(next, options_.compute_budget - computed_);
+  return next;
+}
+
+void HeadlessPc::count_tick_checks(long checks) {
+  polls_ += checks;
+  if (options_.compute_budget > 0) computed_ += checks;
 }
 
 void HeadlessPc::wait_for_event() {
@@ -213,6 +231,13 @@ int HeadlessPc::file_open_read(const char* name) {
 }
 int HeadlessPc::file_create(const char* name, bool exclusive) {
   return fault_now(FileOp::kCreate) ? -1 : PosixPc::file_create(name, exclusive);
+}
+// Every opening for writing is a create, as the DOS call that the save makes.
+int HeadlessPc::file_create_beside(const char* target, std::string* name) {
+  return fault_now(FileOp::kCreate) ? -1 : PosixPc::file_create_beside(target, name);
+}
+int HeadlessPc::file_open_write(const char* name) {
+  return fault_now(FileOp::kCreate) ? -1 : PosixPc::file_open_write(name);
 }
 long HeadlessPc::file_length(int handle) {
   return fault_now(FileOp::kLength) ? -1 : PosixPc::file_length(handle);

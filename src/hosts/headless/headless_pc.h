@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct DiskFault {
 
 struct HeadlessOptions {
   std::vector<Step> script;
+  // A script read as it runs, in place of `script`.
+  std::shared_ptr<ScriptReader> reader;
   bool no_mouse = false;
   std::vector<DiskFault> faults;
   posix::PrinterOptions printer;
@@ -79,10 +82,14 @@ class HeadlessPc : public posix::PosixPc {
 
   void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
   void poll_ticks() override;
+  long poll_ticks_batch(long checks) override;
+  void count_tick_checks(long checks) override;
   void wait_for_event() override;
 
   int file_open_read(const char* name) override;
   int file_create(const char* name, bool exclusive) override;
+  int file_create_beside(const char* target, std::string* name) override;
+  int file_open_write(const char* name) override;
   long file_length(int handle) override;
   int file_read(int handle, void* buf, int count) override;
   int file_write(int handle, const void* buf, int count) override;

@@ -1,6 +1,11 @@
 #include "hosts/headless/key_script.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 
@@ -211,72 +216,167 @@ std::string script_error(const std::string& where, const std::string& problem) {
   return "script " + where + ": " + problem;
 }
 
-bool parse_script(const std::string& text, std::vector<Step>* steps, std::string* error) {
-  int line = 1, col = 1;
-  for (size_t i = 0; i < text.size();) {
-    char c = text[i];
-    std::string where = place(line, col);
-    // A line ends at LF, CR LF or a lone CR.
-    if (c == '\n' || c == '\r') {
-      ++line;
-      col = 1;
-      i += c == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
-      continue;
-    }
-    if (c == ' ' || c == '\t' || c == '\v' || c == '\f') {
-      ++col;
-      ++i;
-      continue;
-    }
-    Step step;
-    step.where = where;
-    if (c == '}') {
-      *error = script_error(where, "'}' outside braces (write {RBrace})");
-      return false;
-    }
-    if (c != '{') {
-      if (c == 0) {
-        *error = script_error(where, "a zero byte is not a key");
-        return false;
-      }
-      // Each byte of the character is a PC key; the character takes one column.
-      size_t n = char_bytes(text, i);
-      for (size_t k = 0; k < n; ++k) {
-        step.kind = StepKind::kKey;
-        step.key = static_cast<unsigned char>(text[i + k]);
-        steps->push_back(step);
-      }
-      ++col;
-      i += n;
-      continue;
-    }
-    if (is_paste(text, i)) {
-      size_t end = 0;
-      std::string problem = parse_paste(text, i, &step, &end);
-      if (!problem.empty()) {
-        *error = script_error(where, problem);
-        return false;
-      }
-      steps->push_back(step);
-      col += char_count(text, i, end);
-      i = end;
-      continue;
-    }
-    size_t close = text.find_first_of("{}\n\r", i + 1);
-    if (close == std::string::npos || text[close] != '}') {
-      *error = script_error(where, "'{' without its '}'");
-      return false;
-    }
-    std::string problem = parse_braced(split_words(text.substr(i + 1, close - i - 1)), &step);
-    if (!problem.empty()) {
-      *error = script_error(where, problem);
-      return false;
-    }
-    steps->push_back(step);
-    col += char_count(text, i, close + 1);
-    i = close + 1;
+namespace {
+
+enum class Item { kDone, kNeedMore, kError };
+
+bool line_end_after(const std::string& text, size_t i) { return text.find_first_of("\n\r", i) != std::string::npos; }
+
+// Bytes the UTF-8 character starting with byte `c` takes when it is well formed.
+size_t lead_bytes(unsigned char c) {
+  return c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+}
+
+// Parses the item at text[i] (a character, a braced item, a blank or a line end) into *out;
+// *end is the position after it. kNeedMore when `more` text may follow and the item may not
+// be complete yet.
+Item parse_item(const std::string& text, size_t i, bool more, int* line, int* col,
+                std::deque<Step>* out, size_t* end, std::string* error) {
+  const char c = text[i];
+  const std::string where = place(*line, *col);
+  if (c == '\r' && more && i + 1 >= text.size()) return Item::kNeedMore;
+  // A braced item is there once its '}' is; a paste (whose text may hold an escaped '}') once
+  // its line has ended.
+  if (c == '{' && more && !line_end_after(text, i + 1)) {
+    const bool decided = text.size() >= i + 2 + std::string(kPasteWord).size();
+    if (!decided || is_paste(text, i) || text.find('}', i + 1) == std::string::npos) return Item::kNeedMore;
   }
-  return true;
+  // A line ends at LF, CR LF or a lone CR.
+  if (c == '\n' || c == '\r') {
+    ++*line;
+    *col = 1;
+    *end = i + (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1);
+    return Item::kDone;
+  }
+  if (c == ' ' || c == '\t' || c == '\v' || c == '\f') {
+    ++*col;
+    *end = i + 1;
+    return Item::kDone;
+  }
+  Step step;
+  step.where = where;
+  if (c == '}') {
+    *error = script_error(where, "'}' outside braces (write {RBrace})");
+    return Item::kError;
+  }
+  if (c != '{') {
+    if (c == 0) {
+      *error = script_error(where, "a zero byte is not a key");
+      return Item::kError;
+    }
+    if (more && i + lead_bytes(static_cast<unsigned char>(c)) > text.size()) return Item::kNeedMore;
+    // Each byte of the character is a PC key; the character takes one column.
+    const size_t n = char_bytes(text, i);
+    for (size_t k = 0; k < n; ++k) {
+      step.kind = StepKind::kKey;
+      step.key = static_cast<unsigned char>(text[i + k]);
+      out->push_back(step);
+    }
+    ++*col;
+    *end = i + n;
+    return Item::kDone;
+  }
+  std::string problem;
+  size_t after = 0;
+  if (is_paste(text, i)) {
+    problem = parse_paste(text, i, &step, &after);
+  } else {
+    const size_t close = text.find_first_of("{}\n\r", i + 1);
+    if (close == std::string::npos || text[close] != '}') {
+      problem = "'{' without its '}'";
+    } else {
+      problem = parse_braced(split_words(text.substr(i + 1, close - i - 1)), &step);
+      after = close + 1;
+    }
+  }
+  if (!problem.empty()) {
+    *error = script_error(where, problem);
+    return Item::kError;
+  }
+  out->push_back(step);
+  *col += char_count(text, i, after);
+  *end = after;
+  return Item::kDone;
+}
+
+// How much of what has been parsed is kept before it is dropped from the buffer.
+constexpr size_t kKeptParsed = 65536;
+// While the script's input has nothing to give, the reader looks this often whether the run
+// has been asked to end.
+constexpr int kStopCheckMs = 100;
+
+}  // namespace
+
+ScriptReader::ScriptReader(int fd, std::function<bool()> stop, size_t read_size)
+    : fd_(fd), stop_(std::move(stop)), read_size_(std::min(read_size, kReadSize)) {}
+
+ScriptReader::ScriptReader(std::string text) : buffer_(std::move(text)), ended_(true) {}
+
+ScriptReader::~ScriptReader() {
+  if (fd_ > STDERR_FILENO) ::close(fd_);
+}
+
+bool ScriptReader::fill() {
+  if (ended_) return false;
+  char chunk[kReadSize];
+  for (;;) {
+    pollfd p{fd_, POLLIN, 0};
+    const int ready = ::poll(&p, 1, kStopCheckMs);
+    if (ready <= 0) {
+      if (ready < 0 && errno != EINTR) break;
+      if (stop_ && stop_()) break;
+      continue;
+    }
+    const ssize_t n = ::read(fd_, chunk, read_size_);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    buffer_.append(chunk, static_cast<size_t>(n));
+    return true;
+  }
+  ended_ = true;
+  return false;
+}
+
+ScriptReader::Next ScriptReader::next(Step* step, std::string* error) {
+  while (ready_.empty()) {
+    if (failed_) return Next::kError;
+    if (at_ >= buffer_.size() && !fill()) return Next::kEnd;
+    if (at_ >= buffer_.size()) continue;
+    size_t end = 0;
+    const Item item = parse_item(buffer_, at_, !ended_, &line_, &col_, &ready_, &end, &error_);
+    if (item == Item::kNeedMore) {
+      fill();  // at the end of the input the item is parsed as it is
+      continue;
+    }
+    if (item == Item::kError) {
+      failed_ = true;
+      break;
+    }
+    at_ = end;
+    if (at_ > kKeptParsed) {
+      buffer_.erase(0, at_);
+      at_ = 0;
+    }
+  }
+  if (failed_ && ready_.empty()) {
+    *error = error_;
+    return Next::kError;
+  }
+  *step = std::move(ready_.front());
+  ready_.pop_front();
+  return Next::kStep;
+}
+
+bool parse_script(const std::string& text, std::vector<Step>* steps, std::string* error) {
+  ScriptReader reader(text);
+  Step step;
+  for (;;) {
+    switch (reader.next(&step, error)) {
+      case ScriptReader::Next::kStep: steps->push_back(step); break;
+      case ScriptReader::Next::kEnd: return true;
+      case ScriptReader::Next::kError: return false;
+    }
+  }
 }
 
 }  // namespace vexa::headless

@@ -1,6 +1,8 @@
 // The key script of the headless host: typed characters, braced keys, mouse actions, waits
-// and output commands, parsed into a list of steps before the run starts.
+// and output commands, read and parsed step by step as the run reaches them.
 #pragma once
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +38,44 @@ struct Step {
   std::string where;  // "line L, column C" of the step in the script
 };
 
-// Parses a script; on a malformed one returns false with a one-line message in *error.
-// Lines end at LF, CR LF or a lone CR; columns count characters (UTF-8), from 1.
+// Reads a script from a file or a pipe as its steps are asked for, keeping only the part not
+// yet run (so memory stays flat however long the script is). Lines end at LF, CR LF or a lone
+// CR; columns count characters (UTF-8), from 1.
+class ScriptReader {
+ public:
+  enum class Next { kStep, kEnd, kError };
+  // How much one read of the input asks for at most.
+  static constexpr size_t kReadSize = 65536;
+  // Reads from descriptor `fd`, closed with the reader unless it is a standard one, at most
+  // `read_size` bytes at a time. While the input has nothing to give, `stop` is asked now and
+  // then; true ends the script there.
+  ScriptReader(int fd, std::function<bool()> stop, size_t read_size = kReadSize);
+  // Reads the script `text`.
+  explicit ScriptReader(std::string text);
+  ~ScriptReader();
+  ScriptReader(const ScriptReader&) = delete;
+  ScriptReader& operator=(const ScriptReader&) = delete;
+
+  // The next step; kEnd at the end of the script; kError at a malformed item, with a one-line
+  // message in *error (and kError again after it).
+  Next next(Step* step, std::string* error);
+
+ private:
+  bool fill();  // more of the input into the buffer; false at its end
+
+  int fd_ = -1;
+  std::function<bool()> stop_;
+  size_t read_size_ = kReadSize;
+  std::string buffer_;
+  size_t at_ = 0;  // the first byte not parsed yet
+  bool ended_ = false;
+  bool failed_ = false;
+  std::string error_;
+  int line_ = 1, col_ = 1;
+  std::deque<Step> ready_;  // parsed, not yet asked for (a character of several bytes)
+};
+
+// Parses a whole script; on a malformed one returns false with a one-line message in *error.
 bool parse_script(const std::string& text, std::vector<Step>* steps, std::string* error);
 
 // The one form of every message about a place in the script, found when parsing or when the

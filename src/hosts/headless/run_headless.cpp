@@ -1,38 +1,29 @@
 #include "hosts/headless/run_headless.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "shell/host_view.h"
 
 
 namespace vexa::headless {
 
-bool load_script(const std::string& file, std::vector<Step>* steps, std::string* error) {
-  std::string text;
-  if (file == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  } else {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-      *error = "cannot read the script " + file + " (a folder)";
-      return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      *error = "cannot read the script " + file;
-      return false;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
-      *error = "cannot read the script " + file;
-      return false;
-    }
-    text = s.str();
+bool open_script(const std::string& file, std::shared_ptr<ScriptReader>* reader, std::string* error) {
+  const int fd = file == "-" ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st;
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    *error = "cannot read the script " + file;
+    if (fd > STDIN_FILENO) ::close(fd);
+    return false;
   }
-  return parse_script(text, steps, error);
+  if (S_ISDIR(st.st_mode)) {
+    *error = "cannot read the script " + file + " (a folder)";
+    ::close(fd);
+    return false;
+  }
+  *reader = std::make_shared<ScriptReader>(fd, [] { return host_view::exit_requested(); });
+  return true;
 }
 
 int run_headless(HeadlessOptions options, const std::function<int()>& program) {

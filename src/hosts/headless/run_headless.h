@@ -1,6 +1,7 @@
 // Entry of the headless host: runs the program on a HeadlessPc.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace vexa::headless {
 // meanwhile; returns the program's exit status.
 int run_headless(HeadlessOptions options, const std::function<int()>& program);
 
-// Reads a script file ("-" for standard input) and parses it; false with a message when the
-// file cannot be read or the script is malformed.
-bool load_script(const std::string& file, std::vector<Step>* steps, std::string* error);
+// Opens a script file ("-" for standard input) to be read as the run goes on; false with a
+// message when the file cannot be read. A malformed item stops the run when it is reached.
+bool open_script(const std::string& file, std::shared_ptr<ScriptReader>* reader, std::string* error);
 
 }  // namespace vexa::headless

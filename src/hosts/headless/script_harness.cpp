@@ -21,14 +21,27 @@ constexpr int kBackgroundMask = 0x07;
 
 }  // namespace
 
-ScriptHarness::ScriptHarness(const std::vector<Step>& script, HeadlessPc* pc) : script_(script), pc_(pc) {}
+ScriptHarness::ScriptHarness(const std::vector<Step>& script, ScriptReader* reader, HeadlessPc* pc)
+    : script_(script), reader_(reader), pc_(pc) {}
 
 bool ScriptHarness::run_next() {
-  while (next_step_ < script_.size()) {
-    const Step& step = script_[next_step_++];
+  for (;;) {
+    Step step;
+    if (reader_) {
+      std::string error;
+      const ScriptReader::Next next = reader_->next(&step, &error);
+      if (next == ScriptReader::Next::kEnd) return false;
+      // A malformed item stops the run where it is reached.
+      if (next == ScriptReader::Next::kError) {
+        std::fprintf(stderr, "vexa: %s\n", error.c_str());
+        host_view::end_run(kScriptErrorStatus);
+      }
+    } else {
+      if (next_step_ >= script_.size()) return false;
+      step = script_[next_step_++];
+    }
     if (run_step(step)) return true;
   }
-  return false;
 }
 
 void ScriptHarness::fail_script(const Step& step, const std::string& problem) {

@@ -14,9 +14,13 @@ class HeadlessPc;
 
 class ScriptHarness {
  public:
-  ScriptHarness(const std::vector<Step>& script, HeadlessPc* pc);
+  // The steps come from `reader` when there is one (a script read as it runs), from `script`
+  // otherwise.
+  ScriptHarness(const std::vector<Step>& script, ScriptReader* reader, HeadlessPc* pc);
   // Runs steps until one gives the program input or time (true), or the script ends (false).
   bool run_next();
+  // Every step has been run: the user is gone.
+  bool used_up() const { return next_step_ >= script_.size(); }
 
  private:
   bool run_step(const Step& step);
@@ -25,6 +29,7 @@ class ScriptHarness {
   void write_lcd_png(const Step& step);
 
   const std::vector<Step>& script_;
+  ScriptReader* reader_;
   HeadlessPc* pc_;
   size_t next_step_ = 0;
 };

@@ -1,11 +1,10 @@
 #include "hosts/posix/png_file.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <csetjmp>
+
+#include "hosts/posix/new_files.h"
 
 namespace vexa::posix {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 constexpr uint8_t kBlack = 0, kWhite = 255;
 constexpr int kOneBit = 1, kEightBits = 8;
 constexpr int kBestCompression = 9;
-constexpr int kNewFileMode = 0666;
 
 bool black_and_white(const Picture& p) {
   if (p.channels != 1) return false;
@@ -88,23 +86,8 @@ std::vector<uint8_t> encode_png(const Picture& p) {
 }
 
 bool write_host_file(const std::string& name, const std::vector<uint8_t>& bytes, bool exclusive) {
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | (exclusive ? O_EXCL : O_TRUNC),
-                        kNewFileMode);
-  if (fd < 0) return false;
-  size_t done = 0;
-  bool ok = true;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::close(fd) != 0) ok = false;
-  if (!ok) ::unlink(name.c_str());
-  return ok;
+  std::string error;
+  return replace_file(name, bytes, exclusive, &error);
 }
 
 bool write_png(const std::string& path, const Picture& picture, bool exclusive) {

@@ -20,11 +20,13 @@ struct Picture {
 // bit a pixel. Empty when libpng fails.
 std::vector<uint8_t> encode_png(const Picture& picture);
 
-// Writes the picture as a PNG file. With `exclusive` an existing file of that name is left
-// alone and the write fails. False when the file cannot be written (nothing is left behind).
+// Writes the picture as a PNG file, as replace_file writes (new_files.h): never through a
+// link; with `exclusive` an existing name is left alone and the write fails. False when the
+// file cannot be written (nothing is left behind).
 bool write_png(const std::string& path, const Picture& picture, bool exclusive = false);
 
-// Writes bytes to a file of the host, replacing it; false when that fails.
+// Writes bytes to a file of the host, replacing it (or, with `exclusive`, only where no such
+// name exists) as replace_file does; false when that fails.
 bool write_host_file(const std::string& name, const std::vector<uint8_t>& bytes,
                      bool exclusive = false);
 

@@ -1,5 +1,7 @@
 // The DOS services of a PC on a POSIX system: files of this machine's file system, standard
 // output as the console, the console bell and the local clock.
+#include "hosts/posix/posix_pc.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +11,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "hosts/posix/posix_pc.h"
+#include "hosts/posix/new_files.h"
 
 namespace vexa::posix {
 namespace {
@@ -37,30 +39,55 @@ int device_error_code(int err, uint8_t io_code) {
 
 }  // namespace
 
-int PosixPc::file_open_read(const char* name) {
-  int fd = ::open(name, O_RDONLY);
+// Reports the errno of a failed call that creates or opens a file as the critical error it
+// is, if it is one.
+void PosixPc::report_open_failure(uint8_t io_code) {
+  const int code = device_error_code(errno, io_code);
+  if (code >= 0) report_critical_error({kDiskDevice, static_cast<uint8_t>(code)});
+}
+
+// Opens `name` without waiting (a FIFO or a device never holds the program up) and keeps the
+// handle only for a regular file: a folder or a device is no DOS file.
+int PosixPc::open_regular(const char* name, int flags, uint8_t io_code) {
+  const int fd = ::open(name, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    int code = device_error_code(errno, kReadFault);
-    if (code >= 0) report_critical_error({kDiskDevice, static_cast<uint8_t>(code)});
+    report_open_failure(io_code);
     return -1;
   }
-  // A folder cannot be opened as a file, as under DOS.
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, flags & O_ACCMODE) != 0) {
     ::close(fd);
     return -1;
   }
   return fd;
 }
 
+int PosixPc::file_open_read(const char* name) { return open_regular(name, O_RDONLY, kReadFault); }
+
+int PosixPc::file_open_write(const char* name) {
+  return open_regular(name, O_WRONLY | O_NOFOLLOW, kWriteFault);
+}
+
 int PosixPc::file_create(const char* name, bool exclusive) {
-  int flags = O_WRONLY | O_CREAT | (exclusive ? O_EXCL : O_TRUNC);
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC);
   int fd = ::open(name, flags, kNewFileMode);
-  if (fd < 0) {
-    int code = device_error_code(errno, kWriteFault);
-    if (code >= 0) report_critical_error({kDiskDevice, static_cast<uint8_t>(code)});
-  }
+  if (fd < 0) report_open_failure(kWriteFault);
   return fd < 0 ? -1 : fd;
+}
+
+int PosixPc::file_create_beside(const char* target, std::string* name) {
+  const int fd = create_beside(target, name);
+  if (fd < 0) report_open_failure(kWriteFault);
+  return fd;
+}
+
+int PosixPc::file_take_mode(int handle, const char* like) { return take_mode(handle, like) ? 0 : -1; }
+
+std::string PosixPc::file_target(const char* name) { return link_target(name); }
+
+bool PosixPc::file_same(const char* a, const char* b) {
+  struct stat sa, sb;
+  return ::stat(a, &sa) == 0 && ::stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 long PosixPc::file_length(int handle) {

@@ -17,6 +17,7 @@ namespace {
 constexpr auto kTickPeriod = std::chrono::nanoseconds(54925493);
 // After a long stall only a few ticks are made up; the clock then starts afresh.
 constexpr int kMaxCatchUpTicks = 4;
+constexpr long kChecksPerClockRead = 32;
 constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
 constexpr uint16_t kConsoleAttribute = 0x07;
 constexpr int kLeftBit = 1, kRightBit = 2;
@@ -53,6 +54,11 @@ void SdlPc::set_text_cursor(int row, int col) {
 
 void SdlPc::push_key(int key, bool shift) {
   if (keys_.size() < kKeyBufferSize) keys_.push_back({key, shift});
+}
+
+void SdlPc::exit_started() {
+  quit_ = false;
+  keys_.clear();
 }
 
 int SdlPc::read_key() {
@@ -296,6 +302,13 @@ void SdlPc::poll_ticks() {
   run_due_ticks();
   present_if_changed();
   window_->expire_title_note();
+}
+
+// The clock is read once every few of the core's tick checks, which come far more often than
+// a tick: the evaluator makes one for every token.
+long SdlPc::poll_ticks_batch(long) {
+  poll_ticks();
+  return kChecksPerClockRead;
 }
 
 // Sleeps until input arrives or `ms` have passed. SDL's own wait wakes itself with a message

@@ -28,6 +28,10 @@ class SdlPc : public posix::PosixPc {
   int read_key() override;
   bool shift_held() override { return last_key_shift_; }
   bool quit_requested() override { return quit_; }
+  // A closed window stays open through the exit: its messages and prompts are shown, and
+  // keys answer them (closing it again cancels them).
+  void exit_started() override;
+  bool interactive() override { return true; }
   std::string clipboard_text() override;
   void set_clipboard_text(const std::string& text) override;
   void show_note(const std::string& note) override { window_->show_title_note(note); }
@@ -52,6 +56,7 @@ class SdlPc : public posix::PosixPc {
 
   void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
   void poll_ticks() override;
+  long poll_ticks_batch(long checks) override;
   void wait_for_event() override;
 
   void console_write(const char* text) override;

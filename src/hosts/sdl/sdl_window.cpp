@@ -1,6 +1,9 @@
 #include "hosts/sdl/sdl_window.h"
 
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(VEXA_HAVE_XLIB)
+#include <X11/Xatom.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -11,11 +14,14 @@ namespace vexa::sdl {
 
 namespace {
 constexpr int kAspectW = 4, kAspectH = 3;
-constexpr int kDefaultWidth = 1280, kDefaultHeight = 960;
+constexpr int kPictureWidth = pc::kScreenWidth;                      // the picture at 1x
+constexpr int kPictureHeight = kPictureWidth * kAspectH / kAspectW;  // 480
+constexpr int kDefaultMultiple = 2;  // when the desktop's size is not known
 constexpr int kMinWidth = 320, kMinHeight = 240;
-// Room left for panels and decorations when the desktop is smaller than the default.
-constexpr int kDesktopMarginPercent = 90;
+// Room left below the usable area's top for the window's title bar.
+constexpr int kDecorationRoom = 48;
 constexpr int kFourBytes = 4;
+constexpr Uint32 kScaledFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr auto kNoteTime = std::chrono::seconds(4);
 constexpr const char* kNoteSeparator = " - ";
 }  // namespace
@@ -26,12 +32,22 @@ Window::~Window() {
 
 bool Window::open(const char* title, const char** error) {
   title_ = title;
-  int w = kDefaultWidth, h = kDefaultHeight;
+  // The largest whole multiple of the 640x480 picture that the desktop has room for, so that
+  // each screen column is a whole number of window columns; on a desktop smaller than the
+  // picture, the largest 4:3 window it holds.
+  int w = kPictureWidth * kDefaultMultiple, h = kPictureHeight * kDefaultMultiple;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    const int max_w = usable.w * kDesktopMarginPercent / 100;
-    const int max_h = usable.h * kDesktopMarginPercent / 100;
-    while ((w > max_w || h > max_h) && w > kMinWidth * 2) w = w * 3 / 4, h = h * 3 / 4;
+    const int room_w = usable.w, room_h = usable.h - kDecorationRoom;
+    int multiple = 1;
+    while (kPictureWidth * (multiple + 1) <= room_w && kPictureHeight * (multiple + 1) <= room_h)
+      ++multiple;
+    w = kPictureWidth * multiple;
+    h = kPictureHeight * multiple;
+    if (w > room_w || h > room_h) {
+      w = std::max(kMinWidth, std::min(room_w, room_h * kAspectW / kAspectH));
+      h = w * kAspectH / kAspectW;
+    }
   }
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE);
@@ -62,13 +78,9 @@ void Window::layout_for(SDL_Surface* s) {
   layout_w_ = s->w;
   layout_h_ = s->h;
   dst_ = picture_rect(s->w, s->h);
-  col_start_.resize(pc::kScreenWidth + 1);
-  row_start_.resize(pc::kScreenHeight + 1);
-  for (int x = 0; x <= pc::kScreenWidth; ++x)
-    col_start_[x] = dst_.x + x * dst_.w / pc::kScreenWidth;
-  for (int y = 0; y <= pc::kScreenHeight; ++y)
-    row_start_[y] = dst_.y + y * dst_.h / pc::kScreenHeight;
-  line_.resize(std::max(1, dst_.w));
+  cols_ = scale_axis(pc::kScreenWidth, dst_.w);
+  rows_ = scale_axis(pc::kScreenHeight, dst_.h);
+  scaled_.assign(static_cast<size_t>(std::max(0, dst_.w)) * std::max(0, dst_.h), 0);
   full_redraw_ = true;
 }
 
@@ -78,54 +90,84 @@ void Window::present(const uint32_t* frame, const Region& changed) {
   layout_for(s);
   Region r = changed;
   if (full_redraw_) r = {0, 0, pc::kScreenWidth - 1, pc::kScreenHeight - 1};
-  if (r.x0 > r.x1 || r.y0 > r.y1) return;
-  const bool direct = s->format->BytesPerPixel == kFourBytes;
-  const int ox0 = col_start_[r.x0], ox1 = col_start_[r.x1 + 1];
+  if (r.x0 > r.x1 || r.y0 > r.y1 || dst_.w <= 0 || dst_.h <= 0) return;
+  int x0, x1, y0, y1;
+  window_span(cols_, r.x0, r.x1, &x0, &x1);
+  window_span(rows_, r.y0, r.y1, &y0, &y1);
+  if (x0 > x1 || y0 > y1) return;
+  scale_region(frame, pc::kScreenWidth, cols_, rows_, x0, x1, y0, y1, scaled_.data(), dst_.w);
   if (full_redraw_) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-  // The picture has few colours: remember the last one mapped to the surface's format.
-  uint32_t last_in = 0, last_out = SDL_MapRGB(s->format, 0, 0, 0);
-  auto map = [&](uint32_t c) {
-    if (c != last_in) {
-      last_in = c;
-      last_out = SDL_MapRGB(s->format, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-    }
-    return last_out;
-  };
-  if (!direct) {
-    // Other pixel formats: each picture pixel as a filled rectangle.
-    for (int y = r.y0; y <= r.y1; ++y)
-      for (int x = r.x0; x <= r.x1; ++x) {
-        SDL_Rect px{col_start_[x], row_start_[y], col_start_[x + 1] - col_start_[x],
-                    row_start_[y + 1] - row_start_[y]};
-        SDL_FillRect(s, &px, map(frame[y * pc::kScreenWidth + x]));
-      }
-  }
-  if (direct && SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  for (int y = r.y0; direct && y <= r.y1; ++y) {
-    // One output line for this picture row, then copied to every output row it covers.
-    int n = 0;
-    for (int x = r.x0; x <= r.x1; ++x) {
-      const uint32_t c = map(frame[y * pc::kScreenWidth + x]);
-      for (int k = col_start_[x]; k < col_start_[x + 1]; ++k) line_[n++] = c;
-    }
-    for (int oy = row_start_[y]; oy < row_start_[y + 1]; ++oy)
-      std::memcpy(static_cast<uint8_t*>(s->pixels) + oy * s->pitch + ox0 * kFourBytes,
-                  line_.data(), static_cast<size_t>(n) * kFourBytes);
-  }
-  if (direct && SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  // The scaled pixels into the surface, converted to its format.
+  const uint32_t* from = scaled_.data() + static_cast<size_t>(y0) * dst_.w + x0;
+  uint8_t* to = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(dst_.y + y0) * s->pitch +
+                static_cast<size_t>(dst_.x + x0) * s->format->BytesPerPixel;
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  SDL_ConvertPixels(x1 - x0 + 1, y1 - y0 + 1, kScaledFormat, from, dst_.w * kFourBytes,
+                    s->format->format, to, s->pitch);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   if (full_redraw_) {
     SDL_UpdateWindowSurface(window_);
   } else {
-    SDL_Rect rect{ox0, row_start_[r.y0], ox1 - ox0, row_start_[r.y1 + 1] - row_start_[r.y0]};
+    SDL_Rect rect{dst_.x + x0, dst_.y + y0, x1 - x0 + 1, y1 - y0 + 1};
     SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
   }
   full_redraw_ = false;
 }
 
+// Full screen is the window system's when a window manager runs to grant it. Without one
+// (a bare X server) nobody answers the request, and the window itself is laid over the whole
+// screen and put back afterwards.
 void Window::toggle_fullscreen() {
-  fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  switch (fullscreen_) {
+    case FullScreen::kOff:
+      if (!x11_without_window_manager()) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fullscreen_ = FullScreen::kByWindowManager;
+      } else {
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) != 0) return;
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+        fullscreen_ = FullScreen::kByHand;
+      }
+      break;
+    case FullScreen::kByWindowManager:
+      SDL_SetWindowFullscreen(window_, 0);
+      fullscreen_ = FullScreen::kOff;
+      break;
+    case FullScreen::kByHand:
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      fullscreen_ = FullScreen::kOff;
+      break;
+  }
   full_redraw_ = true;
+}
+
+// A window manager that follows the desktop conventions names its check window on the root
+// window (_NET_SUPPORTING_WM_CHECK).
+bool Window::x11_without_window_manager() const {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(VEXA_HAVE_XLIB)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return true;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool named = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                        XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+                     type == XA_WINDOW && count == 1;
+  if (data) XFree(data);
+  return !named;
+#else
+  return false;
+#endif
 }
 
 int Window::x11_connection() const {

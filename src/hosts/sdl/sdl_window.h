@@ -1,8 +1,10 @@
 // The desktop window: shows the 640x200 picture at a 4:3 aspect (as a CGA monitor did),
-// centred with black borders, scaled by whole source pixels (crisp, no filtering) straight
-// into the window surface; only the part of the picture that changed is copied again.
+// centred with black borders, scaled with sharp and even pixels (hosts/sdl/picture_scale.h)
+// into the window surface; only the part of the picture that changed is scaled again.
 #pragma once
 #include <SDL.h>
+
+#include "hosts/sdl/picture_scale.h"
 
 #include <chrono>
 #include <cstdint>
@@ -44,19 +46,24 @@ class Window {
  private:
   SDL_Rect picture_rect(int w, int h) const;  // the 4:3 picture within a w x h area
   void layout_for(SDL_Surface* surface);
+  bool x11_without_window_manager() const;
 
   SDL_Window* window_ = nullptr;
   std::string title_;
   bool note_shown_ = false;
   std::chrono::steady_clock::time_point note_until_{};
-  bool fullscreen_ = false;
+  // Full screen granted by the window manager, or made by hand without one (the windowed
+  // place and size kept to go back to).
+  enum class FullScreen { kOff, kByWindowManager, kByHand };
+  FullScreen fullscreen_ = FullScreen::kOff;
+  SDL_Rect windowed_{};
   bool full_redraw_ = true;
-  // Output columns and rows of each picture pixel for the current surface size: picture
-  // column x covers surface columns col_start_[x] to col_start_[x + 1] - 1.
+  // The picture's place in the surface and how its pixels cover the surface's there, for
+  // the current surface size; the scaled picture, kept so that a change scales only its part.
   int layout_w_ = -1, layout_h_ = -1;
   SDL_Rect dst_{};
-  std::vector<int> col_start_, row_start_;
-  std::vector<uint32_t> line_;
+  ScaleAxis cols_, rows_;
+  std::vector<uint32_t> scaled_;
 };
 
 }  // namespace vexa::sdl

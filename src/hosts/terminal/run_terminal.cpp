@@ -21,7 +21,7 @@ int run_terminal(bool no_mouse, const posix::PrinterOptions& printer, const std:
                  why.c_str());
     return kNoTerminalStatus;
   }
-  if (!start_screen()) {
+  if (!start_screen(no_mouse)) {
     std::fprintf(stderr, "vexa: the terminal host does not know this terminal (TERM)\n");
     return kNoTerminalStatus;
   }

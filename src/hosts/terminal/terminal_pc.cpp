@@ -84,9 +84,10 @@ void TerminalPc::take_key(int curses_key) {
   }
 }
 
-// Everything the terminal has sent so far, without waiting.
+// What the terminal has sent so far, without waiting, while the keyboard buffer has room: the
+// rest waits in the terminal's own buffer, so that a paste of a long text is typed whole.
 void TerminalPc::read_terminal() {
-  for (int k; (k = next_key()) >= 0;) take_key(k);
+  for (int k; keys_.size() < kKeyBufferSize && (k = next_key()) >= 0;) take_key(k);
 }
 
 // ---- mouse driver ----

@@ -170,7 +170,7 @@ bool terminal_available(std::string* why) {
   return true;
 }
 
-bool start_screen() {
+bool start_screen(bool no_mouse) {
   // The character set only: numbers and messages keep the C locale.
   std::setlocale(LC_CTYPE, "");
   g_utf8 = std::strcmp(nl_langinfo(CODESET), kUtf8) == 0;
@@ -186,7 +186,7 @@ bool start_screen() {
   curs_set(kCursorHidden);
   // Presses and releases as they come, not gathered into clicks.
   mouseinterval(0);
-  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED, nullptr);
+  if (!no_mouse) mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED, nullptr);
   g_colours = has_colors();
   if (g_colours) {
     start_color();

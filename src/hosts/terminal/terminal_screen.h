@@ -12,9 +12,10 @@ bool terminal_available(std::string* why);
 
 // Starts ncurses on the terminal: keys without echo and line buffering (Ctrl+C still
 // interrupts), the keypad's and function keys' sequences decoded, a short wait after Esc,
-// mouse presses and releases reported, colours when the terminal has them. False when ncurses
+// mouse presses and releases reported (unless `no_mouse`: the mouse then stays the
+// terminal's, for selecting text), colours when the terminal has them. False when ncurses
 // does not know the terminal (TERM).
-bool start_screen();
+bool start_screen(bool no_mouse);
 // Puts the terminal back as it was.
 void end_screen();
 bool screen_is_utf8();

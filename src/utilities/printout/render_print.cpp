@@ -29,6 +29,12 @@ bool ends_with(const std::string& s, const char* suffix) {
   return true;
 }
 
+cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(closure);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
 void draw_page(cairo_t* cr, const PrintedPage& page) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -42,8 +48,9 @@ void draw_page(cairo_t* cr, const PrintedPage& page) {
   cairo_fill(cr);
 }
 
-bool write_pdf(const Printout& p, const std::string& path, RenderResult* r) {
-  cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), kPageWidthPt, kPageHeightPt);
+bool write_pdf(const Printout& p, const std::string& path, const FileWriter& write, RenderResult* r) {
+  std::vector<uint8_t> file;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append_bytes, &file, kPageWidthPt, kPageHeightPt);
   cairo_t* cr = cairo_create(surface);
   for (const PrintedPage& page : p.pages) {
     draw_page(cr, page);
@@ -57,6 +64,7 @@ bool write_pdf(const Printout& p, const std::string& path, RenderResult* r) {
     r->error = "cannot write " + path + ": " + cairo_status_to_string(status);
     return false;
   }
+  if (!write(path, file, &r->error)) return false;
   r->files.push_back(path);
   return true;
 }
@@ -67,7 +75,7 @@ std::string page_file(const std::string& path, int page, int pages) {
   return stem + "-" + std::to_string(page) + path.substr(stem.size());
 }
 
-bool write_pngs(const Printout& p, const std::string& path, RenderResult* r) {
+bool write_pngs(const Printout& p, const std::string& path, const FileWriter& write, RenderResult* r) {
   const double scale = static_cast<double>(kPngDotsPerInch) / kPointsPerInch;
   const int width = static_cast<int>(kPageWidthPt * scale + 0.5);
   const int height = static_cast<int>(kPageHeightPt * scale + 0.5);
@@ -79,12 +87,14 @@ bool write_pngs(const Printout& p, const std::string& path, RenderResult* r) {
     draw_page(cr, p.pages[i]);
     cairo_destroy(cr);
     std::string name = page_file(path, i + 1, pages);
-    cairo_status_t status = cairo_surface_write_to_png(surface, name.c_str());
+    std::vector<uint8_t> file;
+    cairo_status_t status = cairo_surface_write_to_png_stream(surface, append_bytes, &file);
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
       r->error = "cannot write " + name + ": " + cairo_status_to_string(status);
       return false;
     }
+    if (!write(name, file, &r->error)) return false;
     r->files.push_back(name);
   }
   return true;
@@ -92,7 +102,8 @@ bool write_pngs(const Printout& p, const std::string& path, RenderResult* r) {
 
 }  // namespace
 
-RenderResult render_print(const std::vector<uint8_t>& bytes, const std::string& out_path) {
+RenderResult render_print(const std::vector<uint8_t>& bytes, const std::string& out_path,
+                          const FileWriter& write) {
   RenderResult r;
   bool pdf = ends_with(out_path, kPdf);
   if (!pdf && !ends_with(out_path, kPng)) {
@@ -103,7 +114,7 @@ RenderResult render_print(const std::vector<uint8_t>& bytes, const std::string& 
   for (const std::string& w : p.warnings) std::fprintf(stderr, "render-print: %s\n", w.c_str());
   r.warnings = static_cast<int>(p.warnings.size());
   r.pages = static_cast<int>(p.pages.size());
-  r.ok = pdf ? write_pdf(p, out_path, &r) : write_pngs(p, out_path, &r);
+  r.ok = pdf ? write_pdf(p, out_path, write, &r) : write_pngs(p, out_path, write, &r);
   return r;
 }
 

@@ -2,6 +2,7 @@
 // stream, as a PDF file or as PNG pictures (one file per page).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,14 @@ struct RenderResult {
   std::string error;               // why nothing or not everything was written
 };
 
-// Renders `bytes` to `out_path`. A name ending in ".pdf" gives one PDF with a page per
-// printed page; ".png" gives OUT.png for a single page, otherwise OUT-1.png, OUT-2.png, ...
-// Warnings about skipped sequences go to standard error.
-RenderResult render_print(const std::vector<uint8_t>& bytes, const std::string& out_path);
+// Writes one whole file: true, or false with the reason in *error.
+using FileWriter = std::function<bool(const std::string& name, const std::vector<uint8_t>& bytes,
+                                      std::string* error)>;
+
+// Renders `bytes` to `out_path`, each file written whole through `write`. A name ending in
+// ".pdf" gives one PDF with a page per printed page; ".png" gives OUT.png for a single page,
+// otherwise OUT-1.png, OUT-2.png, ... Warnings about skipped sequences go to standard error.
+RenderResult render_print(const std::vector<uint8_t>& bytes, const std::string& out_path,
+                          const FileWriter& write);
 
 }  // namespace vexa
