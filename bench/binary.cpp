@@ -27,13 +27,13 @@
 #include <string>
 #include <vector>
 
+#include "core/access/core_entry.h"
 #include "core/access/value_text.h"
-#include "core/base/contexts.h"
 #include "core/base/tokens.h"
 #include "core/eval/evaluator.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
-#include "core/access/core_entry.h"
+#include "program_memory.h"
 #include "shell/host_view.h"
 #include "utilities/program_text.h"
 
@@ -72,7 +72,9 @@ std::string with_steps(const char* text, long n) {
   return s;
 }
 
-double seconds(const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; }
+double seconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
 
 struct ChildRun {
   bool ok = false;
@@ -156,7 +158,7 @@ ChildRun run_bc(const std::string& script) {
 double thread_seconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec + t.tv_nsec / 1e9;
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 // The program in process, as the benchmark of the evaluator runs it: program 1 and the entry
@@ -166,14 +168,7 @@ double run_in_process(const std::string& program, uint8_t result, std::string* s
   std::vector<uint8_t> body;
   TextError error;
   if (!text_to_tokens(program, &body, ram::kProgramAreaSize, &error)) return -1;
-  install_core_modules();
-  reset_memory();
-  std::memcpy(ram_ptr(ram::kProgramArea), body.data(), body.size());
-  for (int s = 2; s <= ram::kProgramSlots; ++s)
-    set_ram_word(ram::program_offset_word(s), static_cast<uint16_t>(ram::kProgramArea + body.size()));
-  set_ram_byte(ram::kContext, ctx::kProgramInput);
-  set_ram_byte(ram::kEntryLine, tok::kPrgm);
-  set_ram_byte(ram::kEntryLine + 1, tok::kDigit1);
+  bench::load_program(body);
   const double start = thread_seconds();
   evaluate_text(ram::kEntryLine, ram::kEntryLine + 2);
   const double used = thread_seconds() - start;
@@ -214,7 +209,7 @@ void BM_Loop(benchmark::State& state, const Loop& loop) {
   double expected = static_cast<double>(steps);
   if (loop.sum) {
     expected = 0;
-    for (long k = steps; k >= 1; --k) expected += 1.0 / (static_cast<double>(k) * k);
+    for (long k = steps; k >= 1; --k) expected += 1.0 / (static_cast<double>(k) * static_cast<double>(k));
   }
   // Both round every term (13 digits, bc truncates at scale=13), which over a million terms
   // moves the last few digits.

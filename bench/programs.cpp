@@ -19,6 +19,7 @@
 #include "core/eval/evaluator.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
+#include "program_memory.h"
 
 namespace {
 
@@ -48,21 +49,8 @@ const std::vector<uint8_t> kSum = {
 const char* const kBcCounting = "k=0\nwhile(k<10000){k=k+1}\nk\n";
 const char* const kBcSum = "scale=13\ns=0\nfor(k=1;k<=1000;k++){s=s+1/(k^2)}\ns\n";
 
-// Memory with `body` as program 1 and the entry "Prgm1"; the screen of a running program is
-// already current, so the run stays in process without a key wait.
-void load_program(const std::vector<uint8_t>& body) {
-  install_core_modules();
-  reset_memory();
-  std::memcpy(ram_ptr(ram::kProgramArea), body.data(), body.size());
-  for (int s = 2; s <= ram::kProgramSlots; ++s)
-    set_ram_word(ram::program_offset_word(s), static_cast<uint16_t>(ram::kProgramArea + body.size()));
-  set_ram_byte(ram::kContext, ctx::kProgramInput);
-  set_ram_byte(ram::kEntryLine, tok::kPrgm);
-  set_ram_byte(ram::kEntryLine + 1, tok::kDigit1);
-}
-
 void run_program(benchmark::State& state, const std::vector<uint8_t>& body) {
-  load_program(body);
+  bench::load_program(body);
   for (auto _ : state) {
     evaluate_text(ram::kEntryLine, ram::kEntryLine + 2);
     benchmark::DoNotOptimize(g_ram[ram::letter_var(tok::kK)]);

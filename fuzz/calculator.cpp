@@ -145,6 +145,17 @@ class FuzzPc : public headless::HeadlessPc {
     disk_.files[name].clear();
     return disk_.open(name);
   }
+  // A disk of its own: the new file beside the memory is made as a PC that shares no files
+  // makes it, and there is no lock to take.
+  int file_create_beside(const char* target, std::string* name) override {
+    return pc::Pc::file_create_beside(target, name);
+  }
+  int file_open_write(const char* name) override { return disk_.files.count(name) ? disk_.open(name) : -1; }
+  int file_take_mode(int, const char*) override { return 0; }
+  std::string file_target(const char* name) override { return name; }
+  bool file_same(const char*, const char*) override { return false; }
+  pc::FileLock file_lock(const char*) override { return pc::FileLock::kHeld; }
+  void file_unlock() override {}
   long file_length(int handle) override {
     std::vector<uint8_t>* f = disk_.file_of(handle);
     return f ? static_cast<long>(f->size()) : -1;

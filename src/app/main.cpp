@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   options.no_mouse = line.no_mouse;
   options.faults = line.faults;
   options.printer = line.printer;
+  options.screen_seen_while_computing = false;
   const std::string script = line.script.empty() ? "-" : line.script;
   // Read from a terminal, the script is what the user types next; without a word the program
   // would seem to hang.

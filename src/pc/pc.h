@@ -91,6 +91,10 @@ class Pc {
   virtual void set_text_cursor(int row, int col) = 0;
   // Tells the host that the screen contents changed (a window host may repaint).
   virtual void screen_changed() = 0;
+  // Whether anyone looks at the screen while the calculator computes (a window's user does).
+  // A host that shows it only while the program waits answers false: the tick service then
+  // leaves the LCD to the key wait, which draws it anyway.
+  virtual bool screen_seen_while_computing() { return true; }
 
   // Graphics library colours in force at start (remembered by start-up, restored at exit).
   virtual int drawing_colour() { return 0; }
@@ -185,7 +189,9 @@ class Pc {
   // `target` (in its folder) under a name of its own, its extension .$$$, and exclusively:
   // never through a name that exists or a link; *name is the name made. Only the user may
   // read it until file_take_mode. -1 when it cannot be created.
-  virtual int file_create_beside(const char*, std::string*) { return -1; }
+  // A PC whose files no other program shares may make it as file_create does, under the
+  // target's name with the extension .$$$ (what this default does).
+  virtual int file_create_beside(const char* target, std::string* name);
   // Gives the file written through `handle` the permissions of the regular file `like` (and
   // its owner and group where the process may set them); without such a file, those of a new
   // file. 0, -1.

@@ -1,14 +1,18 @@
 #include "shell/host_view.h"
 
+#include <cstring>
+
 #include "core/access/image.h"
 #include "core/access/key_wait.h"
 #include "core/base/chars.h"
 #include "core/base/flags.h"
 #include "core/base/hook.h"
+#include "pc/pc.h"
 #include "shell/exit_request.h"
 #include "shell/face_font.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
+#include "shell/memory_file.h"
 #include "shell/paste.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
@@ -147,6 +151,33 @@ std::string text_shadow_lines(const uint8_t* shadow) {
 std::string calculator_text() { return text_shadow_lines(text_shadow().data()); }
 
 bool exit_requested() { return vexa::exit_requested(); }
+
+namespace {
+// The memory file on disk holds exactly the buffer the save wrote.
+bool memory_file_is_saved() {
+  pc::Pc& pc = pc::the_pc();
+  const int handle = pc.file_open_read(memory_file_name().c_str());
+  if (handle < 0) return false;
+  static uint8_t on_disk[kMemoryFileSize + 1];
+  const int n = pc.file_read(handle, on_disk, sizeof on_disk);
+  pc.file_close(handle);
+  return n == kMemoryFileSize && std::memcmp(on_disk, g_memory_file, kMemoryFileSize) == 0;
+}
+}  // namespace
+
+SaveResult save_memory() {
+  copy_core_to_image();
+  if (!g_shell.memory_file_not_loaded && memory_file_is_saved()) return SaveResult::kUnchanged;
+  save_memory_file(g_shell.memory_file_not_loaded);
+  if (!memory_file_is_saved()) return SaveResult::kFailed;
+  // The file found at start-up is a backup now; the next save simply replaces this one.
+  g_shell.memory_file_not_loaded = false;
+  return SaveResult::kSaved;
+}
+
+bool keep_memory_as_backup() {
+  return !pc::the_pc().file_exists(memory_file_name().c_str()) || keep_memory_file_as_backup();
+}
 
 void end_run(int status) { throw ShutdownRequest{status}; }
 

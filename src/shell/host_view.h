@@ -68,6 +68,15 @@ Indicators indicators();
 // Whether the user has asked the program to end (a signal, a closed window).
 bool exit_requested();
 
+// Writes the memory file now, as the exit does (a file found at start-up but not loaded is
+// kept as a backup first), unless it already holds the calculator's memory. Only while the
+// calculator runs, from a wait for input.
+enum class SaveResult { kSaved, kUnchanged, kFailed };
+SaveResult save_memory();
+// Keeps the memory file as the newest backup (the older ones moving up one number), before
+// the user puts another file in its place; true when it is kept (or there was none).
+bool keep_memory_as_backup();
+
 // Ends the run with `status`, unwinding through the program as its shutdown does.
 [[noreturn]] void end_run(int status);
 

@@ -161,6 +161,8 @@ bool keep_as_backup() {
 
 }  // namespace
 
+bool keep_memory_file_as_backup() { return keep_as_backup(); }
+
 void set_memory_file(const std::string& path) { g_files = files_for(path); }
 
 const std::string& memory_file_name() { return g_files.file; }

@@ -64,6 +64,10 @@ void copy_core_to_image();
 // was loaded and may be written gets the new image over its bytes.
 bool save_memory_file(bool keep_found);
 
+// Keeps VEXA.MEM as VEXA.BK1, the older backups moving up one number and the oldest dropped;
+// false when a move fails (VEXA.MEM then stays where it is).
+bool keep_memory_file_as_backup();
+
 // The header test of the load: version byte 11, then "**VEXA**" and its 0 byte.
 bool header_is_valid(const uint8_t* file);
 

@@ -41,7 +41,11 @@ void tick_while_computing() {
       }
     }
   }
-  if (--g_shell.refresh_countdown == 0) refresh();
+  if (--g_shell.refresh_countdown > 0) return;
+  if (pc::the_pc().screen_seen_while_computing())
+    refresh();
+  else
+    g_shell.refresh_countdown = static_cast<uint16_t>(g_shell.refresh_interval);
 }
 
 }  // namespace

@@ -115,19 +115,20 @@ bool read_line(std::string_view line, int line_number, int capacity,
   bool quoted = false;
   uint8_t before = 0;  // the token before, on this line (0: none)
   size_t i = 0;
+  int column = 1;  // of line[i], in characters
   while (i < line.size()) {
     const std::string_view rest = line.substr(i);
-    const int column = static_cast<int>(characters(line.substr(0, i))) + 1;
-    const std::string place = "line " + std::to_string(line_number) + ", column " + std::to_string(column);
     if (rest[0] == kSeparator || (!quoted && (rest[0] == kBlank || rest[0] == kTab))) {
       // A blank between tokens is no token, unless it begins a longer name (" nCr ").
       uint8_t code = 0;
       const size_t n = rest[0] == kSeparator ? 0 : longest_form(rest, &code);
       if (n <= 1) {
         ++i;
+        ++column;
         continue;
       }
     }
+    const std::string place = "line " + std::to_string(line_number) + ", column " + std::to_string(column);
     uint8_t code = 0;
     size_t n = longest_form(rest, &code);
     if (n == 0 && rest[0] >= 'a' && rest[0] <= 'z') {
@@ -148,6 +149,7 @@ bool read_line(std::string_view line, int line_number, int capacity,
     if (code == tok::kQuote) quoted = !quoted;
     tokens->push_back({code, line_number, column});
     before = code;
+    column += static_cast<int>(characters(rest.substr(0, n)));
     i += n;
   }
   return true;

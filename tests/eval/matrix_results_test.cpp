@@ -84,6 +84,8 @@ const Case kCases[] = {
     {"[A][B]+[A][C]", {{"20", "26"}, {"46", "58"}}},
     {"[A][B]-[A][C]", {{"18", "18"}, {"40", "42"}}},
     {"[A][B]+[A][C]+[B][C]", {{"25", "38"}, {"53", "74"}}},
+    // Two results set aside at once, in blocks of their own.
+    {"[A][B]+([A][C]+[B][C])", {{"25", "38"}, {"53", "74"}}},
     // Three products pending at once: ([A][C][B])[C] = [[33,76],[71,164]].
     {"[A][B]+[A][C][B][C]", {{"52", "98"}, {"114", "214"}}},
     // x^y keeps its exponent at the start of the result area.

@@ -41,6 +41,17 @@ TEST(WideInteger, SumsProductsAndComparisonsAgreeWith128Bits) {
   }
 }
 
+TEST(WideInteger, ZeroHasNoSign) {
+  const WideInt zeros[] = {WideInt::decimal(0, true, 0), WideInt::decimal(0, true, 50), wide(-5) + wide(5),
+                           wide(-5) * WideInt(), WideInt().negated()};
+  for (const WideInt& z : zeros) {
+    EXPECT_TRUE(z.is_zero());
+    EXPECT_FALSE(z.negative());
+    EXPECT_EQ(compare(z, WideInt()), 0);
+    EXPECT_EQ(compare(wide(-1), z), -1);
+  }
+}
+
 TEST(WideInteger, TheRoundedQuotientRoundsHalvesUp) {
   struct Case {
     __int128 n, d;
@@ -63,6 +74,9 @@ TEST(WideInteger, ResultsTooWideForTheLimbsCarryTheOverflowMark) {
   WideInt product = big * big;
   EXPECT_TRUE(product.overflow());
   EXPECT_TRUE((product + WideInt::decimal(1, false, 0)).overflow());
+  EXPECT_TRUE((product * WideInt::decimal(2, false, 0)).overflow());
+  EXPECT_TRUE((WideInt::decimal(2, false, 0) * product).overflow());
+  EXPECT_TRUE(product.times_pow10(3).overflow());
   EXPECT_TRUE(WideInt::decimal(1, false, 800).overflow());
   // 10^211 squared and times 10^13 still fits.
   WideInt edge = WideInt::decimal(9999999999999ULL, false, 211);

@@ -63,6 +63,11 @@ TEST_P(WideMatrixScrolls, AfterAnotherScreen) {
   }
   EXPECT_EQ(rows_after(kRight + kRight + away + kRight), rows_after(kRight + kRight + kRight));
   EXPECT_EQ(rows_after(kRight + kRight + away + kLeft), rows_after(kRight));
+  // Scrolled to the end of the rows, where RIGHT does nothing more, and back one step.
+  std::string to_the_end;
+  for (int i = 0; i < 40; ++i) to_the_end += kRight;
+  EXPECT_EQ(rows_after(to_the_end + away + kLeft), rows_after(to_the_end + kLeft));
+  EXPECT_NE(rows_after(to_the_end + kLeft), rows_after(to_the_end));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WideMatrixScrolls, ::testing::ValuesIn(kInterludes),

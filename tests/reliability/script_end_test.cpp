@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Graph", script(Job::kGraph), Job::kGraph},
                       Case{"EndlessProgram", script(Job::kProgram), Job::kProgram},
                       Case{"LongProgram", kLongLoop, Job::kProgram}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 

@@ -75,7 +75,8 @@ TEST_F(DesktopWindow, PasteCopyAndScreenshots) {
   xdotool({"key", "F12"});
   const fs::path shot = work_ / "vexa-0001.png";
   ASSERT_TRUE(wait_until([&] { return fs::exists(shot) && decode_png(read_file(shot)).width > 0; }));
-  EXPECT_NE(window_title().find("vexa-0001.png"), std::string::npos) << window_title();
+  EXPECT_TRUE(wait_until([&] { return window_title().find("vexa-0001.png") != std::string::npos; }))
+      << window_title();
   const DecodedPng screen = decode_png(read_file(shot));
   ASSERT_EQ(screen.width, kScreenW);
   ASSERT_EQ(screen.height, kScreenH);

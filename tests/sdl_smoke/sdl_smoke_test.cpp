@@ -27,7 +27,23 @@ constexpr Box kLargeLcdFrameLeft{82, 60, 85, 160};
 constexpr Box kDisplayButton = kCalcButton;  // the same button in the calculator view
 constexpr int kInsideLcdX = 420, kInsideLcdY = 90;
 
-using SdlSmoke = WindowFixture;
+class SdlSmoke : public WindowFixture {
+ protected:
+  // Waits for the calculator face with the key highlight on ON, where a start leaves it.
+  bool face_shown() {
+    const Box on = grid_key(45), seven = grid_key(31);
+    return wait_until([&] {
+      return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1);
+    });
+  }
+  // Waits for the run to end; its exit status, -1 when it did not exit.
+  int ended_status() {
+    int status = -1;
+    if (!wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; })) return -1;
+    vexa_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
 
 // What a window manager sends when the user closes the window.
 void close_window(Display* x, ::Window window) {
@@ -146,15 +162,16 @@ TEST_F(SdlSmoke, TheDesktopPointerIsNeverMovedOrHeld) {
 
 // A DISPLAY where no X server answers is one line of the program's own, naming it, and
 // status 1; the libraries SDL tries on the way (Wayland without a runtime folder) say nothing.
-TEST(NoDisplay, ADisplayWithoutAServerIsOneLine) {
+TEST_F(SdlSmoke, ADisplayWithoutAServerIsOneLine) {
   int n = 400;
   while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
     ++n;
   const std::string display = ":" + std::to_string(n);
   int status = -1;
-  const std::string err = run_command("cd " + quoted(fs::temp_directory_path().string()) +
+  const std::string err = run_command("cd " + vexa::test::quoted(fs::temp_directory_path().string()) +
                                           " && env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=" +
-                                          display + " " + quoted(VEXA_BINARY) + " 2>&1 >/dev/null",
+                                          display + " LSAN_OPTIONS=" + vexa::test::quoted(lsan_) + " " +
+                                          vexa::test::quoted(VEXA_BINARY) + " 2>&1 >/dev/null",
                                       &status);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err, "vexa: cannot open a window (no display answers at DISPLAY=" + display +
@@ -232,22 +249,15 @@ TEST_P(FullScreen, AndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManager, FullScreen, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "WithOne" : "WithoutOne"; });
+                         [](const auto& param_info) { return param_info.param ? "WithOne" : "WithoutOne"; });
 
 TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
   start_vexa();
   ASSERT_TRUE(find_and_focus());
   xdotool({"key", "space"});
-  const Box on = grid_key(45), seven = grid_key(31);
-  ASSERT_TRUE(wait_until([&] {
-    return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1);
-  }));
+  ASSERT_TRUE(face_shown());
   close_window(x_, window_);
-  int status = -1;
-  ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
-  vexa_ = -1;
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ended_status(), 0);
   EXPECT_EQ(fs::file_size(work_ / "VEXA.MEM"), 8192u);
 }
 
@@ -257,11 +267,9 @@ TEST_F(SdlSmoke, AFailedSaveKeepsTheWindowOpenUntilTheUserHasSeenIt) {
   start_vexa({"--memory", "nowhere/x/calc.mem"});
   ASSERT_TRUE(find_and_focus());
   xdotool({"key", "space"});
-  const Box on = grid_key(45), seven = grid_key(31);
-  ASSERT_TRUE(wait_until([&] {
-    return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1);
-  }));
+  ASSERT_TRUE(face_shown());
   close_window(x_, window_);
+  const Box seven = grid_key(31);
   // The face gives way to the console text of the exit (light on dark where the face's keys
   // were light), and the window stays.
   ASSERT_TRUE(wait_until([&] { return highlighted(seven.x0, seven.y0, seven.x1, seven.y1); }));
@@ -272,10 +280,7 @@ TEST_F(SdlSmoke, AFailedSaveKeepsTheWindowOpenUntilTheUserHasSeenIt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   xdotool({"key", "space"});
-  ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
-  vexa_ = -1;
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ended_status(), 1);
 }
 
 // A memory that another running copy holds (here this test, by its lock on the folder of a
@@ -289,22 +294,15 @@ TEST_F(SdlSmoke, AMemoryInUseOffersToQuitOrToRunWithoutSaving) {
     SCOPED_TRACE(run_on ? "run without saving" : "quit");
     start_vexa();
     ASSERT_TRUE(find_and_focus());
-    const Box on = grid_key(45), seven = grid_key(31);
     if (run_on) {
       xdotool({"key", "space"});  // run without saving
       xdotool({"key", "space"});  // the new-file prompt
-      ASSERT_TRUE(wait_until([&] {
-        return highlighted(on.x0, on.y0, on.x1, on.y1) && !highlighted(seven.x0, seven.y0, seven.x1, seven.y1);
-      }));
+      ASSERT_TRUE(face_shown());
       xdotool({"key", "F10"});
     } else {
       xdotool({"key", "Escape"});
     }
-    int status = -1;
-    ASSERT_TRUE(wait_until([&] { return waitpid(vexa_, &status, WNOHANG) == vexa_; }));
-    vexa_ = -1;
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ended_status(), 1);
     EXPECT_FALSE(fs::exists(work_ / "VEXA.MEM"));
   }
   ::close(fd);

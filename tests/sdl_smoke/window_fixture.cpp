@@ -76,7 +76,8 @@ void WindowFixture::SetUp() {
   ASSERT_NE(f, nullptr);
   std::fputs("leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\n", f);
   std::fclose(f);
-  lsan_ = "suppressions=" + supp.string();
+  // Quiet about the suppressions it used, so that standard error holds the program's own lines.
+  lsan_ = "suppressions=" + supp.string() + ":print_suppressions=0";
 }
 
 void WindowFixture::TearDown() {

@@ -2,6 +2,7 @@
 // program writes is never written through; a VEXA.MEM that is a link (a memory kept in a
 // synced folder) is followed: its target is replaced, with the new file and the backups beside
 // the target, and the link stays.
+#include "hosts/posix/png_file.h"
 #include "shared_files.h"
 
 namespace vexa::test {
@@ -49,6 +50,29 @@ TEST(PlantedLinks, NoFileOfTheMemoryOrOfAScriptIsWrittenThroughALink) {
     EXPECT_EQ(dir.read("VEXA.MEM").size(), 8192u);
     if (std::string(c.memory) == "refused") {
       EXPECT_EQ(dir.read("VEXA.BK1"), Bytes(8192, 0x42));
+    }
+  }
+}
+
+// The hosts' own files (a key script's pictures, the window's screenshots): a planted link is
+// replaced when the file may replace what is there, and left alone (the write failing) when
+// the file must take a free name; its target is never written.
+TEST(PlantedLinks, TheHostsFilesNeverGoThroughALink) {
+  for (bool exclusive : {false, true}) {
+    for (bool dangling : {false, true}) {
+      SCOPED_TRACE(std::string(exclusive ? "a screenshot" : "a script's file") + (dangling ? ", a dangling link" : ""));
+      RunDir dir;
+      plant(dir, "shot.png");
+      if (dangling) fs::remove(dir.path() / "other/victim.txt");
+      const fs::path shot = dir.path() / "shot.png";
+      EXPECT_EQ(posix::write_host_file(shot.string(), {1, 2, 3}, exclusive), !exclusive);
+      EXPECT_EQ(fs::is_symlink(shot), exclusive);
+      if (!exclusive) {
+        EXPECT_EQ(dir.read("shot.png"), (Bytes{1, 2, 3}));
+      }
+      EXPECT_EQ(dir.read("other/victim.txt"), dangling ? Bytes{} : kVictim);
+      EXPECT_EQ(fs::exists(dir.path() / "other/victim.txt"), !dangling);
+      EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{});
     }
   }
 }
@@ -105,6 +129,28 @@ TEST(LinkedMemory, TheSaveReplacesTheFileTheLinkNames) {
       EXPECT_EQ(r.out.find("not found or is invalid"), std::string::npos);
     }
   }
+}
+
+// In a folder like /tmp (everyone may write it, only owners delete from it) a VEXA.MEM link
+// that another user planted is not followed: the save replaces the link, and the file it
+// points to, the user's own, stays as it was.
+TEST(LinkedMemory, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a link of another user's needs root to be made";
+  RunDir dir;
+  fs::create_directories(dir.path() / "home");
+  ASSERT_EQ(dir.run("{Enter}{F10}", {"--memory", "home/mine.mem"}).status, 0);
+  const Bytes mine = dir.read("home/mine.mem");
+  const fs::path shared = dir.path() / "tmp";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  fs::create_symlink("../home/mine.mem", shared / "VEXA.MEM");
+  ASSERT_EQ(::lchown((shared / "VEXA.MEM").c_str(), kNobody, kNobody), 0);
+  RunResult r = dir.run("{Enter}7{key STO}A={F10}", {"--memory", "tmp/VEXA.MEM"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(dir.read("home/mine.mem"), mine);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(shared / "VEXA.MEM")));
+  EXPECT_EQ(dir.read("tmp/VEXA.MEM").size(), 8192u);
+  EXPECT_EQ(files_in(dir.path() / "home"), std::vector<std::string>{"mine.mem"});
 }
 
 }  // namespace vexa::test

@@ -26,12 +26,14 @@ void ShellFixture::TearDown() {
   fs::remove_all(dir_, ec);
 }
 
-void ShellFixture::start(const std::string& script, bool mouse, long compute_budget) {
+void ShellFixture::start(const std::string& script, bool mouse, long compute_budget,
+                         bool screen_seen) {
   headless::HeadlessOptions options;
   std::string error;
   ASSERT_TRUE(headless::parse_script(script, &options.script, &error)) << error;
   options.no_mouse = !mouse;
   options.compute_budget = compute_budget;
+  options.screen_seen_while_computing = screen_seen;
   pc_ = std::make_unique<headless::HeadlessPc>(std::move(options));
   pc::set_pc(pc_.get());
   reset_shell_state();

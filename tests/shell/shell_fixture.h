@@ -14,8 +14,10 @@ class ShellFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   // Installs a fresh PC with this script and a shell in the calculator view, as after
-  // start-up, over a freshly reset memory; `compute_budget` is the PC's (0: none).
-  void start(const std::string& script, bool mouse = true, long compute_budget = 0);
+  // start-up, over a freshly reset memory; `compute_budget` is the PC's (0: none), and
+  // `screen_seen` whether it shows the screen while the calculator computes.
+  void start(const std::string& script, bool mouse = true, long compute_budget = 0,
+             bool screen_seen = true);
   // Lets the PC deliver its next n scripted steps without anyone reading them.
   void deliver(int n);
 

@@ -178,3 +178,22 @@ TEST_F(TickService, RefreshDrawsTheLcdAgainOverAFreshFace) {
     EXPECT_EQ(std::vector<uint8_t>(screen, screen + pc::kScreenBytes), with_lcd);
   }
 }
+
+// On a PC whose screen nobody sees while the calculator computes, the refresh leaves the LCD to
+// the key wait, which draws it.
+TEST_F(TickService, AnUnseenScreenGetsTheLcdAtTheKeyWait) {
+  start("7", true, 0, false);
+  set_ram_byte(ram::kLcd, 0xFF);
+  const uint8_t* screen = pc_->graphics();
+  const std::vector<uint8_t> before(screen, screen + pc::kScreenBytes);
+  computing(false);
+  g_shell.refresh_countdown = 1;
+  tick_service();
+  EXPECT_EQ(std::vector<uint8_t>(screen, screen + pc::kScreenBytes), before);
+  EXPECT_EQ(g_shell.refresh_countdown, g_shell.refresh_interval);
+  EXPECT_EQ(core_wait_key(), 0x17);
+  const std::vector<uint8_t> after_wait(screen, screen + pc::kScreenBytes);
+  EXPECT_NE(after_wait, before);
+  draw_lcd_small();  // drawing it again changes nothing: the key wait drew it
+  EXPECT_EQ(std::vector<uint8_t>(screen, screen + pc::kScreenBytes), after_wait);
+}

@@ -3,6 +3,7 @@
 // same keys.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "support/host_tools.h"
@@ -220,11 +221,19 @@ TEST_F(TerminalHost, ResizingRedraws) {
 TEST_F(TerminalHost, StoredVariableSurvivesARestart) {
   const struct {
     const char* what;
-    std::vector<std::string> end_keys;  // tmux keys; none: the terminal is closed
+    std::function<void(TmuxSession&)> end;
+    bool status_kept;  // a closed terminal takes the shell that would tell the status with it
   } ends[] = {
-      {"EXIT (F10)", {"F10"}},
-      {"Ctrl+C", {"C-c"}},
-      {"the terminal closed", {}},
+      {"EXIT (F10)", [](TmuxSession& t) { t.send({"F10"}); }, true},
+      {"Ctrl+C", [](TmuxSession& t) { t.send({"C-c"}); }, true},
+      {"OFF: 2nd, then the right button",
+       [](TmuxSession& t) {
+         t.type("{F6}");
+         EXPECT_TRUE(t.wait_for([](const ScreenLines& l) { return shows(l, "\n2nd "); }));  // the indicator
+         t.click(0, 0, true);
+       },
+       true},
+      {"the terminal closed", [](TmuxSession& t) { t.close_pane(); }, false},
   };
   // Numbers that end in 2: from the key 2 the highlight goes left twice to STO.
   int value = 32;
@@ -237,13 +246,9 @@ TEST_F(TerminalHost, StoredVariableSurvivesARestart) {
     const std::string number = std::to_string(value += 10);
     t.type(number + "{Left}{Left}{Enter}A=");
     expect_lcd_row(t, 1, number);
-    if (e.end_keys.empty()) {
-      t.close_pane();
-    } else {
-      t.send(e.end_keys);
-    }
+    e.end(t);
     ASSERT_TRUE(t.wait_for_end()) << screen_text(t.screen());
-    if (!e.end_keys.empty()) {
+    if (e.status_kept) {
       EXPECT_EQ(t.exit_status(), 0);
       // Back in its own lines, the terminal shows what the program wrote at start and exit.
       const std::string text = screen_text(t.screen());
@@ -352,6 +357,47 @@ TEST_F(TerminalHost, MouseClicksPressTheKeys) {
   expect_lcd_row(t, 1, "42");
   // The highlight follows the click.
   EXPECT_TRUE(find_text(t.screen(), U"\u25B8ENTER\u25C2", &x, &y)) << screen_text(t.screen());
+}
+
+// A second copy on the same memory file asks, as in the window, whether to quit or to run
+// without saving; Esc quits with status 1 and the memory stays as the first copy has it.
+TEST_F(TerminalHost, ASecondCopyOnTheSameMemoryAsksFirst) {
+  TmuxSession& first = start_cold();
+  first.type("42{Left}{Left}{Enter}A=");
+  expect_lcd_row(first, 1, "42");
+  const Bytes before = dir_.read("VEXA.MEM");
+  TmuxSession second(dir_.path(), {});
+  ScreenLines s;
+  EXPECT_TRUE(second.wait_for([](const ScreenLines& l) {
+    return shows(l, "VEXA.MEM is in use by another running copy of VEXA.") &&
+           shows(l, "Press Esc to quit, or any other key to run without saving...");
+  }, &s)) << screen_text(s);
+  second.type("{Esc}");
+  ASSERT_TRUE(second.wait_for_end()) << screen_text(second.screen());
+  EXPECT_EQ(second.exit_status(), 1);
+  EXPECT_EQ(dir_.read("VEXA.MEM"), before);
+  // The first copy saves as usual.
+  first.send({"F10"});
+  ASSERT_TRUE(first.wait_for_end());
+  EXPECT_EQ(first.exit_status(), 0);
+  EXPECT_NE(dir_.read("VEXA.MEM"), before);
+}
+
+// Without a terminal the host says so in one line and ends with status 1; it does not go
+// with the headless host.
+TEST(TerminalHostStart, WithoutATerminalItSaysSoAndEnds) {
+  RunDir dir;
+  int status = -1;
+  const std::string err = run_command("cd " + quoted(dir.path().string()) + " && " + quoted(VEXA_BINARY) +
+                                      " --terminal </dev/null 2>&1 >/dev/null", &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(err,
+            "vexa: the terminal host needs a terminal (standard input and output are not a "
+            "terminal); without one run the headless host: vexa --headless --script FILE\n");
+  EXPECT_FALSE(dir.exists("VEXA.MEM"));
+  const std::string usage = run_command(quoted(VEXA_BINARY) + " --terminal --headless 2>&1", &status);
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(usage.find("--terminal does not go with --headless or --script"), std::string::npos) << usage;
 }
 
 }  // namespace

@@ -80,8 +80,14 @@ std::string utf8_of(const std::u32string& s) {
   return out;
 }
 
+namespace {
+// Each session a server and a status file of its own, also several in one folder.
+int g_sessions = 0;
+}  // namespace
+
 TmuxSession::TmuxSession(const fs::path& dir, const TerminalOptions& o)
-    : socket_(dir / "tmux.sock"), status_file_(dir / "status.txt") {
+    : socket_(dir / ("tmux-" + std::to_string(++g_sessions) + ".sock")),
+      status_file_(dir / ("status-" + std::to_string(g_sessions) + ".txt")) {
   std::error_code ec;
   fs::remove(status_file_, ec);
   // The shell in the pane waits for vexa through Ctrl+C (vexa gets it too) and then writes
@@ -224,8 +230,9 @@ bool find_text(const ScreenLines& lines, const std::u32string& text, int* x, int
 }
 
 bool read_lcd(const ScreenLines& lines, bool utf8, std::vector<uint8_t>* lcd) {
-  const std::u32string top = std::u32string(1, utf8 ? U'\u250C' : U'+') +
-                             std::u32string(kLcdWidth, utf8 ? U'\u2500' : U'-') + (utf8 ? U'\u2510' : U'+');
+  std::u32string top(kLcdWidth + 2, utf8 ? U'\u2500' : U'-');
+  top.front() = utf8 ? U'\u250C' : U'+';
+  top.back() = utf8 ? U'\u2510' : U'+';
   int x, y;
   if (!find_text(lines, top, &x, &y)) return false;
   if (y + kLcdHeight / 2 + 1 >= static_cast<int>(lines.size())) return false;

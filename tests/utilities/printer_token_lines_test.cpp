@@ -1,6 +1,6 @@
 // The printer before a line of tokens (a function of the Y= list, a program's text): the
-// line spacing ESC "2" goes first, and a write error on either of its bytes stops the printing
-// with the printer error box like an error on any other byte.
+// line spacing ESC "2" goes first, and a write error on either of its bytes or on the tokens'
+// characters stops the printing with the printer error box like an error on any other byte.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,7 +42,7 @@ PrintRun print(const Printout& p, const std::vector<std::string>& args) {
   return out;
 }
 
-TEST(PrinterTokenLines, AFailedLineSpacingBeforeTheTokensIsAPrinterError) {
+TEST(PrinterTokenLines, AFailedByteAtTheStartOfATokenLineIsAPrinterError) {
   const Printout printouts[] = {
       {"the Y= list", "{F1}{key X|T}" + kQuitKey, 1, "", "X"},
       {"a program", "{key PRGM}{key RIGHT}1{key DOWN}5{key STO}A" + kQuitKey, 5, "1{Enter}", "5->A"},
@@ -53,9 +53,9 @@ TEST(PrinterTokenLines, AFailedLineSpacingBeforeTheTokensIsAPrinterError) {
     const size_t at = all.find(kEsc2 + p.tokens);
     ASSERT_NE(at, std::string::npos) << all;
     ASSERT_GT(at, 0u);
-    // Bytes are counted from 1: the ESC is byte at + 1, its "2" byte at + 2. Either failing
-    // stops the output there.
-    for (size_t k : {at + 1, at + 2}) {
+    // Bytes are counted from 1: the ESC is byte at + 1, its "2" byte at + 2, the first
+    // character of the tokens byte at + 3. Any of them failing stops the output there.
+    for (size_t k : {at + 1, at + 2, at + 3}) {
       PrintRun failed = print(p, {"--printer-fault", std::to_string(k)});
       EXPECT_EQ(failed.printed, all.substr(0, k - 1)) << "byte " << k;
       EXPECT_EQ(failed.message, kPrinterErrorBox) << "byte " << k;

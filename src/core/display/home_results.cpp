@@ -94,12 +94,6 @@ void measure_ans() { measure_matrix(ram::matrix_element(ram::kAns, 1, 1), ans_ro
 
 constexpr int kMatrixRefBytes = 4;
 
-// The reference kept when the matrix was shown still names Ans as it is.
-bool ans_shown() {
-  return shown_cols() == ans_cols() && shown_rows() == ans_rows() &&
-         ram_word(kMatrixRef + 2) == ram::matrix_element(ram::kAns, 1, 1);
-}
-
 int offset() { return static_cast<int8_t>(ram_byte(kOffset)); }
 int total_width() { return ram_byte(kTotalWidth); }
 // The most negative offset: the row's end just fits in columns 1-14.
@@ -208,14 +202,13 @@ void forget_matrix_result() {
 
 bool scroll_matrix_result(int direction) {
   if (!ans_valid()) return false;
-  bool kept = ans_shown();
   measure_ans();
   // The display state shares its bytes with the graph's points and the editors' temporaries,
   // so another screen may have overwritten it while the home screen was away: the kept offset
   // counts only while the rows above the cursor show Ans at it; otherwise it is found again
   // from those rows, if they show Ans at all.
   int o = offset();
-  if (!kept || o > 0 || o < min_offset() || !rows_show(o)) {
+  if (o > 0 || o < min_offset() || !rows_show(o)) {
     for (o = 0; o >= min_offset() && !rows_show(o); --o) {
     }
     if (o < min_offset()) {

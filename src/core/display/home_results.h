@@ -11,9 +11,10 @@ void show_matrix_result();
 // The matrix referenced in W1 (columns, rows, address of element (1, 1)) the same way; it
 // cannot be scrolled afterwards.
 void show_matrix_value();
-// Scrolls the matrix shown just above the cursor one column left (-1) or right (+1) and
+// Scrolls the matrix Ans shown just above the cursor one column left (-1) or right (+1) and
 // redraws it in place. Returns false (nothing changes) when it cannot scroll that way, or
-// when the last result shown was not that matrix.
+// when the rows above the cursor do not show Ans (the screen is read, since the kept display
+// state shares its bytes with other screens' work).
 bool scroll_matrix_result(int direction);
 // Marks that the rows above the cursor no longer show the matrix result.
 void forget_matrix_result();

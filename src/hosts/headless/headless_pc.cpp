@@ -177,9 +177,6 @@ void HeadlessPc::poll_ticks() { poll_ticks_batch(1); }
 // The shell never makes a batch longer than the distance to the next tick or budget's end,
 // so each falls on the last check of a batch, where it falls check by check.
 long HeadlessPc::poll_ticks_batch(long checks) {
-  // The calculator computes on the script's last input: the user is gone, as from a closed
-  // window, and the computation is broken at the next tick.
-  if (!ended_ && harness_.used_up() && !host_view::typing_paste()) ended_ = true;
   count_tick_checks(checks);
   if (options_.compute_budget > 0 && computed_ >= options_.compute_budget) {
     computed_ = 0;
@@ -187,6 +184,9 @@ long HeadlessPc::poll_ticks_batch(long checks) {
   }
   if (polls_ >= kPollsPerTick) {
     polls_ = 0;
+    // The calculator computes on the script's last input: the user is gone, as from a closed
+    // window, and this tick breaks the computation.
+    if (!ended_ && harness_.used_up() && !host_view::typing_paste()) ended_ = true;
     if (break_armed_) {
       break_armed_ = false;
       keys_.push_back({pc::kKeyEsc, false});

@@ -37,6 +37,10 @@ struct HeadlessOptions {
   // after that many ON breaks it, as {break} would, and again after each further budget's
   // worth. 0: no budget.
   long compute_budget = 0;
+  // Whether the screen is drawn while the calculator computes. The program's own run turns
+  // it off: its output commands run only while the program waits, after the key wait has
+  // drawn the LCD.
+  bool screen_seen_while_computing = true;
 };
 
 // Parses "OP:N:CODE", "OP:N:CODE:device" or "write:N:full".
@@ -53,6 +57,7 @@ class HeadlessPc : public posix::PosixPc {
   uint16_t* text_cells() override { return text_; }
   void set_text_cursor(int, int) override {}
   void screen_changed() override {}
+  bool screen_seen_while_computing() override { return options_.screen_seen_while_computing; }
 
   int read_key() override;
   bool shift_held() override { return shift_; }

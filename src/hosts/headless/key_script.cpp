@@ -316,15 +316,16 @@ ScriptReader::~ScriptReader() {
   if (fd_ > STDERR_FILENO) ::close(fd_);
 }
 
-bool ScriptReader::fill() {
+bool ScriptReader::fill(bool wait) {
   if (ended_) return false;
   char chunk[kReadSize];
   for (;;) {
     pollfd p{fd_, POLLIN, 0};
-    const int ready = ::poll(&p, 1, kStopCheckMs);
+    const int ready = ::poll(&p, 1, wait ? kStopCheckMs : 0);
     if (ready <= 0) {
       if (ready < 0 && errno != EINTR) break;
       if (stop_ && stop_()) break;
+      if (!wait) return false;
       continue;
     }
     const ssize_t n = ::read(fd_, chunk, read_size_);
@@ -334,23 +335,24 @@ bool ScriptReader::fill() {
     return true;
   }
   ended_ = true;
-  return false;
+  return true;  // the end of the input is news too: what is left is parsed as it is
 }
 
-ScriptReader::Next ScriptReader::next(Step* step, std::string* error) {
-  while (ready_.empty()) {
-    if (failed_) return Next::kError;
-    if (at_ >= buffer_.size() && !fill()) return Next::kEnd;
-    if (at_ >= buffer_.size()) continue;
+void ScriptReader::parse_ahead(bool wait) {
+  while (ready_.empty() && !failed_) {
+    if (at_ >= buffer_.size()) {
+      if (ended_ || !fill(wait)) return;
+      continue;
+    }
     size_t end = 0;
     const Item item = parse_item(buffer_, at_, !ended_, &line_, &col_, &ready_, &end, &error_);
     if (item == Item::kNeedMore) {
-      fill();  // at the end of the input the item is parsed as it is
+      if (!fill(wait)) return;
       continue;
     }
     if (item == Item::kError) {
       failed_ = true;
-      break;
+      return;
     }
     at_ = end;
     if (at_ > kKeptParsed) {
@@ -358,13 +360,23 @@ ScriptReader::Next ScriptReader::next(Step* step, std::string* error) {
       at_ = 0;
     }
   }
-  if (failed_ && ready_.empty()) {
+}
+
+ScriptReader::Next ScriptReader::next(Step* step, std::string* error) {
+  parse_ahead(true);
+  if (ready_.empty()) {
+    if (!failed_) return Next::kEnd;
     *error = error_;
     return Next::kError;
   }
   *step = std::move(ready_.front());
   ready_.pop_front();
   return Next::kStep;
+}
+
+bool ScriptReader::used_up() {
+  parse_ahead(false);
+  return ready_.empty() && !failed_ && ended_ && at_ >= buffer_.size();
 }
 
 bool parse_script(const std::string& text, std::vector<Step>* steps, std::string* error) {

@@ -59,9 +59,17 @@ class ScriptReader {
   // The next step; kEnd at the end of the script; kError at a malformed item, with a one-line
   // message in *error (and kError again after it).
   Next next(Step* step, std::string* error);
+  // Whether the script has no step left: its input has ended and all of it has been given.
+  // Looks at the input without waiting for it.
+  bool used_up();
 
  private:
-  bool fill();  // more of the input into the buffer; false at its end
+  // More of the input into the buffer, or its end found (true); false when it has ended
+  // before, or when `wait` is false and it has nothing to give now.
+  bool fill(bool wait);
+  // Parses until a step is ready, an item is malformed, or the input has nothing more (now,
+  // without `wait`).
+  void parse_ahead(bool wait);
 
   int fd_ = -1;
   std::function<bool()> stop_;

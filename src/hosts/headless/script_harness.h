@@ -19,8 +19,9 @@ class ScriptHarness {
   ScriptHarness(const std::vector<Step>& script, ScriptReader* reader, HeadlessPc* pc);
   // Runs steps until one gives the program input or time (true), or the script ends (false).
   bool run_next();
-  // Every step has been run: the user is gone.
-  bool used_up() const { return next_step_ >= script_.size(); }
+  // Every step has been run: the user is gone. A script still coming through a pipe is not
+  // used up.
+  bool used_up() { return reader_ ? reader_->used_up() : next_step_ >= script_.size(); }
 
  private:
   bool run_step(const Step& step);

@@ -1,6 +1,7 @@
 #include "hosts/posix/new_files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -72,11 +73,27 @@ bool take_mode(int fd, const std::string& like) {
   return ::fchmod(fd, mode) == 0;
 }
 
+namespace {
+
+// Whether a link may be followed: in a folder that everyone may write and only owners may
+// delete from (/tmp), only a link of the user's own or of the folder's owner, as the kernel
+// itself follows links there. Another user could have planted it to have a file of the user's
+// replaced.
+bool trusted_link(const std::string& path, const struct stat& link) {
+  const std::string folder = folder_of(path);
+  struct stat f;
+  if (::stat(folder.empty() ? "." : folder.c_str(), &f) != 0) return false;
+  const bool shared = (f.st_mode & S_ISVTX) && (f.st_mode & S_IWOTH);
+  return !shared || link.st_uid == ::geteuid() || link.st_uid == f.st_uid;
+}
+
+}  // namespace
+
 std::string link_target(const std::string& name) {
   std::string path = name;
   for (int i = 0; i < kMaxLinks; ++i) {
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || !trusted_link(path, st)) return path;
     char to[PATH_MAX];
     const ssize_t n = ::readlink(path.c_str(), to, sizeof to);
     if (n <= 0 || n >= static_cast<ssize_t>(sizeof to)) return path;
@@ -86,29 +103,40 @@ std::string link_target(const std::string& name) {
   return path;
 }
 
+namespace {
+
+// Gives the complete file `temp` the name `name`: over whatever bears it, or with `exclusive`
+// only while no file (nor link) bears it. False with errno.
+bool take_name(const std::string& temp, const std::string& name, bool exclusive) {
+  if (!exclusive) return ::rename(temp.c_str(), name.c_str()) == 0;
+  // A second name never replaces one; where the file system has none, a rename that does not.
+  if (::link(temp.c_str(), name.c_str()) == 0) return true;
+  return errno != EEXIST && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+}  // namespace
+
 bool replace_file(const std::string& name, const std::vector<uint8_t>& bytes, bool exclusive,
                   std::string* error) {
-  // An exclusive file is made under its own name at once: O_EXCL refuses a name that exists,
-  // a link too. Any other goes to a new file beside it that then takes the name.
+  // The file is complete before it takes the name, so nobody sees half of it.
   std::string temp;
-  const int fd = exclusive ? ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode)
-                           : create_beside(name, &temp);
+  const int fd = create_beside(name, &temp);
   if (fd < 0) {
     *error = reason(name);
     return false;
   }
-  const std::string& written = exclusive ? name : temp;
-  bool ok = write_all(fd, bytes) && (exclusive || take_mode(fd, name)) && ::fsync(fd) == 0;
+  bool ok = write_all(fd, bytes) && take_mode(fd, name) && ::fsync(fd) == 0;
   if (!ok) *error = reason(name);
   if (::close(fd) != 0 && ok) {
     *error = reason(name);
     ok = false;
   }
-  if (ok && !exclusive && ::rename(temp.c_str(), name.c_str()) != 0) {
+  if (ok && !take_name(temp, name, exclusive)) {
     *error = reason(name);
     ok = false;
   }
-  if (!ok) ::unlink(written.c_str());
+  // The new file's own name goes (it was kept beside the name given by a link).
+  if (!ok || exclusive) ::unlink(temp.c_str());
   return ok;
 }
 

@@ -22,13 +22,15 @@ int create_beside(const std::string& target, std::string* name);
 bool take_mode(int fd, const std::string& like);
 
 // `name` with each link followed, as far as links go (a link to a missing file gives that
-// file's name); `name` itself when it is no link.
+// file's name); `name` itself when it is no link. In a folder that everyone may write and
+// only owners may delete from (/tmp), a link that is neither the user's nor the folder
+// owner's is not followed (it is then the name itself that a save replaces).
 std::string link_target(const std::string& name);
 
-// Writes `bytes` as file `name`: a new file beside it, forced to the disk, renamed over
-// `name` (a link of that name is replaced, never written through). With `exclusive` a name
-// that exists (a link too) is left alone and the write fails. False with the reason in
-// *error; nothing is left behind.
+// Writes `bytes` as file `name`: a new file beside it, forced to the disk, then given the name
+// (a link of that name is replaced, never written through), so that the file appears only
+// complete. With `exclusive` a name that exists (a link too) is left alone and the write
+// fails. False with the reason in *error; nothing is left behind.
 bool replace_file(const std::string& name, const std::vector<uint8_t>& bytes, bool exclusive,
                   std::string* error);
 

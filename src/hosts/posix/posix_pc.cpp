@@ -69,7 +69,7 @@ int PosixPc::file_open_write(const char* name) {
 }
 
 int PosixPc::file_create(const char* name, bool exclusive) {
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC);
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC | O_NOFOLLOW);
   int fd = ::open(name, flags, kNewFileMode);
   if (fd < 0) report_open_failure(kWriteFault);
   return fd < 0 ? -1 : fd;

@@ -31,7 +31,14 @@ int run_terminal(bool no_mouse, const posix::PrinterOptions& printer, const std:
     TerminalPc pc(no_mouse);
     pc.set_printer(printer);
     pc::set_pc(&pc);
-    status = program();
+    try {
+      status = program();
+    } catch (...) {
+      // The terminal is given back before the failure goes on.
+      pc::set_pc(nullptr);
+      end_screen();
+      throw;
+    }
     pc::set_pc(nullptr);
     transcript = pc.transcript();
   }

@@ -27,6 +27,8 @@ class TerminalPc : public posix::PosixPc {
   int read_key() override;
   bool shift_held() override { return last_key_shift_; }
   bool quit_requested() override { return quit_; }
+  // A user sits at the terminal and answers the program's rare questions.
+  bool interactive() override { return true; }
 
   bool mouse_installed() override { return !no_mouse_; }
   bool mouse_reset() override;

@@ -174,10 +174,11 @@ bool start_screen(bool no_mouse) {
   // The character set only: numbers and messages keep the C locale.
   std::setlocale(LC_CTYPE, "");
   g_utf8 = std::strcmp(nl_langinfo(CODESET), kUtf8) == 0;
-  if (!std::getenv(kEscDelayVariable)) set_escdelay(kEscDelayMs);
   g_screen = newterm(nullptr, stdout, stdin);
   if (!g_screen) return false;
   set_term(g_screen);
+  // ncurses has read ESCDELAY from the environment when it is set.
+  if (!std::getenv(kEscDelayVariable)) set_escdelay(kEscDelayMs);
   cbreak();
   noecho();
   nonl();

@@ -1,0 +1,441 @@
+#include "hosts/web/web_pc.h"
+
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "hosts/web/web_keys.h"
+#include "hosts/web/web_page.h"
+#include "shell/host_view.h"
+
+namespace vexa::web {
+namespace {
+
+// The PC timer: 1193182 Hz divided by 65536, about 54.9 ms a tick.
+constexpr double kTickMs = 54.925493;
+// After a long stall (a hidden page, a slow machine) only a few ticks are made up.
+constexpr int kMaxCatchUpTicks = 4;
+constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
+constexpr uint16_t kConsoleAttribute = 0x07;
+constexpr int kLeftBit = 1, kRightBit = 2;
+constexpr unsigned char kFirstPrintable = 32;
+constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
+constexpr int kLcdShotScale = 4;
+constexpr int kPointerRows = 16;
+constexpr unsigned kPollsPerClockRead = 64;  // tick checks between two reads of the clock
+constexpr mode_t kFileMask = 022;  // new files: rw-r--r--
+
+// The files the user gets as downloads once they are complete, by extension.
+struct Download {
+  const char* extension;
+  const char* mime;
+};
+constexpr Download kDownloads[] = {
+    {".PRG", "application/octet-stream"},
+    {".TIF", "image/tiff"},
+    {".EPS", "application/postscript"},
+};
+
+const Download* download_for(const std::string& name) {
+  for (const Download& d : kDownloads) {
+    const size_t n = std::strlen(d.extension);
+    if (name.size() > n && name.compare(name.size() - n, n, d.extension) == 0) return &d;
+  }
+  return nullptr;
+}
+
+double now_ms() { return emscripten_get_now(); }
+
+}  // namespace
+
+WebPc::WebPc(bool no_mouse)
+    : no_mouse_(no_mouse), mickeys_x_(kDefaultMickeysX), mickeys_y_(kDefaultMickeysY),
+      next_tick_ms_(now_ms() + kTickMs) {
+  for (uint16_t& c : console_) c = kConsoleAttribute << 8 | ' ';
+  // The browser build starts with every permission bit masked, so a new file would be
+  // unreadable, to the program and to the page; files are made as a login shell makes them.
+  ::umask(kFileMask);
+}
+
+void WebPc::start_run() {
+  quit_ = false;
+  keys_.clear();
+  console_log_.clear();
+  mode_ = pc::VideoMode::kStartup;
+  dirty_ = true;
+}
+
+void WebPc::set_video_mode(pc::VideoMode mode) {
+  mode_ = mode;
+  if (mode == pc::VideoMode::kGraphics) graphics_.fill(0);
+  if (mode == pc::VideoMode::kText) text_.fill(kConsoleAttribute << 8 | ' ');
+  dirty_ = true;
+}
+
+void WebPc::set_text_cursor(int row, int col) {
+  cursor_row_ = row;
+  cursor_col_ = col;
+  dirty_ = true;
+}
+
+// ---- keyboard ----
+
+void WebPc::push_key(int key, bool shift) {
+  if (keys_.size() < kKeyBufferSize) keys_.push_back({key, shift});
+}
+
+int WebPc::read_key() {
+  if (quit_ || saving_for_page_) return pc::kKeyEsc;
+  if (keys_.empty()) return 0;
+  const TypedKey k = keys_.front();
+  keys_.pop_front();
+  last_key_shift_ = k.shift;
+  return k.key;
+}
+
+bool WebPc::key_down(const std::string& key, bool shift, bool ctrl, bool alt) {
+  const KeyResult r = web_key(key, shift, ctrl, alt);
+  switch (r.action) {
+    case KeyAction::kNone: return false;
+    case KeyAction::kPcKey: push_key(r.pc_key, shift); return true;
+    case KeyAction::kScreenshot: save_screenshot(false); return true;
+    case KeyAction::kLcdScreenshot: save_screenshot(true); return true;
+  }
+  return false;
+}
+
+void WebPc::type_key(int key, bool shift) { push_key(key, shift); }
+
+void WebPc::paste(const std::string& text) {
+  clipboard_ = text;
+  push_key(pc::kKeyCtrlV, false);
+}
+
+void WebPc::set_clipboard_text(const std::string& text) {
+  clipboard_ = text;
+  page_set_clipboard(text);
+}
+
+// ---- mouse driver ----
+
+bool WebPc::mouse_reset() {
+  if (no_mouse_) return false;
+  min_x_ = 0;
+  max_x_ = pc::kScreenWidth - 1;
+  min_y_ = 0;
+  max_y_ = pc::kScreenHeight - 1;
+  show_count_ = -1;
+  presses_[0] = presses_[1] = 0;
+  mouse_handler_ = nullptr;
+  event_mask_ = 0;
+  mickeys_x_ = kDefaultMickeysX;
+  mickeys_y_ = kDefaultMickeysY;
+  mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
+  return true;
+}
+
+void WebPc::mouse_show() {
+  if (show_count_ < 0) ++show_count_;
+}
+
+void WebPc::mouse_state(int* x, int* y, int* buttons) {
+  *x = mouse_x_;
+  *y = mouse_y_;
+  *buttons = buttons_;
+}
+
+void WebPc::mouse_set_position(int x, int y) {
+  mouse_x_ = std::clamp(x, min_x_, max_x_);
+  mouse_y_ = std::clamp(y, min_y_, max_y_);
+}
+
+int WebPc::mouse_presses(int button, int* x, int* y) {
+  if (button < 0 || button > 1) return 0;
+  const int n = presses_[button];
+  presses_[button] = 0;
+  *x = press_x_[button];
+  *y = press_y_[button];
+  return n;
+}
+
+void WebPc::mouse_set_x_limits(int min, int max) {
+  min_x_ = std::clamp(std::min(min, max), 0, pc::kScreenWidth - 1);
+  max_x_ = std::clamp(std::max(min, max), 0, pc::kScreenWidth - 1);
+  mouse_x_ = std::clamp(mouse_x_, min_x_, max_x_);
+}
+
+void WebPc::mouse_set_y_limits(int min, int max) {
+  min_y_ = std::clamp(std::min(min, max), 0, pc::kScreenHeight - 1);
+  max_y_ = std::clamp(std::max(min, max), 0, pc::kScreenHeight - 1);
+  mouse_y_ = std::clamp(mouse_y_, min_y_, max_y_);
+}
+
+void WebPc::mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
+                              const uint16_t cursor_mask[16]) {
+  pointer_hot_x_ = hot_x;
+  pointer_hot_y_ = hot_y;
+  std::copy(screen_mask, screen_mask + kPointerRows, screen_mask_.begin());
+  std::copy(cursor_mask, cursor_mask + kPointerRows, cursor_mask_.begin());
+  pointer_shape_set_ = true;
+  dirty_ = true;
+}
+
+void WebPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
+  event_mask_ = event_mask;
+  mouse_handler_ = handler;
+}
+
+void WebPc::mouse_set_mickey_ratio(int horizontal, int vertical) {
+  if (horizontal > 0) mickeys_x_ = horizontal;
+  if (vertical > 0) mickeys_y_ = vertical;
+  carry_x_ = carry_y_ = 0;
+}
+
+bool WebPc::slowed() const { return mickeys_x_ != kDefaultMickeysX || mickeys_y_ != kDefaultMickeysY; }
+
+void WebPc::move_pointer(int x, int y) {
+  x = std::clamp(x, min_x_, max_x_);
+  y = std::clamp(y, min_y_, max_y_);
+  if (x == mouse_x_ && y == mouse_y_) return;
+  mouse_x_ = x;
+  mouse_y_ = y;
+  dirty_ = true;
+  if (mouse_handler_ && (event_mask_ & pc::kMouseMoved)) mouse_handler_(pc::kMouseMoved, mouse_x_, mouse_y_);
+}
+
+// At the driver's default ratio the emulated pointer is where the browser's is; a slower
+// ratio moves it by the browser pointer's motion, scaled down.
+void WebPc::pointer_moved(int x, int y, int dx, int dy) {
+  if (no_mouse_) return;
+  if (!slowed()) {
+    move_pointer(x, y);
+    return;
+  }
+  carry_x_ += static_cast<double>(dx) * kDefaultMickeysX / mickeys_x_;
+  carry_y_ += static_cast<double>(dy) * kDefaultMickeysY / mickeys_y_;
+  const int mx = static_cast<int>(carry_x_), my = static_cast<int>(carry_y_);
+  carry_x_ -= mx;
+  carry_y_ -= my;
+  move_pointer(mouse_x_ + mx, mouse_y_ + my);
+}
+
+void WebPc::pointer_button(int button, bool down, int x, int y) {
+  if (no_mouse_ || (button != pc::kMouseLeft && button != pc::kMouseRight)) return;
+  const int bit = button == pc::kMouseLeft ? kLeftBit : kRightBit;
+  if (!down) {
+    buttons_ &= ~bit;
+    return;
+  }
+  if (!slowed()) move_pointer(x, y);
+  ++presses_[button];
+  press_x_[button] = mouse_x_;
+  press_y_[button] = mouse_y_;
+  buttons_ |= bit;
+  if (button == pc::kMouseRight && mouse_handler_ && (event_mask_ & pc::kMouseRightPressed))
+    mouse_handler_(pc::kMouseRightPressed, mouse_x_, mouse_y_);
+}
+
+// ---- time ----
+
+void WebPc::run_due_ticks() {
+  const double now = now_ms();
+  int n = 0;
+  while (now >= next_tick_ms_ && n < kMaxCatchUpTicks) {
+    next_tick_ms_ += kTickMs;
+    ++n;
+    if (tick_handler_) tick_handler_();
+  }
+  if (now >= next_tick_ms_) next_tick_ms_ = now + kTickMs;
+}
+
+// While the calculator computes, each due tick also returns to the browser once, so that
+// keys (ESC breaks) and clicks arrive and the canvas is drawn.
+void WebPc::poll_ticks() {
+  // The clock is the browser's, a call out of WebAssembly: read at every few checks only,
+  // which the core makes many thousands of times between two ticks.
+  if (++polls_ % kPollsPerClockRead != 0 || now_ms() < next_tick_ms_) return;
+  present_if_changed();
+  page_yield();
+  run_due_ticks();
+}
+
+int WebPc::save_for_page() {
+  if (!calculator_running()) return 0;
+  if (!waiting_) {
+    save_deferred_ = true;
+    return -1;
+  }
+  save_deferred_ = false;
+  // The page may call this while the program waits: a prompt the save raises is cancelled at
+  // once (ESC), since no input can reach it before the save returns.
+  saving_for_page_ = true;
+  const host_view::SaveResult r = host_view::save_memory();
+  saving_for_page_ = false;
+  if (r == host_view::SaveResult::kSaved) page_store_files();
+  return r == host_view::SaveResult::kSaved ? 1 : 0;
+}
+
+// The shell's batches of tick checks: the clock is read once a batch, and the next batch is
+// as long as the checks between two clock reads above.
+long WebPc::poll_ticks_batch(long) {
+  if (now_ms() >= next_tick_ms_) {
+    present_if_changed();
+    page_yield();
+    run_due_ticks();
+  }
+  return kPollsPerClockRead;
+}
+
+void WebPc::wait_for_event() {
+  if (save_deferred_) {
+    waiting_ = true;
+    save_for_page();
+    waiting_ = false;
+  }
+  present_if_changed();
+  const double left = next_tick_ms_ - now_ms();
+  if (left > 0 && keys_.empty() && !quit_ && !saving_for_page_) {
+    waiting_ = true;
+    ++waits_;
+    page_wait(static_cast<int>(left) + 1);
+    waiting_ = false;
+  }
+  run_due_ticks();
+  present_if_changed();
+}
+
+// The picture is composed and handed to the canvas only when what it shows changed: the
+// screen memory, the cursor, the pointer. A waiting calculator changes nothing between most
+// ticks, so an idle page costs next to nothing.
+void WebPc::present_if_changed() {
+  Pointer pointer;
+  pointer.visible = !no_mouse_ && show_count_ == 0 && pointer_shape_set_;
+  pointer.x = mouse_x_;
+  pointer.y = mouse_y_;
+  pointer.hot_x = pointer_hot_x_;
+  pointer.hot_y = pointer_hot_y_;
+  pointer.screen_mask = screen_mask_.data();
+  pointer.cursor_mask = cursor_mask_.data();
+  const bool graphics = mode_ == pc::VideoMode::kGraphics;
+  const bool text = mode_ == pc::VideoMode::kText;
+  if (!graphics) pointer.visible = pointer.visible && text;
+  const uint16_t* cells = text ? text_.data() : console_.data();
+  const int crow = text ? cursor_row_ : console_row_, ccol = text ? cursor_col_ : console_col_;
+  const bool same_pointer = pointer.visible == shown_.pointer_visible &&
+                            (!pointer.visible || (pointer.x == shown_.pointer_x && pointer.y == shown_.pointer_y));
+  const bool same = !dirty_ && mode_ == shown_.mode && same_pointer &&
+                    (graphics ? graphics_ == shown_.graphics
+                              : std::equal(cells, cells + shown_.cells.size(), shown_.cells.begin()) &&
+                                    crow == shown_.cursor_row && ccol == shown_.cursor_col);
+  if (same) return;
+  if (graphics) {
+    compose_graphics(graphics_.data(), pointer, frame_.data());
+    shown_.graphics = graphics_;
+  } else {
+    compose_text(cells, crow, ccol, pointer, frame_.data());
+    std::copy(cells, cells + shown_.cells.size(), shown_.cells.begin());
+  }
+  dirty_ = false;
+  shown_.mode = mode_;
+  shown_.cursor_row = crow;
+  shown_.cursor_col = ccol;
+  shown_.pointer_visible = pointer.visible;
+  shown_.pointer_x = pointer.x;
+  shown_.pointer_y = pointer.y;
+  page_present(frame_.data());
+}
+
+// ---- files ----
+
+int WebPc::file_close(int handle) {
+  const int r = PosixPc::file_close(handle);
+  page_files_changed();
+  return r;
+}
+
+// A program file, TIFF or EPS snapshot is complete when it takes its own name: the user gets
+// it as a download (it also stays in the calculator's folder, as on the desktop).
+int WebPc::file_rename(const char* from, const char* to) {
+  const int r = PosixPc::file_rename(from, to);
+  if (r == 0) offer_download(to);
+  page_files_changed();
+  return r;
+}
+
+uint8_t WebPc::printer_print(uint8_t byte) {
+  const uint8_t status = PosixPc::printer_print(byte);
+  page_files_changed();
+  return status;
+}
+
+int WebPc::file_remove(const char* name) {
+  const int r = PosixPc::file_remove(name);
+  page_files_changed();
+  return r;
+}
+
+void WebPc::offer_download(const std::string& name) {
+  const Download* d = download_for(name);
+  if (!d) return;
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (!f) return;
+  std::vector<uint8_t> bytes;
+  uint8_t buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.insert(bytes.end(), buf, buf + n);
+  std::fclose(f);
+  page_download(name, bytes.data(), static_cast<int>(bytes.size()), d->mime);
+}
+
+// ---- console, bell, screenshots ----
+
+void WebPc::console_newline() {
+  console_col_ = 0;
+  if (++console_row_ < pc::kTextRows) return;
+  console_row_ = pc::kTextRows - 1;
+  std::memmove(console_.data(), console_.data() + pc::kTextCols,
+               sizeof(uint16_t) * pc::kTextCols * (pc::kTextRows - 1));
+  for (int c = 0; c < pc::kTextCols; ++c) console_[(pc::kTextRows - 1) * pc::kTextCols + c] = kConsoleAttribute << 8 | ' ';
+}
+
+void WebPc::console_write(const char* text) {
+  PosixPc::console_write(text);
+  console_log_ += text;
+  for (const char* p = text; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c == '\n') {
+      console_newline();
+    } else if (c == '\r') {
+      console_col_ = 0;
+    } else if (c >= kFirstPrintable) {
+      if (console_col_ >= pc::kTextCols) console_newline();
+      console_[console_row_ * pc::kTextCols + console_col_++] = kConsoleAttribute << 8 | c;
+    }
+  }
+  dirty_ = true;
+}
+
+void WebPc::beep() { page_bell(); }
+
+// The screen as the program drew it (without the pointer), or the LCD alone.
+void WebPc::save_screenshot(bool lcd_only) {
+  char name[32];
+  std::snprintf(name, sizeof name, "vexa-%04d.png", ++screenshots_);
+  if (lcd_only) {
+    const std::vector<uint8_t> lcd = lcd_rgba(kLcdShotScale);
+    page_download_png(name, lcd.data(), host_view::kLcdWidth * kLcdShotScale, host_view::kLcdHeight * kLcdShotScale);
+    return;
+  }
+  std::vector<uint8_t> shot(kFrameBytes);
+  const Pointer none;
+  if (mode_ == pc::VideoMode::kGraphics)
+    compose_graphics(graphics_.data(), none, shot.data());
+  else
+    compose_text(mode_ == pc::VideoMode::kText ? text_.data() : console_.data(), pc::kTextRows, 0, none, shot.data());
+  page_download_png(name, shot.data(), pc::kScreenWidth, pc::kScreenHeight);
+}
+
+}  // namespace vexa::web

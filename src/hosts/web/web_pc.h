@@ -1,0 +1,158 @@
+// The PC in a web page: the canvas for the screen, the browser's keyboard and pointer for the
+// BIOS keyboard and the mouse driver, the browser's clock for the 18.2 Hz tick, and the files
+// in the page's own file system (kept in IndexedDB by the page). Every wait returns to the
+// browser (Asyncify), so the page stays alive and an idle calculator costs nothing between
+// ticks.
+#pragma once
+#include <array>
+#include <deque>
+#include <string>
+
+#include "hosts/posix/posix_pc.h"
+#include "hosts/web/web_frame.h"
+
+namespace vexa::web {
+
+class WebPc : public posix::PosixPc {
+ public:
+  explicit WebPc(bool no_mouse);
+
+  bool can_show_graphics() override { return true; }
+  void set_video_mode(pc::VideoMode mode) override;
+  pc::VideoMode video_mode() override { return mode_; }
+  uint8_t* graphics() override { return graphics_.data(); }
+  uint16_t* text_cells() override { return text_.data(); }
+  void set_text_cursor(int row, int col) override;
+  // The picture is compared with what the canvas shows at each wait instead.
+  void screen_changed() override {}
+
+  int read_key() override;
+  bool shift_held() override { return last_key_shift_; }
+  bool quit_requested() override { return quit_; }
+  std::string clipboard_text() override { return clipboard_; }
+  void set_clipboard_text(const std::string& text) override;
+
+  bool mouse_installed() override { return !no_mouse_; }
+  bool mouse_reset() override;
+  void mouse_show() override;
+  void mouse_hide() override { --show_count_; }
+  void mouse_state(int* x, int* y, int* buttons) override;
+  void mouse_set_position(int x, int y) override;
+  int mouse_presses(int button, int* x, int* y) override;
+  void mouse_set_x_limits(int min, int max) override;
+  void mouse_set_y_limits(int min, int max) override;
+  void mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
+                         const uint16_t cursor_mask[16]) override;
+  void mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) override;
+  void mouse_light_pen_off() override {}
+  void mouse_set_mickey_ratio(int horizontal, int vertical) override;
+  void mouse_set_double_speed(int) override {}
+  void mouse_save_state() override {}
+  void mouse_restore_state() override {}
+
+  void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
+  void poll_ticks() override;
+  long poll_ticks_batch(long checks) override;
+  void wait_for_event() override;
+
+  int file_close(int handle) override;
+  int file_rename(const char* from, const char* to) override;
+  int file_remove(const char* name) override;
+  uint8_t printer_print(uint8_t byte) override;
+  void console_write(const char* text) override;
+  void beep() override;
+
+  // ---- what the page delivers (between the program's waits) ----
+  // A key press by the browser's name of the key; true when the page takes it.
+  bool key_down(const std::string& key, bool shift, bool ctrl, bool alt);
+  // A PC key value as typed (Ctrl+C from the page's copy).
+  void type_key(int key, bool shift);
+  // Text the browser pasted: it becomes the clipboard, and Ctrl+V goes to the program.
+  void paste(const std::string& text);
+  // The pointer at screen pixel (x, y), moved by (dx, dy) screen pixels since the last event.
+  void pointer_moved(int x, int y, int dx, int dy);
+  void pointer_button(int button, bool down, int x, int y);
+  // The run is to end (another memory file was loaded): as a closed window.
+  void request_quit() { quit_ = true; }
+  // A new run starts on this PC.
+  void start_run();
+  // Saves the memory when the page is hidden or closed: at once when the calculator waits for
+  // a key; otherwise at its next wait. 1 saved, 0 unchanged or nothing to save, -1 deferred.
+  int save_for_page();
+
+  // ---- what the page reads ----
+  // In the key wait of a started program, with no key left to read.
+  bool idle() const { return waiting_ && keys_.empty(); }
+  // Between start-up and shutdown: the calculator runs (the tick service is installed).
+  bool calculator_running() const { return tick_handler_ != nullptr; }
+  long waits() const { return waits_; }
+  const std::string& console_text() const { return console_log_; }
+
+ private:
+  void push_key(int key, bool shift);
+  void run_due_ticks();
+  void present_if_changed();
+  void move_pointer(int x, int y);
+  bool slowed() const;
+  void console_newline();
+  void save_screenshot(bool lcd_only);
+  void offer_download(const std::string& name);
+
+  bool no_mouse_;
+  bool quit_ = false;
+
+  pc::VideoMode mode_ = pc::VideoMode::kStartup;
+  std::array<uint8_t, pc::kScreenBytes> graphics_{};
+  std::array<uint16_t, pc::kTextCols * pc::kTextRows> text_{};
+  int cursor_row_ = pc::kTextRows, cursor_col_ = pc::kTextCols;
+  // Console lines shown while the program is in the start-up video mode.
+  std::array<uint16_t, pc::kTextCols * pc::kTextRows> console_{};
+  int console_row_ = 0, console_col_ = 0;
+  std::string console_log_;  // everything written to the console in this run
+
+  struct TypedKey {
+    int key;
+    bool shift;
+  };
+  std::deque<TypedKey> keys_;
+  bool last_key_shift_ = false;
+  std::string clipboard_;
+
+  int mouse_x_ = pc::kScreenWidth / 2, mouse_y_ = pc::kScreenHeight / 2;
+  int buttons_ = 0;
+  int show_count_ = -1;  // the driver's pointer counter: shown when 0
+  int min_x_ = 0, max_x_ = pc::kScreenWidth - 1, min_y_ = 0, max_y_ = pc::kScreenHeight - 1;
+  int presses_[2] = {0, 0};
+  int press_x_[2] = {0, 0}, press_y_[2] = {0, 0};
+  int event_mask_ = 0;
+  pc::MouseEventHandler mouse_handler_ = nullptr;
+  int pointer_hot_x_ = 0, pointer_hot_y_ = 0;
+  std::array<uint16_t, 16> screen_mask_{}, cursor_mask_{};
+  bool pointer_shape_set_ = false;
+  int mickeys_x_, mickeys_y_;
+  double carry_x_ = 0, carry_y_ = 0;
+
+  pc::TickHandler tick_handler_ = nullptr;
+  double next_tick_ms_;
+  bool waiting_ = false;
+  unsigned polls_ = 0;
+  long waits_ = 0;
+  int screenshots_ = 0;
+  bool save_deferred_ = false;
+  bool saving_for_page_ = false;  // a save the page asked for runs
+
+  // The picture must be composed again (a new video mode, pointer shape or run).
+  bool dirty_ = true;
+  std::array<uint8_t, kFrameBytes> frame_{};
+  // What the canvas shows.
+  struct Shown {
+    pc::VideoMode mode = pc::VideoMode::kStartup;
+    std::array<uint8_t, pc::kScreenBytes> graphics{};
+    std::array<uint16_t, pc::kTextCols * pc::kTextRows> cells{};
+    int cursor_row = -1, cursor_col = -1;
+    bool pointer_visible = false;
+    int pointer_x = -1, pointer_y = -1;
+  } shown_;
+};
+
+}  // namespace vexa::web
