@@ -209,7 +209,8 @@ void BM_Loop(benchmark::State& state, const Loop& loop) {
   double expected = static_cast<double>(steps);
   if (loop.sum) {
     expected = 0;
-    for (long k = steps; k >= 1; --k) expected += 1.0 / (static_cast<double>(k) * static_cast<double>(k));
+    for (long k = steps; k >= 1; --k)
+      expected += 1.0 / (static_cast<double>(k) * static_cast<double>(k));
   }
   // Both round every term (13 digits, bc truncates at scale=13), which over a million terms
   // moves the last few digits.

@@ -63,8 +63,7 @@ void start_paste(const std::string& text) {
   stop_paste();
   if (!g_reader) return;
   std::string keys = text;
-  if (matrix_entries(text, &keys) &&
-      !matrix_editor_at_row_count()) {
+  if (matrix_entries(text, &keys) && !matrix_editor_at_row_count()) {
     g_paste.stopped_short = true;
     g_paste.stop = kMatrixOutsideEditor;
     return;

@@ -109,7 +109,8 @@ int editing_context() {
 bool programs_held() {
   int context = screen_under_menu();
   if (context == ctx::kProgramEditor || context == ctx::kProgramInput) return true;
-  if (context != ctx::kErrorMenu || !(ram_byte(ram::kLastError) & err::kProgramPositionBit)) return false;
+  if (context != ctx::kErrorMenu || !(ram_byte(ram::kLastError) & err::kProgramPositionBit))
+    return false;
   int pos = ram_word(ram::kParsePtr);
   return pos >= ram::kProgramArea && pos < ram::kProgramAreaEnd;
 }
