@@ -111,7 +111,11 @@ bool take_name(const std::string& temp, const std::string& name, bool exclusive)
   if (!exclusive) return ::rename(temp.c_str(), name.c_str()) == 0;
   // A second name never replaces one; where the file system has none, a rename that does not.
   if (::link(temp.c_str(), name.c_str()) == 0) return true;
+#ifdef RENAME_NOREPLACE
   return errno != EEXIST && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
+#else
+  return false;  // a C library without it (the web page's): no second name, no file
+#endif
 }
 
 }  // namespace
