@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 #include "eval_test_util.h"
 
 using namespace evaltest;
@@ -139,6 +139,7 @@ TEST_F(MatrixResults, OnlyAResultThatWaitsForAComputationNeedsRoom) {
       {"[A]{'}[B]", {{"26", "30"}, {"38", "44"}}, false},
       {"[A]{^2}+[B]", {{"12", "16"}, {"22", "30"}}, false},
       {"2[A]+[B]", {{"7", "10"}, {"13", "16"}}, false},
+      {"~[A]+[B]", {{"4", "4"}, {"4", "4"}}, false},
       {"([A]+[B])[C]", {{"6", "16"}, {"10", "24"}}, false},
       {"[A]+[B]+2[C]", {{"8", "8"}, {"10", "16"}}, true},
       {"[A]+[B]+[A]{'}", {{"7", "11"}, {"12", "16"}}, true},
