@@ -58,9 +58,7 @@ for run in $(seq "$runs"); do
   ms_list+=($(( (last_at - start) / 1000000 )))
   cpu_list+=($(( (last - cpu_start) * 1000 / hz )))
 done
-xdotool key --window "$window" shift+F12
-sleep 0.5
-xdotool key --window "$window" F10
+xdotool key --window "$window" F10 || true
 wait "$vexa_pid" || true
 vexa_pid=""
 report() {

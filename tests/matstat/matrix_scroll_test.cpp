@@ -79,6 +79,14 @@ TEST(WideMatrixScrolls, NotWhenTheScreenNoLongerShowsIt) {
   std::vector<std::string> cleared = rows_after("{key CLEAR}" + kRight);
   EXPECT_EQ(cleared[0], "█");
   EXPECT_EQ(rows_after("{F5}{wait 40}" + kQuit + "{key CLEAR}" + kRight), cleared);
+  // A program whose last value is the wide matrix ends with Done: Ans is that matrix on a new
+  // line, but the rows above show Done, and neither RIGHT nor LEFT touches them.
+  const std::string run = "{key PRGM}{S-Right}1{S-Down}" + mat('A') + "{key X^-1}" + kQuit + "{key CLEAR}{key PRGM}1=";
+  std::vector<std::string> done = rows_after(run);
+  ASSERT_EQ(done.size(), 4u);
+  EXPECT_EQ(done[1], "            Done");
+  EXPECT_EQ(rows_after(run + kRight), done);
+  EXPECT_EQ(rows_after(run + kLeft), done);
 }
 
 }  // namespace
