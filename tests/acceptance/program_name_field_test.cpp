@@ -31,15 +31,29 @@ TEST_P(NameField, HoldsTheTokensTyped) { check_case(GetParam()); }
 
 const Case kCases[] = {
     // Digits and the point are name tokens, as are the letters.
-    Case{"ThePointAndDigits", kEdit1 + "V1.5" + kQuit, {}, {{ram::program_name(1), name({letter('V'), digit(1), tok::kPoint, digit(5)})}}},
-    Case{"APointFirst", kEdit1 + ".9" + kQuit, {}, {{ram::program_name(1), name({tok::kPoint, digit(9)})}}},
+    Case{"ThePointAndDigits",
+         kEdit1 + "V1.5" + kQuit,
+         {},
+         {{ram::program_name(1), name({letter('V'), digit(1), tok::kPoint, digit(5)})}}},
+    Case{"APointFirst",
+         kEdit1 + ".9" + kQuit,
+         {},
+         {{ram::program_name(1), name({tok::kPoint, digit(9)})}}},
     // LEFT on the first column keeps the cursor there: the next token replaces the first.
-    Case{"LeftOnTheFirstColumnStays", kEdit1 + "AB{key LEFT}{key LEFT}{key LEFT}C" + kQuit, {},
+    Case{"LeftOnTheFirstColumnStays",
+         kEdit1 + "AB{key LEFT}{key LEFT}{key LEFT}C" + kQuit,
+         {},
          {{ram::program_name(1), name({letter('C'), letter('B')})}}},
-    Case{"LeftAtOnceStays", kEdit1 + "{key LEFT}D" + kQuit, {}, {{ram::program_name(1), name({letter('D')})}}},
+    Case{"LeftAtOnceStays",
+         kEdit1 + "{key LEFT}D" + kQuit,
+         {},
+         {{ram::program_name(1), name({letter('D')})}}},
     // Nothing is written before the field: the end of Prgm0's name stays blank.
-    Case{"NothingBeforeTheField", kEdit1 + "{key LEFT}{key LEFT}EF" + kQuit, {},
-         {{ram::program_name(0), name({})}, {ram::program_name(1), name({letter('E'), letter('F')})}}},
+    Case{"NothingBeforeTheField",
+         kEdit1 + "{key LEFT}{key LEFT}EF" + kQuit,
+         {},
+         {{ram::program_name(0), name({})},
+          {ram::program_name(1), name({letter('E'), letter('F')})}}},
 };
 INSTANTIATE_TEST_SUITE_P(Names, NameField, ::testing::ValuesIn(kCases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });

@@ -13,7 +13,9 @@
 namespace graphtest {
 namespace {
 
-int redraw() { return error_of([] { graph_redraw(); }); }
+int redraw() {
+  return error_of([] { graph_redraw(); });
+}
 int pan(bool right) {
   return error_of([right] { graph_pan(right); });
 }
@@ -110,8 +112,9 @@ TEST_F(PairTest, EachPairIsPlottedFromItsOwnTexts) {
   const Pixels wave = as_first_pair("~8", "{sin}T+6");
   ASSERT_NE(circle, line);
   ASSERT_NE(line, wave);
-  const std::vector<std::string> all = {"5", "~5", "X", "2",  // Y1-Y4, never plotted here
-                                        "3{cos}T", "3{sin}T", "T", "~5", "~8", "{sin}T+6"};
+  const std::vector<std::string> all = {
+      "5",       "~5",      "X", "2",  // Y1-Y4, never plotted here
+      "3{cos}T", "3{sin}T", "T", "~5", "~8", "{sin}T+6"};
   struct Case {
     std::vector<int> selected;
     Pixels expected;
@@ -136,7 +139,8 @@ TEST_F(PairTest, EachPairIsPlottedFromItsOwnTexts) {
     Pixels expected = c.expected;
     expected |= row(32);  // the axes
     expected |= column(48);
-    EXPECT_EQ(picture_pixels(), expected) << "selected " << c.selected.front() << " .. " << c.selected.back();
+    EXPECT_EQ(picture_pixels(), expected)
+        << "selected " << c.selected.front() << " .. " << c.selected.back();
   }
 }
 
@@ -145,12 +149,16 @@ TEST_F(PairTest, EachPairIsPlottedFromItsOwnTexts) {
 // The last byte of every stored real a graph can read: its low nibble holds the tags.
 std::vector<int> tag_bytes() {
   std::vector<int> out;
-  for (int i = 0; i < ram::kLetterVarCount; ++i) out.push_back(ram::kLetterVars + ram::kRealSize * i + 7);
-  for (int i = 0; i < ram::kRangeVarCount + 2; ++i) out.push_back(ram::kRangeVars + ram::kRealSize * i + 7);
+  for (int i = 0; i < ram::kLetterVarCount; ++i)
+    out.push_back(ram::kLetterVars + ram::kRealSize * i + 7);
+  for (int i = 0; i < ram::kRangeVarCount + 2; ++i)
+    out.push_back(ram::kRangeVars + ram::kRealSize * i + 7);
   for (int m = 0; m < ram::kMatrixCount; ++m)
     for (int r = 1; r <= ram::kMatrixMaxDim; ++r)
-      for (int c = 1; c <= ram::kMatrixMaxDim; ++c) out.push_back(ram::matrix_element(ram::matrix_record(m), r, c) + 7);
-  for (int i = 0; i < ram::kStatResultCount; ++i) out.push_back(ram::kStatResults + ram::kRealSize * i + 7);
+      for (int c = 1; c <= ram::kMatrixMaxDim; ++c)
+        out.push_back(ram::matrix_element(ram::matrix_record(m), r, c) + 7);
+  for (int i = 0; i < ram::kStatResultCount; ++i)
+    out.push_back(ram::kStatResults + ram::kRealSize * i + 7);
   out.push_back(ram::kDimX + 7);
   return out;
 }
@@ -161,18 +169,22 @@ std::vector<int> tag_bytes() {
 TEST_F(GraphTest, ARedrawChangesNoStoredValue) {
   // 3.333333333333 everywhere: every nibble has bit 1 set, so a tag cleared in the wrong byte
   // changes a digit.
-  for (int i = 0; i < ram::kLetterVarCount; ++i) set_real(ram::kLetterVars + ram::kRealSize * i, "3.333333333333");
+  for (int i = 0; i < ram::kLetterVarCount; ++i)
+    set_real(ram::kLetterVars + ram::kRealSize * i, "3.333333333333");
   for (int m = 0; m < ram::kMatrixCount; ++m) {
     const int rec = ram::matrix_record(m);
     g_ram[rec + ram::kMatrixRows] = 3;
     g_ram[rec + ram::kMatrixCols] = 3;
     for (int r = 1; r <= ram::kMatrixMaxDim; ++r)
-      for (int c = 1; c <= ram::kMatrixMaxDim; ++c) set_real(ram::matrix_element(rec, r, c), "3.333333333333");
+      for (int c = 1; c <= ram::kMatrixMaxDim; ++c)
+        set_real(ram::matrix_element(rec, r, c), "3.333333333333");
   }
-  for (int i = 0; i < ram::kStatResultCount; ++i) set_real(ram::kStatResults + ram::kRealSize * i, "3.333333333333");
+  for (int i = 0; i < ram::kStatResultCount; ++i)
+    set_real(ram::kStatResults + ram::kRealSize * i, "3.333333333333");
   set_real(ram::kDimX, "0");
   // The last histogram's bounds, kept after the matrices for the next one.
-  for (int off : {ram::kHistLeft, ram::kHistRight, ram::kHistHeight, ram::kHistZero}) set_real(off, "3.333333333333");
+  for (int off : {ram::kHistLeft, ram::kHistRight, ram::kHistHeight, ram::kHistZero})
+    set_real(off, "3.333333333333");
   std::memset(g_ram + ram::kStatModel, 0x33, 1);
   std::memset(g_ram + ram::kRandSeed1, 0x33, ram::kNDerivNesting - ram::kRandSeed1);
   set_range({"-10", "10", "1", "-10", "10", "1"});
@@ -187,8 +199,9 @@ TEST_F(GraphTest, ARedrawChangesNoStoredValue) {
   const int x = ram::letter_var(tok::kX), y = ram::letter_var(tok::kY);
   for (int off = ram::kLetterVars; off < ram::kNDerivNesting; ++off) {
     if ((off >= x && off < x + ram::kRealSize) || (off >= y && off < y + ram::kRealSize)) continue;
-    if (off >= ram::kResultArea && off < ram::kResultArea + ram::kResultAreaSize) continue;  // scratch
-    if (off >= ram::kAns && off < ram::kStatResults) continue;                                // Ans
+    if (off >= ram::kResultArea && off < ram::kResultArea + ram::kResultAreaSize)
+      continue;                                                 // scratch
+    if (off >= ram::kAns && off < ram::kStatResults) continue;  // Ans
     EXPECT_EQ(before[off] & mask[off], g_ram[off] & mask[off]) << "offset 0x" << std::hex << off;
   }
   EXPECT_TRUE(read_tag(ram::matrix_element(ram::kMatrixA, 2, 2))) << "what Y1 read is tagged";
@@ -211,11 +224,13 @@ TEST_F(GraphTest, ARedrawStartsWithNothingTagged) {
     for (int r = 1; r <= ram::kMatrixMaxDim; ++r) {
       for (int c = 1; c <= ram::kMatrixMaxDim; ++c) {
         const bool read = m == 1 && r == 1 && c == 1;
-        EXPECT_EQ(read_tag(ram::matrix_element(ram::matrix_record(m), r, c)), read) << m << " " << r << "," << c;
+        EXPECT_EQ(read_tag(ram::matrix_element(ram::matrix_record(m), r, c)), read)
+            << m << " " << r << "," << c;
       }
     }
   }
-  for (int i = 0; i < ram::kStatResultCount; ++i) EXPECT_FALSE(read_tag(ram::kStatResults + ram::kRealSize * i)) << i;
+  for (int i = 0; i < ram::kStatResultCount; ++i)
+    EXPECT_FALSE(read_tag(ram::kStatResults + ram::kRealSize * i)) << i;
   EXPECT_FALSE(read_tag(ram::kDimX));
   for (uint8_t t : {tok::kA, tok::kZ, tok::kTheta}) EXPECT_FALSE(read_tag(var(t))) << int{t};
 

@@ -30,8 +30,8 @@ TEST_F(GraphTest, PixelsJustOutsideThePictureAreClippedForEveryOperation) {
       std::memcpy(before, g_ram, sizeof g_ram);
       for (const Pixel& p : just_outside()) pixel_op(p.first, p.second, op);
       for (int off = 0; off < ram::kImageSize; ++off)
-        ASSERT_EQ(before[off], g_ram[off]) << "offset 0x" << std::hex << off << std::dec << " op " << op
-                                           << (temporary ? " temporary" : " permanent");
+        ASSERT_EQ(before[off], g_ram[off]) << "offset 0x" << std::hex << off << std::dec << " op "
+                                           << op << (temporary ? " temporary" : " permanent");
     }
   }
 }

@@ -30,7 +30,8 @@ Pixels marks(const Bytes& ram) {
   const Pixels p = picture(ram);
   const int cx = cursor_x(ram), cy = cursor_y(ram);
   for (const Pixel& q : lcd(ram))
-    if (!p.count(q) && std::abs(q.first - cx) <= 2 && std::abs(q.second - cy) <= 2 && q.second >= kAboveReadout)
+    if (!p.count(q) && std::abs(q.first - cx) <= 2 && std::abs(q.second - cy) <= 2 &&
+        q.second >= kAboveReadout)
       out.insert(q);
   return out;
 }
@@ -140,7 +141,8 @@ TEST(CursorMarks, AreClippedAtEveryEdge) {
     for (Pixel d : {Pixel{1, 0}, Pixel{2, 0}, Pixel{-1, 0}, Pixel{-2, 0}, Pixel{0, 1}, Pixel{0, 2},
                     Pixel{0, -1}, Pixel{0, -2}}) {
       const int x = c.x + d.first, y = c.y + d.second;
-      if (x >= 0 && x < 96 && y >= 0 && y < 64 && !picture(ram).count({x, y})) expected.insert({x, y});
+      if (x >= 0 && x < 96 && y >= 0 && y < 64 && !picture(ram).count({x, y}))
+        expected.insert({x, y});
     }
     const Pixels shown_all = lcd(ram);
     for (const Pixel& q : expected) EXPECT_TRUE(shown_all.count(q)) << q.first << "," << q.second;
@@ -154,7 +156,8 @@ TEST(CursorMarks, AreClippedAtEveryEdge) {
     // The byte before the flags and the mode flag bytes 0-3.
     for (int off = ram::kReserved0300; off < ram::kFlags + 4; ++off)
       EXPECT_EQ(ram[off], inside[off]) << "RAM 0x" << std::hex << off;
-    EXPECT_FALSE(flag(ram, vexa::flags::kPolar.byte, vexa::flags::kPolar.bit)) << "no polar read-out";
+    EXPECT_FALSE(flag(ram, vexa::flags::kPolar.byte, vexa::flags::kPolar.bit))
+        << "no polar read-out";
   }
 }
 

@@ -22,7 +22,8 @@ const std::string kRight = "{S-Right}", kLeft = "{S-Left}";
 Grid numbered(int rows, int cols) {
   Grid g(static_cast<size_t>(rows));
   for (int r = 1; r <= rows; ++r)
-    for (int c = 1; c <= cols; ++c) g[static_cast<size_t>(r - 1)].push_back(std::to_string(10 * r + c));
+    for (int c = 1; c <= cols; ++c)
+      g[static_cast<size_t>(r - 1)].push_back(std::to_string(10 * r + c));
   return g;
 }
 
@@ -45,8 +46,8 @@ TEST(MatrixEditorList, EachRowShowsItsOwnElement) {
     for (int k = 0; k < 7 && k < count; ++k) {
       const int r = k / c.cols + 1, col = k % c.cols + 1;
       const bool more = k == 6 && count > 7;
-      EXPECT_EQ(lcd_row(ram, k + 1), std::to_string(r) + "," + std::to_string(col) + (more ? "↓" : "=") +
-                                         std::to_string(10 * r + col))
+      EXPECT_EQ(lcd_row(ram, k + 1), std::to_string(r) + "," + std::to_string(col) +
+                                         (more ? "↓" : "=") + std::to_string(10 * r + col))
           << "list row " << k + 1;
     }
     // DOWN to the last element: the list has scrolled so that it is on the last row.
@@ -57,7 +58,8 @@ TEST(MatrixEditorList, EachRowShowsItsOwnElement) {
     if (count > 7) {
       const int k = count - 7;  // the element on list row 1
       const int r = k / c.cols + 1, col = k % c.cols + 1;
-      EXPECT_EQ(lcd_row(ram, 1), std::to_string(r) + "," + std::to_string(col) + "↑" + std::to_string(10 * r + col));
+      EXPECT_EQ(lcd_row(ram, 1),
+                std::to_string(r) + "," + std::to_string(col) + "↑" + std::to_string(10 * r + col));
     }
     EXPECT_EQ(ram[ram::kMatEditRow], c.rows);
     EXPECT_EQ(ram[ram::kMatEditCol], c.cols);

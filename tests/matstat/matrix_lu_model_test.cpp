@@ -115,7 +115,8 @@ Factored factor(const Ints& a) {
   Grid& lu = f.lu;
   for (int j = 1; j <= n; ++j) {
     for (int i = j; i <= n; ++i)
-      lu[i][j] = stored(minus(lu[i][j], sum(1, j - 1, [&](int k) { return times(lu[i][k], lu[k][j]); })));
+      lu[i][j] =
+          stored(minus(lu[i][j], sum(1, j - 1, [&](int k) { return times(lu[i][k], lu[k][j]); })));
     if (j < n) {
       int p = j;
       for (int i = j + 1; i <= n; ++i)
@@ -131,7 +132,9 @@ Factored factor(const Ints& a) {
       }
     }
     for (int c = j + 1; c <= n; ++c)
-      lu[j][c] = stored(over(minus(lu[j][c], sum(1, j - 1, [&](int k) { return times(lu[j][k], lu[k][c]); })), lu[j][j]));
+      lu[j][c] = stored(
+          over(minus(lu[j][c], sum(1, j - 1, [&](int k) { return times(lu[j][k], lu[k][c]); })),
+               lu[j][j]));
   }
   return f;
 }
@@ -154,7 +157,8 @@ Grid model_inverse(const Ints& a) {
   for (int j = 1; j <= n; ++j) {
     l_inv[j][j] = stored(over(small(1), lu[j][j]));
     for (int i = j + 1; i <= n; ++i)
-      l_inv[i][j] = stored(over(neg(sum(j, i - 1, [&](int k) { return times(lu[i][k], l_inv[k][j]); })), lu[i][i]));
+      l_inv[i][j] = stored(
+          over(neg(sum(j, i - 1, [&](int k) { return times(lu[i][k], l_inv[k][j]); })), lu[i][i]));
   }
   for (int j = 1; j <= n; ++j) {
     u_inv[j][j] = small(1);
@@ -163,7 +167,8 @@ Grid model_inverse(const Ints& a) {
   }
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
-      x[i][j] = stored(sum(std::max(i, j), n, [&](int k) { return times(u_inv[i][k], l_inv[k][j]); }));
+      x[i][j] =
+          stored(sum(std::max(i, j), n, [&](int k) { return times(u_inv[i][k], l_inv[k][j]); }));
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) result[i][f.perm[j]] = x[i][j];
   return result;
@@ -209,30 +214,55 @@ const LuCase kCases[] = {
     {"5x5, small pivots first",
      {{1, 13, 7, 2, 9}, {2, 11, 3, 17, 5}, {3, 2, 19, 4, 7}, {5, 7, 1, 23, 2}, {29, 3, 5, 1, 31}}},
     {"6x6",
-     {{5, 7, 6, 5, 3, 2}, {7, 10, 8, 7, 1, 4}, {6, 8, 10, 9, 5, 7}, {5, 7, 9, 10, 8, 3}, {3, 1, 5, 8, 9, 6},
+     {{5, 7, 6, 5, 3, 2},
+      {7, 10, 8, 7, 1, 4},
+      {6, 8, 10, 9, 5, 7},
+      {5, 7, 9, 10, 8, 3},
+      {3, 1, 5, 8, 9, 6},
       {2, 4, 7, 3, 6, 11}}},
     {"6x6, wide magnitudes",
-     {{1, 100, 7, 3, 250, 9}, {40, 2, 600, 11, 5, 13}, {17, 900, 3, 19, 23, 2}, {6, 29, 31, 700, 4, 37},
-      {800, 41, 43, 8, 47, 1}, {53, 5, 59, 61, 67, 500}}},
+     {{1, 100, 7, 3, 250, 9},
+      {40, 2, 600, 11, 5, 13},
+      {17, 900, 3, 19, 23, 2},
+      {6, 29, 31, 700, 4, 37},
+      {800, 41, 43, 8, 47, 1},
+      {53, 5, 59, 61, 67, 500}}},
     // Sums of two products come out the same whichever term is added first; from three terms on
     // the order can show in the last digit. These were picked from random matrices of mixed
     // magnitudes as ones whose det and inverse, in this model, change when the sums of the
     // factorisation or of the final product are taken from the other end.
-    {"4x4, order-sensitive", {{432, 18, 1, -502}, {9, -37, -132, 56}, {724, -6, 747, 1}, {-428, -4, 873, 917}}},
-    {"4x4, order-sensitive, exchanges", {{81, 40, -88, -2}, {-884, 885, -1, -65}, {-9, -902, 372, -929}, {299, 74, 37, 902}}},
-    {"4x4, order-sensitive, small first row", {{-8, -8, -20, 2}, {-599, -374, 942, -348}, {14, -61, -42, -189}, {72, -99, -42, 340}}},
+    {"4x4, order-sensitive",
+     {{432, 18, 1, -502}, {9, -37, -132, 56}, {724, -6, 747, 1}, {-428, -4, 873, 917}}},
+    {"4x4, order-sensitive, exchanges",
+     {{81, 40, -88, -2}, {-884, 885, -1, -65}, {-9, -902, 372, -929}, {299, 74, 37, 902}}},
+    {"4x4, order-sensitive, small first row",
+     {{-8, -8, -20, 2}, {-599, -374, 942, -348}, {14, -61, -42, -189}, {72, -99, -42, 340}}},
     {"5x5, order-sensitive",
-     {{-35, 41, -898, 17, 4}, {602, -5, -71, 594, 89}, {268, -359, 3, -402, -1}, {864, 2, -829, -769, -4},
+     {{-35, 41, -898, 17, 4},
+      {602, -5, -71, 594, 89},
+      {268, -359, 3, -402, -1},
+      {864, 2, -829, -769, -4},
       {932, 4, -918, 650, 476}}},
     {"5x5, order-sensitive, small last row",
-     {{-505, 29, 4, -1, 950}, {-8, -561, 54, -253, 3}, {99, 899, -382, -13, -125}, {73, -693, 55, 737, 75},
+     {{-505, 29, 4, -1, 950},
+      {-8, -561, 54, -253, 3},
+      {99, 899, -382, -13, -125},
+      {73, -693, 55, 737, 75},
       {5, 58, -82, -2, -23}}},
     {"6x6, order-sensitive",
-     {{58, 409, 955, 0, 36, 111}, {-83, -54, 823, 644, -520, -15}, {-572, 313, -5, -97, -40, 0},
-      {506, 2, -25, 17, -90, 1}, {-2, -784, -140, 950, 649, 994}, {-8, 867, 3, -762, 952, 3}}},
+     {{58, 409, 955, 0, 36, 111},
+      {-83, -54, 823, 644, -520, -15},
+      {-572, 313, -5, -97, -40, 0},
+      {506, 2, -25, 17, -90, 1},
+      {-2, -784, -140, 950, 649, 994},
+      {-8, 867, 3, -762, 952, 3}}},
     {"6x6, order-sensitive, a zero element",
-     {{43, -99, 622, 107, -40, 910}, {-95, -179, -892, 109, -61, 8}, {8, -290, -440, 292, 67, 85},
-      {8, 658, -276, -747, -550, -259}, {818, 0, 472, -938, -2, -5}, {849, -32, 8, 79, 26, 32}}},
+     {{43, -99, 622, 107, -40, 910},
+      {-95, -179, -892, 109, -61, 8},
+      {8, -290, -440, 292, 67, 85},
+      {8, 658, -276, -747, -550, -259},
+      {818, 0, 472, -938, -2, -5},
+      {849, -32, 8, 79, 26, 32}}},
 };
 
 void put(const Ints& a) {
@@ -292,7 +322,10 @@ TEST_F(MatStatTest, InversesOfLargerMatricesDigitForDigit) {
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n; ++j) {
         uint8_t b[10] = {};
-        std::memcpy(b, g_ram + ram::kResultArea + ram::kMatrixRowStride * (i - 1) + ram::kRealSize * (j - 1), 8);
+        std::memcpy(
+            b,
+            g_ram + ram::kResultArea + ram::kMatrixRowStride * (i - 1) + ram::kRealSize * (j - 1),
+            8);
         b[9] = b[7] & 8;
         b[7] &= 0xF0;
         EXPECT_EQ(text(Reg::from_bytes(b)), text(want[i][j])) << "element " << i << "," << j;

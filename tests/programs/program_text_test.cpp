@@ -64,7 +64,8 @@ class ProgramText : public ::testing::Test {
 TEST_F(ProgramText, EverySlotFromTheFirstToTheLastHasItsOwnRange) {
   std::vector<Tokens> texts(ram::kProgramSlots);
   for (int slot = 0; slot < ram::kProgramSlots; ++slot)
-    texts[static_cast<size_t>(slot)] = Tokens(static_cast<size_t>(slot % 3 + 1), static_cast<uint8_t>(kOne + slot % 3));
+    texts[static_cast<size_t>(slot)] =
+        Tokens(static_cast<size_t>(slot % 3 + 1), static_cast<uint8_t>(kOne + slot % 3));
   lay_out(texts);
   int start = ram::kProgramArea;
   for (int slot = 0; slot < ram::kProgramSlots; ++slot) {

@@ -22,7 +22,8 @@ namespace {
 uint8_t g_token = 0;
 
 // A reader that pastes the one token under test, whatever the text.
-void one_token(const std::string&, int capacity, std::vector<PastedToken>* tokens, std::string* stop) {
+void one_token(const std::string&, int capacity, std::vector<PastedToken>* tokens,
+               std::string* stop) {
   stop->clear();
   if (capacity >= 1) tokens->push_back({g_token, 1, 1});
 }
@@ -47,7 +48,8 @@ TEST_F(PasteKeys, ATokenOfAnUnshiftedKeyComesAsThatKey) {
   int tried = 0;
   for (int pos = 0; pos < kGridKeys; ++pos) {
     const int code = lookup_key_code(pos);
-    const bool typeable = code == tok::kLineBreak || (code >= tok::kFirst && code <= tok::kDispGraph);
+    const bool typeable =
+        code == tok::kLineBreak || (code >= tok::kFirst && code <= tok::kDispGraph);
     if (!typeable || !seen.insert(code).second) continue;  // the first key that gives it
     SCOPED_TRACE(pos);
     ++tried;

@@ -13,7 +13,8 @@ namespace vexa::test {
 namespace {
 
 // The message area at the first byte that reaches the printer.
-std::vector<std::string> message_at_first_byte(int item, const std::string& keys, std::vector<std::string> args) {
+std::vector<std::string> message_at_first_byte(int item, const std::string& keys,
+                                               std::vector<std::string> args) {
   InProcessMenu menu;
   std::vector<std::string> seen;
   menu.on_print = [&](uint8_t) {

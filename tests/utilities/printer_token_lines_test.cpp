@@ -11,10 +11,13 @@
 namespace vexa::test {
 namespace {
 
-const std::string kEsc2 = "\x1b" "2";
+const std::string kEsc2 =
+    "\x1b"
+    "2";
 const std::string kQuitKey = "{key 2nd}{key CLEAR}";
 const std::vector<std::string> kPrinterErrorBox = {
-    "PRINTER ERROR.", "", " Press the ESC key to cancel or", " any other key to retry the", " operation.", ""};
+    "PRINTER ERROR.", "", " Press the ESC key to cancel or", " any other key to retry the",
+    " operation.",    ""};
 
 struct Printout {
   const char* what;
@@ -31,8 +34,8 @@ struct PrintRun {
 
 PrintRun print(const Printout& p, const std::vector<std::string>& args) {
   RunDir dir;
-  RunResult r = dir.run(std::string(kStart) + p.before + "{F9}" + to_item(p.item) + "{Enter}" + p.answer +
-                            "{textscreen}{Esc}{Esc}{F10}",
+  RunResult r = dir.run(std::string(kStart) + p.before + "{F9}" + to_item(p.item) + "{Enter}" +
+                            p.answer + "{textscreen}{Esc}{Esc}{F10}",
                         args);
   EXPECT_EQ(r.status, 0) << r.err;
   std::vector<std::vector<std::string>> screens = text_screens(r.out, kColdStartText);
@@ -45,7 +48,8 @@ PrintRun print(const Printout& p, const std::vector<std::string>& args) {
 TEST(PrinterTokenLines, AFailedByteAtTheStartOfATokenLineIsAPrinterError) {
   const Printout printouts[] = {
       {"the Y= list", "{F1}{key X|T}" + kQuitKey, 1, "", "X"},
-      {"a program", "{key PRGM}{key RIGHT}1{key DOWN}5{key STO}A" + kQuitKey, 5, "1{Enter}", "5->A"},
+      {"a program", "{key PRGM}{key RIGHT}1{key DOWN}5{key STO}A" + kQuitKey, 5, "1{Enter}",
+       "5->A"},
   };
   for (const Printout& p : printouts) {
     SCOPED_TRACE(p.what);
