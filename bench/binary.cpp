@@ -27,10 +27,12 @@
 #include <string>
 #include <vector>
 
+#include "core/access/core_entry.h"
 #include "core/access/value_text.h"
 #include "core/base/tokens.h"
 #include "core/eval/evaluator.h"
 #include "core/memory/ram.h"
+#include "core/memory/reset.h"
 #include "program_memory.h"
 #include "shell/host_view.h"
 #include "utilities/program_text.h"
@@ -70,7 +72,9 @@ std::string with_steps(const char* text, long n) {
   return s;
 }
 
-double seconds(const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; }
+double seconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
 
 struct ChildRun {
   bool ok = false;
@@ -154,7 +158,7 @@ ChildRun run_bc(const std::string& script) {
 double thread_seconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec + t.tv_nsec / 1e9;
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 // The program in process, as the benchmark of the evaluator runs it: program 1 and the entry
@@ -205,7 +209,8 @@ void BM_Loop(benchmark::State& state, const Loop& loop) {
   double expected = static_cast<double>(steps);
   if (loop.sum) {
     expected = 0;
-    for (long k = steps; k >= 1; --k) expected += 1.0 / (static_cast<double>(k) * k);
+    for (long k = steps; k >= 1; --k)
+      expected += 1.0 / (static_cast<double>(k) * static_cast<double>(k));
   }
   // Both round every term (13 digits, bc truncates at scale=13), which over a million terms
   // moves the last few digits.

@@ -34,12 +34,12 @@ BENCHMARK(BM_WarmStartCheck);
 
 void BM_InsertProgram(benchmark::State& state) {
   fill_programs();
-  std::vector<uint8_t> transfer(kTransferBodyPos + kAreaCopySize, 0x70);
-  int size = 60;
+  const std::vector<uint8_t> name(kProgramNameSize, 0x70), body(kProgramAreaSize, 0x70);
+  size_t size = 60;
   for (auto _ : state) {
     // Alternate between a longer and the original body in slot 0, so every pass moves the tail.
-    int next = size == 60 ? 80 : 60;
-    insert_program(program_tail_size(0), free_program_memory(), size, next, 0, transfer.data());
+    size_t next = size == 60 ? 80 : 60;
+    store_program(0, ProgramName(name.data(), kProgramNameSize), {body.data(), next});
     size = next;
   }
 }

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include "core/access/core_entry.h"
 #include "core/base/contexts.h"
 #include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
-#include "core/screens/core_entry.h"
 
 namespace vexa::bench {
 

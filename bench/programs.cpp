@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "core/access/core_entry.h"
 #include "core/base/contexts.h"
 #include "core/base/tokens.h"
 #include "core/eval/evaluator.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
-#include "core/screens/core_entry.h"
 #include "program_memory.h"
 
 namespace {

@@ -17,15 +17,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/access/core_entry.h"
 #include "core/base/error.h"
 #include "core/base/hook.h"
 #include "core/display/menu.h"
 #include "core/eval/evaluator.h"
+#include "core/memory/error_state.h"
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/real/real.h"
-#include "core/screens/core_entry.h"
 #include "core/screens/program_input.h"
 #include "utilities/program_file.h"
 

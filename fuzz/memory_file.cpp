@@ -19,6 +19,7 @@
 #include <string>
 
 #include "core/access/access.h"
+#include "core/memory/areas.h"
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
@@ -196,18 +197,23 @@ void build_image(const uint8_t* data, size_t size, uint8_t* image) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static uint8_t image[ram::kImageSize];
-  static uint8_t area_copy[kAreaCopySize];
-  static uint8_t transfer[kTransferBodyPos + kAreaCopySize];
+  static uint8_t name[ram::kProgramNameSize];
+  static uint8_t body[ram::kProgramAreaSize];
   check_load(data, size);
   build_image(data, size, image);
   if (!image_is_sound(image)) return 0;
 
   std::memcpy(g_ram, image, ram::kImageSize);
-  copy_program_area(area_copy);
-  copy_function_area(area_copy);
   int total = 0;
-  for (int s = 0; s < ram::kProgramSlots; ++s) total += program_size(s);
-  for (int f = 0; f < ram::kFunctionCount; ++f) total += function_size(f);
+  for (int s = 0; s < ram::kProgramSlots; ++s) {
+    total += program_size(s);
+    // A sound image's programs all lie inside the program area.
+    if (static_cast<int>(stored_program(s).body.size()) != program_size(s)) __builtin_trap();
+  }
+  for (int f = 0; f < ram::kFunctionCount; ++f) {
+    total += function_size(f);
+    if (static_cast<int>(stored_function(f).size()) != function_size(f)) __builtin_trap();
+  }
   if (total < 0) __builtin_trap();  // ordered tables give no negative sizes
   (void)editing_context();
   // Replace one program by the largest body that fits, as a program import would.
@@ -215,8 +221,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int old_size = program_size(slot);
   int free_memory = free_program_memory();
   if (free_memory < 0) __builtin_trap();  // the check guarantees that the tables fit
-  if (!insert_program(program_tail_size(slot), free_memory, old_size, free_memory + old_size, slot,
-                      transfer))
+  const StoredProgram old = stored_program(slot);
+  std::memcpy(name, old.name.data(), sizeof name);
+  std::memcpy(body, old.body.data(), old.body.size());
+  if (!store_program(slot, ProgramName(name, sizeof name),
+                     {body, static_cast<size_t>(free_memory + old_size)}))
     __builtin_trap();
   if (free_program_memory() != 0) __builtin_trap();
   return 0;

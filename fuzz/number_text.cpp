@@ -28,6 +28,7 @@
 #include "core/base/chars.h"
 #include "core/base/error.h"
 #include "core/base/tokens.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/real/format.h"

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/access/access.h"
+#include "core/memory/areas.h"
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"

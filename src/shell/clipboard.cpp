@@ -6,7 +6,6 @@
 
 #include "core/access/value_text.h"
 #include "core/base/chars.h"
-#include "core/memory/ram.h"
 #include "pc/pc.h"
 #include "shell/paste.h"
 
@@ -26,11 +25,10 @@ char formatter_char(uint8_t code) {
   }
 }
 
-// The formatted text in the display text buffer, without the blanks before it.
-std::string formatted_text() {
+// A formatted field as text, without the blanks before it.
+std::string formatted_text(const ValueField& field) {
   std::string s;
-  for (int p = ram::kDisplayText;; ++p) {
-    const uint8_t c = ram_byte(p);
+  for (const uint8_t c : field) {
     if ((c & ch::kCodeMask) != ch::kBlank || !s.empty()) s += formatter_char(c & ch::kCodeMask);
     if (c & ch::kStringEnd) break;
   }
@@ -42,8 +40,7 @@ std::string formatted_text() {
 std::string result_text() {
   int rows = 0, cols = 0;
   if (!ans_is_matrix(&rows, &cols)) {
-    format_ans();
-    return formatted_text();
+    return formatted_text(format_ans());
   }
   // As the home screen lays a matrix out: each column one wider than its longest element,
   // the element after a blank.
@@ -51,8 +48,7 @@ std::string result_text() {
   std::vector<size_t> width(cols, 0);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
-      format_ans_element(r + 1, c + 1);
-      cells[r][c] = formatted_text();
+      cells[r][c] = formatted_text(format_ans_element(r + 1, c + 1));
       width[c] = std::max(width[c], cells[r][c].size());
     }
   std::string out;
@@ -70,12 +66,11 @@ std::string result_text() {
 }
 
 void copy_result() {
-  // The formatter works in the work registers; the calculator finds them as it left them.
-  constexpr int kRegisters = ram::kW5 + ram::kWorkRegSize - ram::kW1;
-  uint8_t saved[kRegisters];
-  std::memcpy(saved, ram_ptr(ram::kW1), kRegisters);
-  const std::string text = result_text();
-  std::memcpy(ram_ptr(ram::kW1), saved, kRegisters);
+  std::string text;
+  {
+    const KeptWorkRegisters kept;
+    text = result_text();
+  }
   pc::the_pc().set_clipboard_text(text);
 }
 

@@ -18,6 +18,10 @@ inline constexpr uint16_t kNonDiskDevice = 0x8000;
 inline constexpr int kErrorTextCount = 13;
 inline constexpr int kErrorTextLength = 22;
 
+// Forgets a recorded error, for a call whose failure does not matter (a close after the
+// contents are read).
+inline void forget_critical_error() { g_disk.critical_error_flag = 0; }
+
 // Records the error; the failing call then returns its ordinary failure.
 void critical_error_handler(const pc::CriticalError& error);
 void install_critical_error_handler();

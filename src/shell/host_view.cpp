@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "core/access/image.h"
+#include "core/access/key_wait.h"
+#include "core/base/chars.h"
+#include "core/base/flags.h"
 #include "core/base/hook.h"
-#include "core/display/charset.h"
-#include "core/memory/ram.h"
 #include "pc/pc.h"
 #include "shell/exit_request.h"
 #include "shell/face_font.h"
@@ -18,13 +20,13 @@
 namespace vexa::host_view {
 namespace {
 constexpr const char* kUnknownChar = "\u00B7";
-static_assert(kLcdWidth == ram::kLcdRowBytes * 8 && kLcdHeight == ram::kLcdRows);
+static_assert(kLcdWidth == kLcdRowBytes * 8 && kLcdHeight == kLcdRows);
 static_assert(kFaceColumns == kGridCols && kFaceGridKeys == kGridKeys);
 
 constexpr const char* kDisplayViewButton = "CALC";
-constexpr uint8_t kSecondBit = 1u << flags::kSecond.bit;
-constexpr uint8_t kAlphaBit = 1u << flags::kAlpha.bit;
-constexpr uint8_t kAlphaLockBit = 1u << flags::kAlphaLock.bit;
+constexpr uint8_t kSecondBit = bit_of(flags::kSecond);
+constexpr uint8_t kAlphaBit = bit_of(flags::kAlpha);
+constexpr uint8_t kAlphaLockBit = bit_of(flags::kAlphaLock);
 
 // The face font's characters beyond ASCII as UTF-8.
 struct FaceChar {
@@ -94,13 +96,13 @@ int key_highlight() { return g_shell.key_highlight; }
 
 Indicators indicators() {
   // During a key wait the key service works on its copy of the shift flags.
-  const uint8_t shift = g_shell.core_running ? flag_byte(flags::kSecond.byte) : g_shell.shift_flags_copy;
+  const uint8_t shift = g_shell.core_running ? key_flag_bytes().shift : g_shell.shift_flags_copy;
   Indicators i;
   i.second = shift & kSecondBit;
   i.alpha = shift & kAlphaBit;
   i.alpha_lock = shift & kAlphaLockBit;
-  i.insert = flag(flags::kInsertMode);
-  i.busy = flag(flags::kBusy);
+  i.insert = insert_mode();
+  i.busy = calculator_busy();
   return i;
 }
 
@@ -118,11 +120,12 @@ bool face_key_centre(const std::string& name, int* x, int* y) {
 
 bool typing_paste() { return paste_running(); }
 
-std::vector<uint8_t> ram_image() { return std::vector<uint8_t>(g_ram, g_ram + ram::kImageSize); }
-
-bool lcd_pixel(int x, int y) {
-  return ram_byte(ram::kLcd + y * ram::kLcdRowBytes + x / 8) & (0x80 >> (x % 8));
+std::vector<uint8_t> ram_image() {
+  const ImageBytes bytes = image();
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
+
+bool lcd_pixel(int x, int y) { return lcd_bytes()[y * kLcdRowBytes + x / 8] & (0x80 >> (x % 8)); }
 
 // The codes whose printed form is fixed for scripts come first; the character set's own
 // Unicode table gives the rest.
@@ -132,20 +135,20 @@ std::string calculator_char_utf8(uint8_t code) {
   if (code == ch::kPoint) return ".";
   if (code >= ch::kDigit0 && code <= ch::kDigit0 + 9) return std::string(1, static_cast<char>('0' + code - ch::kDigit0));
   if (code == ch::kExponentMark) return "E";
-  const char* text = char_utf8(code);
+  const char* text = char_text(code);
   return *text ? text : kUnknownChar;
 }
 
 std::string text_shadow_lines(const uint8_t* shadow) {
   std::string out;
-  for (int r = 0; r < ram::kTextRows; ++r) {
-    for (int c = 0; c < ram::kTextCols; ++c) out += calculator_char_utf8(shadow[r * ram::kTextCols + c]);
+  for (int r = 0; r < kTextRows; ++r) {
+    for (int c = 0; c < kTextCols; ++c) out += calculator_char_utf8(shadow[r * kTextCols + c]);
     out += '\n';
   }
   return out;
 }
 
-std::string calculator_text() { return text_shadow_lines(ram_ptr(ram::kTextShadow)); }
+std::string calculator_text() { return text_shadow_lines(text_shadow().data()); }
 
 bool exit_requested() { return vexa::exit_requested(); }
 

@@ -1,7 +1,7 @@
 #include "shell/key_map.h"
 
+#include "core/base/flags.h"
 #include "core/base/tokens.h"
-#include "core/memory/ram.h"
 #include "pc/pc.h"
 #include "shell/highlight.h"
 #include "shell/key_table.h"
@@ -10,7 +10,6 @@ namespace vexa {
 
 namespace {
 
-constexpr uint8_t bit_of(Flag f) { return static_cast<uint8_t>(1u << f.bit); }
 constexpr uint8_t kShift2nd = bit_of(flags::kSecond);
 constexpr uint8_t kShiftAlpha = bit_of(flags::kAlpha);
 constexpr uint8_t kShiftAlphaLock = bit_of(flags::kAlphaLock);

@@ -2,8 +2,9 @@
 // becomes a calculator key, handling the view switch, the utility menu and EXIT itself.
 #include "shell/key_service.h"
 
+#include "core/access/key_wait.h"
 #include "core/base/contexts.h"
-#include "core/memory/ram.h"
+#include "core/base/flags.h"
 #include "pc/pc.h"
 #include "shell/clipboard.h"
 #include "shell/console.h"
@@ -13,14 +14,14 @@
 #include "shell/paste.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
-#include "shell/utility_hook.h"
 #include "shell/startup.h"
+#include "shell/utility_hook.h"
 
 namespace vexa {
 namespace {
 
-constexpr uint8_t kOnBit = 0x10;      // flags::kBreak in the ON flag byte
-constexpr uint8_t kSecondBit = 0x08;  // flags::kSecond in the shift flag byte
+constexpr uint8_t kOnBit = bit_of(flags::kBreak);       // in the ON flag byte
+constexpr uint8_t kSecondBit = bit_of(flags::kSecond);  // in the shift flag byte
 constexpr int kKeyPosSecond = 5;
 constexpr int kKeyPosAlpha = 10;
 constexpr int kShiftedAlphaOn = kKeyPosOn + kAlphaOffset;  // 151
@@ -59,7 +60,7 @@ int read_input(int key) {
 // The key code of the next pasted key, or -1 when there is none.
 int pasted_key(int typed) {
   if (!paste_running()) return -1;
-  if (typed != 0 || ram_byte(ram::kContext) == ctx::kErrorMenu) {
+  if (typed != 0 || calculator_context() == ctx::kErrorMenu) {
     stop_paste();
     return -1;
   }

@@ -7,6 +7,9 @@ namespace vexa {
 void install_core_hooks();
 void install_tick_service();
 void remove_tick_service();
+// Stops and restarts the tick service's drawing of the LCD (the utility screen owns the
+// display meanwhile).
+void set_lcd_refresh(bool on);
 
 // One pass of the key wait: a key code 1-255, 0 for ON, or kWaitAgain after 2nd or ALPHA.
 int key_service();

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "core/memory/ram.h"
+#include "core/access/image.h"
 #include "pc/pc.h"
 #include "shell/face_layout.h"
 #include "shell/screen.h"
@@ -46,11 +46,11 @@ uint8_t screen_mask() { return g_shell.reverse_video ? 0x00 : 0xFF; }
 
 // The LCD memory as last drawn onto the screen, and in which view; kNone once a face has
 // been drawn over it.
-uint8_t g_drawn_lcd[ram::kLcdSize];
+uint8_t g_drawn_lcd[kLcdSize];
 View g_drawn_view = View::kNone;
 
 void remember_drawn(View view) {
-  std::memcpy(g_drawn_lcd, ram_ptr(ram::kLcd), sizeof g_drawn_lcd);
+  std::memcpy(g_drawn_lcd, lcd_bytes().data(), sizeof g_drawn_lcd);
   g_drawn_view = view;
 }
 
@@ -58,7 +58,7 @@ void remember_drawn(View view) {
 
 bool lcd_drawn_as_now(View view) {
   return view != View::kNone && view == g_drawn_view &&
-         std::memcmp(g_drawn_lcd, ram_ptr(ram::kLcd), sizeof g_drawn_lcd) == 0;
+         std::memcmp(g_drawn_lcd, lcd_bytes().data(), sizeof g_drawn_lcd) == 0;
 }
 
 void forget_drawn_lcd() { g_drawn_view = View::kNone; }
@@ -67,12 +67,12 @@ void draw_lcd_small() {
   pc::Pc& pc = pc::the_pc();
   uint8_t* screen = pc.graphics();
   const uint8_t mask = screen_mask();
-  const uint8_t* lcd = ram_ptr(ram::kLcd);
-  for (int r = 0; r < ram::kLcdRows; ++r) {
+  const uint8_t* lcd = lcd_bytes().data();
+  for (int r = 0; r < kLcdRows; ++r) {
     uint8_t* line = screen + (layout::kSmallLcdY + r) * pc::kScreenRowBytes +
                     layout::kSmallLcdX / 8;
-    for (int b = 0; b < ram::kLcdRowBytes; ++b) {
-      const auto& e = kSmallExpansion[lcd[r * ram::kLcdRowBytes + b]];
+    for (int b = 0; b < kLcdRowBytes; ++b) {
+      const auto& e = kSmallExpansion[lcd[r * kLcdRowBytes + b]];
       for (int k = 0; k < kSmallBytesPerLcdByte; ++k)
         line[b * kSmallBytesPerLcdByte + k] = e[k] ^ mask;
     }
@@ -85,16 +85,16 @@ void draw_lcd_large() {
   pc::Pc& pc = pc::the_pc();
   uint8_t* screen = pc.graphics();
   const uint8_t mask = screen_mask();
-  const uint8_t* lcd = ram_ptr(ram::kLcd);
-  for (int r = 0; r < ram::kLcdRows; ++r) {
+  const uint8_t* lcd = lcd_bytes().data();
+  for (int r = 0; r < kLcdRows; ++r) {
     uint8_t* line = screen + (layout::kLargeLcdY + kLargeScaleY * r) * pc::kScreenRowBytes +
                     layout::kLargeLcdX / 8;
-    for (int b = 0; b < ram::kLcdRowBytes; ++b) {
-      const auto& e = kLargeExpansion[lcd[r * ram::kLcdRowBytes + b]];
+    for (int b = 0; b < kLcdRowBytes; ++b) {
+      const auto& e = kLargeExpansion[lcd[r * kLcdRowBytes + b]];
       for (int k = 0; k < kLargeBytesPerLcdByte; ++k)
         line[b * kLargeBytesPerLcdByte + k] = e[k] ^ mask;
     }
-    std::memcpy(line + pc::kScreenRowBytes, line, ram::kLcdRowBytes * kLargeBytesPerLcdByte);
+    std::memcpy(line + pc::kScreenRowBytes, line, kLcdRowBytes * kLargeBytesPerLcdByte);
   }
   remember_drawn(View::kDisplay);
   pc.screen_changed();

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/memory/ram_map.h"
+#include "core/base/sizes.h"
 
 namespace vexa {
 namespace {
@@ -39,7 +39,7 @@ bool matrix_entries(const std::string& text, std::string* entries) {
     rows.push_back(row);
     pos = end + 1;
   }
-  const size_t max = ram::kMatrixMaxDim;
+  const size_t max = kMatrixMaxDim;
   if (rows.empty() || rows.size() > max || rows[0].size() > max) return false;
   std::string out = std::to_string(rows.size()) + kLineEnd + std::to_string(rows[0].size()) + kLineEnd;
   for (const auto& row : rows)

@@ -5,8 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/memory/image_check.h"
-#include "core/memory/ram.h"
+#include "core/access/image.h"
 #include "pc/pc.h"
 #include "shell/console.h"
 #include "shell/disk_error.h"
@@ -71,7 +70,8 @@ LoadResult read_memory_file(int* handle) {
                             &cancelled);
   if (cancelled || got != kMemoryFileSize || !header_is_valid(g_memory_file))
     return LoadResult::kInvalid;
-  if (!image_is_sound(g_memory_file + kMemoryHeaderSize)) return LoadResult::kRejected;
+  if (!image_can_warm_start(ImageBytes(g_memory_file + kMemoryHeaderSize, kImageSize)))
+    return LoadResult::kRejected;
   return LoadResult::kValid;
 }
 
@@ -213,9 +213,12 @@ void write_new_header() {
   g_memory_file[kVersionOffset] = kFormatVersion;
 }
 
-void copy_image_to_core() { std::memcpy(g_ram, g_memory_file + kMemoryHeaderSize, ram::kImageSize); }
+void copy_image_to_core() { load_image(ImageBytes(g_memory_file + kMemoryHeaderSize, kImageSize)); }
 
-void copy_core_to_image() { std::memcpy(g_memory_file + kMemoryHeaderSize, g_ram, ram::kImageSize); }
+void copy_core_to_image() {
+  const ImageBytes bytes = image();
+  std::memcpy(g_memory_file + kMemoryHeaderSize, bytes.data(), kImageSize);
+}
 
 bool save_memory_file(bool keep_found) {
   pc::Pc& pc = pc::the_pc();

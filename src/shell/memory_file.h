@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/memory/ram_map.h"
+#include "core/base/sizes.h"
 
 namespace vexa {
 
@@ -20,7 +20,7 @@ inline constexpr int kMemoryHeaderSize = 464;
 inline constexpr int kSignatureLength = 8;
 inline constexpr int kVersionOffset = 9;
 inline constexpr uint8_t kFormatVersion = 11;
-static_assert(kMemoryHeaderSize + ram::kImageSize == kMemoryFileSize);
+static_assert(kMemoryHeaderSize + kImageSize == kMemoryFileSize);
 
 // The memory file in use (kMemoryFileName unless the command line names another) and the
 // backups beside it, which take its name with the extensions .BK1 to .BK9 (its whole name

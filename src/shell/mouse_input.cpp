@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/memory/ram.h"
+#include "core/access/key_wait.h"
 #include "pc/pc.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
@@ -146,7 +146,7 @@ void on_mouse_event(int events, int x, int y) {
   }
   if (events & pc::kMouseRightPressed) {
     g_shell.right_button_pressed = 1;
-    set_flag(flags::kBreak);
+    request_break();
   }
 }
 

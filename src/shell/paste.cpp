@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "core/base/contexts.h"
+#include "core/access/key_wait.h"
+#include "core/base/flags.h"
 #include "core/base/tokens.h"
-#include "core/memory/ram.h"
-#include "core/screens/matrix_editor.h"
 #include "pc/pc.h"
 #include "shell/console.h"
 #include "shell/key_map.h"
@@ -16,7 +15,6 @@
 namespace vexa {
 namespace {
 
-constexpr uint8_t bit_of(Flag f) { return static_cast<uint8_t>(1u << f.bit); }
 constexpr uint8_t kShift2nd = bit_of(flags::kSecond);
 constexpr uint8_t kShiftAlpha = bit_of(flags::kAlpha);
 constexpr uint8_t kShiftAll = kShift2nd | kShiftAlpha | bit_of(flags::kAlphaLock);
@@ -43,7 +41,7 @@ PasteReader g_reader = nullptr;
 bool typeable(uint8_t t) {
   int pos, block;
   if (t == tok::kLineBreak) return key_for_token(t, &pos, &block);
-  return t >= tok::kFirst && t <= tok::kDispGraph;
+  return tok::is_typed_token(t);
 }
 
 }  // namespace
@@ -65,8 +63,7 @@ void start_paste(const std::string& text) {
   stop_paste();
   if (!g_reader) return;
   std::string keys = text;
-  if (matrix_entries(text, &keys) &&
-      !(ram_byte(ram::kContext) == ctx::kMatrixEditor && matrix_editor_on_row_count())) {
+  if (matrix_entries(text, &keys) && !matrix_editor_at_row_count()) {
     g_paste.stopped_short = true;
     g_paste.stop = kMatrixOutsideEditor;
     return;

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 #include "core/base/hook.h"
 #include "pc/pc.h"
 #include "shell/console.h"

@@ -1,7 +1,6 @@
 // The timer tick: blinks the cursor while the core waits, and while it computes keeps the
 // LCD on the screen current, the busy mark drawn and ESC turned into the break request.
-#include "core/screens/core_services.h"
-#include "core/memory/ram.h"
+#include "core/access/key_wait.h"
 #include "pc/pc.h"
 #include "shell/console.h"
 #include "shell/key_service.h"
@@ -23,29 +22,21 @@ void refresh() {
 void tick_while_waiting() {
   if (g_shell.shift_changed) {
     g_shell.shift_changed = 0;
-    cursor_on();
+    show_cursor();
     refresh();
-  } else if (flag(flags::kCursorEnabled)) {
-    uint8_t countdown = static_cast<uint8_t>(ram_byte(ram::kCursorBlink) - 1);
-    set_ram_byte(ram::kCursorBlink, countdown);
-    if (countdown == 0) {
-      if (!flag(flags::kCursorShown))
-        cursor_on();
-      else
-        cursor_off();
-      refresh();
-    }
+  } else if (blink_cursor()) {
+    refresh();
   }
 }
 
 void tick_while_computing() {
-  if (flag(flags::kBusy)) {
-    draw_busy_mark();
+  if (calculator_busy()) {
+    redraw_busy_mark();
     // Keys typed while the calculator computes are lost; each stops a paste, and ESC breaks.
     for (int key = poll_key(); key != 0; key = poll_key()) {
       stop_paste();
       if (key == kPcKeyEsc) {
-        set_flag(flags::kBreak);
+        request_break();
         break;
       }
     }
@@ -69,6 +60,8 @@ void tick_service() {
     tick_while_computing();
   g_shell.tick_in_progress = false;
 }
+
+void set_lcd_refresh(bool on) { g_shell.refresh_enabled = on; }
 
 void install_tick_service() { pc::the_pc().set_tick_handler(tick_service); }
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "core/memory/ram_map.h"
+#include "core/base/sizes.h"
 
 namespace vexa {
 namespace {
@@ -139,7 +139,7 @@ std::string eps_head(char identifier, const pc::DateTime& when) {
 std::string eps_image_data(const uint8_t* lcd) {
   std::string out;
   char group[4];
-  for (int i = 0; i < ram::kLcdSize; ++i) {
+  for (int i = 0; i < kLcdSize; ++i) {
     std::snprintf(group, sizeof group, " %02x", lcd[i]);
     out += group;
     if (i % kBytesPerDataLine == kBytesPerDataLine - 1) out += kCrlf;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/memory/ram_map.h"
+#include "core/base/sizes.h"
 
 namespace vexa {
 namespace {
@@ -90,8 +90,8 @@ void fill_row(uint8_t* row, uint8_t left, uint8_t middle, uint8_t right) {
 }  // namespace
 
 int build_lcd_picture(const uint8_t* lcd, bool with_header, uint8_t* out) {
-  static_assert(kPictureRowBytes == ram::kLcdRowBytes + 2);
-  static_assert(kPictureHeight == ram::kLcdRows + 2 * kLcdTop);
+  static_assert(kPictureRowBytes == kLcdRowBytes + 2);
+  static_assert(kPictureHeight == kLcdRows + 2 * kLcdTop);
   uint8_t* p = out;
   if (with_header) {
     build_header(p);
@@ -104,10 +104,10 @@ int build_lcd_picture(const uint8_t* lcd, bool with_header, uint8_t* out) {
       fill_row(row, kFrameLeft, kBlack, kFrameRight);
     } else if (y == kLcdTop - 1 || y == kPictureHeight - kLcdTop) {
       fill_row(row, kSideLeft, kWhite, kSideRight);
-    } else if (lcd_row >= 0 && lcd_row < ram::kLcdRows) {
+    } else if (lcd_row >= 0 && lcd_row < kLcdRows) {
       fill_row(row, kSideLeft, kWhite, kSideRight);
-      for (int b = 0; b < ram::kLcdRowBytes; ++b)
-        row[kLcdLeftByte + b] = static_cast<uint8_t>(~lcd[lcd_row * ram::kLcdRowBytes + b]);
+      for (int b = 0; b < kLcdRowBytes; ++b)
+        row[kLcdLeftByte + b] = static_cast<uint8_t>(~lcd[lcd_row * kLcdRowBytes + b]);
     } else {
       fill_row(row, kWhite, kWhite, kWhite);
     }

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "core/access/access.h"
+#include "core/access/image.h"
 #include "core/base/contexts.h"
 #include "core/base/tokens.h"
-#include "core/memory/ram.h"
 #include "utilities/printer.h"
 #include "utilities/report_pieces.h"
 #include "utilities/report_text.h"
@@ -29,11 +29,11 @@ enum Item {
 // exactly as it left it.
 class KeepRam {
  public:
-  KeepRam() { std::memcpy(saved_, g_ram, sizeof saved_); }
-  ~KeepRam() { std::memcpy(g_ram, saved_, sizeof saved_); }
+  KeepRam() { std::memcpy(saved_, image().data(), sizeof saved_); }
+  ~KeepRam() { load_image(ImageBytes(saved_, kImageSize)); }
 
  private:
-  uint8_t saved_[ram::kImageSize];
+  uint8_t saved_[kImageSize];
 };
 
 uint8_t variable_code(char identifier) {

@@ -11,8 +11,6 @@ namespace {
 
 constexpr char kSignature[] = "**VEXA**";
 constexpr size_t kSignatureBytes = sizeof kSignature;  // with its 0 byte
-static_assert(kPrgNameOffset == kTransferNamePos && kPrgBodyOffset == kTransferBodyPos,
-              "the file is laid out the way the program insertion takes it");
 
 uint16_t read_word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
@@ -35,10 +33,10 @@ int build_program_file(const uint8_t* name8, const uint8_t* body, size_t n, uint
   std::memcpy(out, kSignature, kSignatureBytes);
   out[kPrgTypeOffset] = kPrgTypeMark;
   write_word(out + kPrgLengthOffset, static_cast<uint16_t>(n));
-  std::memcpy(out + kPrgNameOffset, name8, ram::kProgramNameSize);
+  std::memcpy(out + kPrgNameOffset, name8, kProgramNameSize);
   if (n > 0) std::memcpy(out + kPrgBodyOffset, body, n);
   size_t sum_at = kPrgBodyOffset + n;
-  write_word(out + sum_at, program_checksum(out + kPrgNameOffset, n + ram::kProgramNameSize));
+  write_word(out + sum_at, program_checksum(out + kPrgNameOffset, n + kProgramNameSize));
   return static_cast<int>(n + kPrgOverhead);
 }
 
@@ -50,14 +48,14 @@ PrgCheck check_program_file(const uint8_t* file, size_t size, int* body_length) 
   size_t n = read_word(file + kPrgLengthOffset);
   if (n + kPrgOverhead != size) return PrgCheck::kBadLengthField;
   if (read_word(file + kPrgBodyOffset + n) !=
-      program_checksum(file + kPrgNameOffset, n + ram::kProgramNameSize))
+      program_checksum(file + kPrgNameOffset, n + kProgramNameSize))
     return PrgCheck::kBadChecksum;
   *body_length = static_cast<int>(n);
   return PrgCheck::kAccepted;
 }
 
 bool program_file_has_only_tokens(const uint8_t* file, int body_length) {
-  for (int i = 0; i < ram::kProgramNameSize + body_length; ++i) {
+  for (int i = 0; i < kProgramNameSize + body_length; ++i) {
     uint8_t b = file[kPrgNameOffset + i];
     if (b < tok::kFirst || b > tok::kLast) return false;
   }
@@ -65,11 +63,11 @@ bool program_file_has_only_tokens(const uint8_t* file, int body_length) {
 }
 
 bool import_checked_program(const uint8_t* file, int body_length, int slot) {
-  if (slot < 0 || slot >= ram::kProgramSlots) return false;
-  int free_memory = free_program_memory();
-  int old_size = program_size(slot);
-  if (!program_fits(free_memory, old_size, body_length)) return false;
-  return insert_program(program_tail_size(slot), free_memory, old_size, body_length, slot, file);
+  if (slot < 0 || slot >= kProgramSlots) return false;
+  const int old_size = static_cast<int>(stored_program(slot).body.size());
+  if (!program_fits(free_program_memory(), old_size, body_length)) return false;
+  return store_program(slot, ProgramName(file + kPrgNameOffset, kProgramNameSize),
+                       {file + kPrgBodyOffset, static_cast<size_t>(body_length)});
 }
 
 }  // namespace vexa

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/memory/ram_map.h"
+#include "core/base/sizes.h"
 
 namespace vexa {
 
@@ -15,7 +15,7 @@ inline constexpr int kPrgLengthOffset = 10;    // body length, little-endian wor
 inline constexpr int kPrgNameOffset = 12;      // the 8 name tokens
 inline constexpr int kPrgBodyOffset = 20;
 inline constexpr int kPrgOverhead = 22;  // header, name and checksum
-inline constexpr int kPrgMaxBody = ram::kProgramAreaSize;
+inline constexpr int kPrgMaxBody = kProgramAreaSize;
 inline constexpr int kPrgMinSize = kPrgOverhead;
 inline constexpr int kPrgMaxSize = kPrgOverhead + kPrgMaxBody;  // 2422
 

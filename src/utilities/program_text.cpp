@@ -15,7 +15,7 @@ constexpr uint8_t kLineBreak = tok::kLineBreak;
 constexpr char kSeparator = '|';
 constexpr char kEscape = '\\';
 constexpr int kEscapeLength = 3;  // "\HH"
-constexpr size_t kMaxBody = ram::kProgramAreaSize;
+constexpr size_t kMaxBody = kProgramAreaSize;
 constexpr int kSnippetLength = 12;
 
 struct Override {
@@ -33,8 +33,6 @@ constexpr Override kOverrides[] = {
     {0xEB, "Entry"},
 };
 
-bool is_token(uint8_t b) { return b >= kFirstToken && b <= kLastToken; }
-
 // The names by their first character, longest first, so the first match is the longest.
 struct NameIndex {
   struct Entry {
@@ -44,7 +42,7 @@ struct NameIndex {
   std::array<std::vector<Entry>, 128> by_first;
 
   NameIndex() {
-    for (int c = kFirstToken; c <= kLastToken; ++c) {
+    for (int c = tok::kFirst; c <= tok::kLast; ++c) {
       const char* name = text_token_name(static_cast<uint8_t>(c));
       if (!name) continue;
       auto& list = by_first[static_cast<unsigned char>(name[0])];
@@ -79,7 +77,7 @@ size_t longest_match(std::string_view s, uint8_t* code) {
 const char* name_ignoring_case(std::string_view s) {
   const char* best = nullptr;
   size_t best_length = 1;
-  for (int c = kFirstToken; c <= kLastToken; ++c) {
+  for (int c = tok::kFirst; c <= tok::kLast; ++c) {
     const char* name = text_token_name(static_cast<uint8_t>(c));
     if (!name) continue;
     size_t n = std::strlen(name);
@@ -200,7 +198,7 @@ bool read_line(std::string_view line, int line_number, std::vector<uint8_t>* tok
 }  // namespace
 
 const char* text_token_name(uint8_t code) {
-  if (!is_token(code) || code == kLineBreak) return nullptr;
+  if (!tok::is_token(code) || code == kLineBreak) return nullptr;
   for (const Override& o : kOverrides)
     if (o.code == code) return o.name;
   return token_text(code);
@@ -208,7 +206,7 @@ const char* text_token_name(uint8_t code) {
 
 std::string program_to_text(const uint8_t* name8, const uint8_t* body, size_t n) {
   std::string out;
-  size_t name_length = ram::kProgramNameSize;
+  size_t name_length = kProgramNameSize;
   while (name_length > 0 && name8[name_length - 1] == kBlank) --name_length;
   append_line(&out, name8, name_length, true);
   out += '\n';
@@ -227,8 +225,8 @@ std::string program_to_text(const uint8_t* name8, const uint8_t* body, size_t n)
 bool text_to_program(std::string_view text, TextProgram* out, TextError* error) {
   if (text.empty())
     return fail(error, 1, 0, "the text is empty: its first line must be the program name");
-  const std::string name_too_long = "a program name holds at most " +
-                                    std::to_string(ram::kProgramNameSize) + " tokens";
+  const std::string name_too_long =
+      "a program name holds at most " + std::to_string(kProgramNameSize) + " tokens";
   const std::string body_too_long = "the program is longer than the " +
                                     std::to_string(kMaxBody) + " tokens a program file holds";
   std::vector<uint8_t> name;
@@ -242,8 +240,7 @@ bool text_to_program(std::string_view text, TextProgram* out, TextError* error) 
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++line_number;
     if (line_number == 1) {
-      if (!read_line(line, 1, &name, ram::kProgramNameSize, name_too_long, error))
-        return false;
+      if (!read_line(line, 1, &name, kProgramNameSize, name_too_long, error)) return false;
     } else {
       if (line_number > 2) {
         if (body.size() >= kMaxBody) return fail(error, line_number, 0, body_too_long);

@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/memory/ram_map.h"
+#include "core/base/sizes.h"
 
 namespace vexa {
 
 struct TextProgram {
-  uint8_t name[ram::kProgramNameSize];  // unused positions hold the blank token 0x56
+  uint8_t name[kProgramNameSize];  // unused positions hold the blank token 0x56
   std::vector<uint8_t> body;
 };
 

@@ -78,7 +78,7 @@ int read_program_file(const std::string& name) {
   int size = static_cast<int>(length);
   int got = boxed([&] { return pc.file_read(handle, g_transfer, size); }, &cancelled);
   // The file is closed without a question: its contents are already read or given up.
-  g_disk.critical_error_flag = 0;
+  forget_critical_error();
   pc.file_close(handle);
   if (cancelled) return -1;
   if (got != size) {
@@ -105,9 +105,8 @@ void load_program_file() {
     return;
   }
   int slot = slot_of_identifier(id);
-  int free_memory = free_program_memory();
-  int old_size = program_size(slot);
-  if (!program_fits(free_memory, old_size, n)) {
+  const int old_size = static_cast<int>(stored_program(slot).body.size());
+  if (!program_fits(free_program_memory(), old_size, n)) {
     show_box({{17, 44, "ERROR, not enough memory."},
               {18, 45, "The program is too big to fit"},
               {19, 45, "in the program memory."},
@@ -123,7 +122,8 @@ void load_program_file() {
                         {22, 45, "replace the program."}});
     if (key == kPcKeyEsc) return;
   }
-  insert_program(program_tail_size(slot), free_memory, old_size, n, slot, g_transfer);
+  store_program(slot, ProgramName(g_transfer + kPrgNameOffset, kProgramNameSize),
+                {g_transfer + kPrgBodyOffset, static_cast<size_t>(n)});
 }
 
 void save_program_file() {
@@ -135,15 +135,9 @@ void save_program_file() {
     show_progress(kSaving);
   };
   saving();
-  int slot = slot_of_identifier(id);
-  copy_program_area(g_area_copy);
-  int start = 0;
-  for (int s = 0; s < slot; ++s) start += program_size(s);
-  int n = program_size(slot);
-  uint8_t name8[ram::kProgramNameSize];
-  copy_program_name(slot, name8, 0);
-  if (start < 0 || n < 0 || start + n > kAreaCopySize) return;
-  int size = build_program_file(name8, g_area_copy + start, static_cast<size_t>(n), g_transfer, kTransferSize);
+  const StoredProgram program = stored_program(slot_of_identifier(id));
+  int size = build_program_file(program.name.data(), program.body.data(), program.body.size(),
+                                g_transfer, kTransferSize);
   if (size < 0) return;
   write_utility_file(name, {{g_transfer, size}}, saving);
 }

@@ -5,20 +5,18 @@
 #include <cstring>
 
 #include "core/access/access.h"
+#include "core/access/settings.h"
 #include "core/access/value_text.h"
 #include "core/base/chars.h"
 #include "core/base/error.h"
+#include "core/base/sizes.h"
 #include "core/base/tokens.h"
-#include "core/memory/ram.h"
 #include "utilities/transfer_buffer.h"
 
 namespace vexa {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr int kMaxStatPoints = ram::kProgramAreaSize / ram::kStatPointSize;  // 150
-constexpr uint8_t kFloat = 0xFF;
-constexpr int kMaxFix = 9;
 
 // Appends to the transfer buffer, always leaving room for the terminating 0.
 class Text {
@@ -51,31 +49,22 @@ class Text {
   int n_ = 0;
 };
 
-// The field the formatter left in the display text buffer, as ASCII. A value the core cannot
-// format (a damaged stored real) shows as a field of "?".
+// The field the formatter writes, as ASCII. A value the core cannot format (a damaged stored
+// real) shows as a field of "?".
 template <typename Format>
 void value_field(Text& out, int width, Format format) {
+  ValueField field;
   try {
-    format();
+    field = format();
   } catch (const CalcError&) {
     for (int i = 0; i < width; ++i) out << '?';
     return;
   }
-  for (int i = 0; i < width; ++i) out << display_char(ram_byte(ram::kDisplayText + i));
+  for (const uint8_t c : field) out << display_char(c);
 }
 
 void variable_value(Text& out, uint8_t code) {
-  value_field(out, kVariableTextWidth, [code] { format_variable(code); });
-}
-
-int count_of(uint8_t code, int max) {
-  int n = 0;
-  try {
-    n = variable_as_integer(code);
-  } catch (const CalcError&) {
-    n = 0;
-  }
-  return std::clamp(n, 0, max);
+  value_field(out, kVariableTextWidth, [code] { return format_variable(code); });
 }
 
 struct Labelled {
@@ -113,13 +102,11 @@ constexpr Labelled kTwoVarResults[] = {
     {" a       =", tok::kRegA},   {" b       =", tok::kRegB},  {" r       =", tok::kRegR},
 };
 
-constexpr uint8_t kResultsValid = 0x80, kOneVariable = 0x40;
-
-void stat_results(Text& out) {
-  uint8_t f = stat_result_flags();
-  if (!(f & kResultsValid)) {
+void stat_results_lines(Text& out) {
+  const StatResults results = stat_results();
+  if (results == StatResults::kNotValid) {
     out << "Stat Results:" << kCrLf << " Results are not valid" << kCrLf;
-  } else if (f & kOneVariable) {
+  } else if (results == StatResults::kOneVariable) {
     labelled_lines(out, "Stat Results:", kOneVarResults, static_cast<int>(std::size(kOneVarResults)));
   } else {
     labelled_lines(out, "Stat Results:", kTwoVarResults, static_cast<int>(std::size(kTwoVarResults)));
@@ -130,14 +117,14 @@ void stat_results(Text& out) {
 void stat_points(Text& out, int lists) {
   static constexpr const char* kHeadings[] = {"Stat {X} Elements:", "Stat {Y} Elements:", "Stat {X,Y} Elements:"};
   out << kHeadings[lists] << kCrLf;
-  int n = count_of(tok::kDimX, kMaxStatPoints);
+  int n = stat_point_count();
   if (n == 0) out << " No elements found" << kCrLf;
   for (int i = 1; i <= n; ++i) {
     out << ' ';
     out.number(i) << ") ";
-    if (lists != 1) value_field(out, kVariableTextWidth, [i] { format_stat_point(0, i); });
+    if (lists != 1) value_field(out, kVariableTextWidth, [i] { return format_stat_point(0, i); });
     if (lists == 2) out << ", ";
-    if (lists != 0) value_field(out, kVariableTextWidth, [i] { format_stat_point(1, i); });
+    if (lists != 0) value_field(out, kVariableTextWidth, [i] { return format_stat_point(1, i); });
     out << kCrLf;
   }
 }
@@ -146,12 +133,12 @@ const char* const kMatrixNames[] = {"[A]", "[B]", "[C]"};
 
 void matrix_elements(Text& out, int m) {
   out << "Matrix " << kMatrixNames[m] << " Elements:" << kCrLf;
-  int rows = count_of(static_cast<uint8_t>(tok::kArow + 2 * m), ram::kMatrixMaxDim);
-  int cols = count_of(static_cast<uint8_t>(tok::kAcol + 2 * m), ram::kMatrixMaxDim);
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= cols; ++c) {
+  const MatrixSize size = matrix_size(m);
+  for (int r = 1; r <= size.rows; ++r) {
+    for (int c = 1; c <= size.cols; ++c) {
       out << ' ';
-      value_field(out, kMatrixElementTextWidth, [m, r, c] { format_matrix_element(m, r, c); });
+      value_field(out, kMatrixElementTextWidth,
+                  [m, r, c] { return format_matrix_element(m, r, c); });
     }
     out << kCrLf;
   }
@@ -159,12 +146,11 @@ void matrix_elements(Text& out, int m) {
 
 void matrix_dimensions(Text& out) {
   out << "Matrix Dimensions:" << kCrLf;
-  for (int m = 0; m < ram::kMatrixCount; ++m) {
+  for (int m = 0; m < kMatrixCount; ++m) {
     // One digit each: dimensions are 1 to 6.
-    int rows = count_of(static_cast<uint8_t>(tok::kArow + 2 * m), ram::kMatrixMaxDim);
-    int cols = count_of(static_cast<uint8_t>(tok::kAcol + 2 * m), ram::kMatrixMaxDim);
-    out << ' ' << kMatrixNames[m] << "  " << static_cast<char>('0' + rows) << " by "
-        << static_cast<char>('0' + cols) << kCrLf;
+    const MatrixSize size = matrix_size(m);
+    out << ' ' << kMatrixNames[m] << "  " << static_cast<char>('0' + size.rows) << " by "
+        << static_cast<char>('0' + size.cols) << kCrLf;
   }
 }
 
@@ -178,28 +164,38 @@ void variable_line(Text& out, uint8_t code) {
 
 void mode_settings(Text& out) {
   out << "Mode Settings:" << kCrLf;
-  switch (ram_byte(ram::kNotation)) {
-    case 0: out << " Normal"; break;
-    case 1: out << " Scientific"; break;
-    case 3: out << " Engineering"; break;
-    default: break;
+  switch (notation()) {
+    case Notation::kNormal:
+      out << " Normal";
+      break;
+    case Notation::kScientific:
+      out << " Scientific";
+      break;
+    case Notation::kEngineering:
+      out << " Engineering";
+      break;
+    case Notation::kUnknown:
+      break;
   }
   out << kCrLf;
-  uint8_t decimals = ram_byte(ram::kDecimals);
-  if (decimals <= kMaxFix) out << " Fix " << static_cast<char>('0' + decimals);
-  if (decimals == kFloat) out << " Float";
+  const int fix = decimals();
+  if (fix >= 0) out << " Fix " << static_cast<char>('0' + fix);
+  if (fix == kFloatDecimals) out << " Float";
   out << kCrLf;
-  struct Setting {
-    Flag flag;
+  struct SettingText {
+    Setting setting;
     const char* clear;
     const char* set;
   };
-  static constexpr Setting kSettings[] = {
-      {flags::kDegree, " Radian", " Degrees"},       {flags::kParam, " Function", " Parametric"},
-      {flags::kDot, " Connected", " Dot"},           {flags::kSimul, " Sequential", " Simultaneous"},
-      {flags::kGridOn, " Grid Off", " Grid On"},     {flags::kPolar, " Rectangular", " Polar"},
+  static constexpr SettingText kSettings[] = {
+      {Setting::kDegree, " Radian", " Degrees"},
+      {Setting::kParametric, " Function", " Parametric"},
+      {Setting::kDot, " Connected", " Dot"},
+      {Setting::kSimultaneous, " Sequential", " Simultaneous"},
+      {Setting::kGrid, " Grid Off", " Grid On"},
+      {Setting::kPolar, " Rectangular", " Polar"},
   };
-  for (const Setting& s : kSettings) out << (flag(s.flag) ? s.set : s.clear) << kCrLf;
+  for (const SettingText& s : kSettings) out << (setting_on(s.setting) ? s.set : s.clear) << kCrLf;
 }
 
 }  // namespace
@@ -226,21 +222,24 @@ const char* build_report(Report report, uint8_t variable) {
     case Report::kStatX: stat_points(out, 0); break;
     case Report::kStatY: stat_points(out, 1); break;
     case Report::kStatXY: stat_points(out, 2); break;
-    case Report::kStatResults: stat_results(out); break;
+    case Report::kStatResults:
+      stat_results_lines(out);
+      break;
     case Report::kMatrixA: matrix_elements(out, 0); break;
     case Report::kMatrixB: matrix_elements(out, 1); break;
     case Report::kMatrixC: matrix_elements(out, 2); break;
     case Report::kAllMatrices:
-      for (int m = 0; m < ram::kMatrixCount; ++m) {
+      for (int m = 0; m < kMatrixCount; ++m) {
         matrix_elements(out, m);
-        if (m + 1 < ram::kMatrixCount) out << kCrLf;
+        if (m + 1 < kMatrixCount) out << kCrLf;
       }
       break;
     case Report::kMatrixDimensions: matrix_dimensions(out); break;
     case Report::kOneVariable: variable_line(out, variable); break;
     case Report::kAllVariables:
       out << "All Variables:" << kCrLf;
-      for (int k = 0; k < ram::kLetterVarCount; ++k) variable_line(out, static_cast<uint8_t>(tok::kA + k));
+      for (int k = 0; k < kLetterVarCount; ++k)
+        variable_line(out, static_cast<uint8_t>(tok::kA + k));
       break;
     case Report::kModeSettings: mode_settings(out); break;
   }

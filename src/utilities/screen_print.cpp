@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "core/memory/ram_map.h"
+#include "core/base/sizes.h"
 #include "pc/pc.h"
 #include "shell/face_layout.h"
 #include "shell/screen_bits.h"
@@ -44,9 +44,9 @@ constexpr int kButtons = 3;
 
 // Draws `lcd` into `work` at (x0, y0), each LCD pixel sx by sy work-image pixels.
 void draw_lcd(const uint8_t* lcd, uint8_t* work, int x0, int y0, int sx, int sy) {
-  for (int r = 0; r < ram::kLcdRows; ++r)
-    for (int u = 0; u < ram::kLcdRowBytes * 8; ++u) {
-      bool dark = lcd[r * ram::kLcdRowBytes + u / 8] & (0x80 >> (u % 8));
+  for (int r = 0; r < kLcdRows; ++r)
+    for (int u = 0; u < kLcdRowBytes * 8; ++u) {
+      bool dark = lcd[r * kLcdRowBytes + u / 8] & (0x80 >> (u % 8));
       fill_rect(work, {x0 + sx * u, y0 + sy * r, x0 + sx * u + sx - 1, y0 + sy * r + sy - 1},
                 !dark);
     }

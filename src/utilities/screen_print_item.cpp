@@ -1,6 +1,8 @@
 #include "utilities/screen_print_item.h"
 
-#include "core/memory/ram.h"
+#include <cstring>
+
+#include "core/access/image.h"
 #include "shell/screen.h"
 #include "utilities/lcd_picture.h"
 #include "utilities/printer.h"
@@ -15,8 +17,8 @@ namespace {
 uint8_t g_print_picture[kWorkImageBytes];
 
 void build_picture(ScreenPrint kind) {
-  uint8_t lcd[ram::kLcdSize];
-  ram_copy_out(lcd, ram::kLcd, ram::kLcdSize);
+  uint8_t lcd[kLcdSize];
+  std::memcpy(lcd, lcd_bytes().data(), kLcdSize);
   if (kind == ScreenPrint::kKeyboard) build_keyboard_work_image(calculator_face(), lcd, g_print_picture);
   if (kind == ScreenPrint::kDisplayLarge) build_display_work_image(lcd, g_print_picture);
   if (kind == ScreenPrint::kDisplaySmall) build_lcd_picture(lcd, false, g_print_picture);

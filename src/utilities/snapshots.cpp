@@ -1,8 +1,9 @@
 #include "utilities/snapshots.h"
 
+#include <cstring>
 #include <string>
 
-#include "core/memory/ram.h"
+#include "core/access/image.h"
 #include "pc/pc.h"
 #include "utilities/eps_snapshot.h"
 #include "utilities/lcd_picture.h"
@@ -18,7 +19,7 @@ namespace {
 static_assert(kTiffFileSize <= kTransferSize);
 
 // The LCD memory as it is now, 1 = dark.
-void copy_lcd(uint8_t* lcd) { ram_copy_out(lcd, ram::kLcd, ram::kLcdSize); }
+void copy_lcd(uint8_t* lcd) { std::memcpy(lcd, lcd_bytes().data(), kLcdSize); }
 
 // The identifier and the start of the saving message; 0 when the user cancels.
 char start_snapshot(const char* progress) {
@@ -34,7 +35,7 @@ char start_snapshot(const char* progress) {
 void save_tiff() {
   char id = start_snapshot("Saving TIFF file...             ");
   if (id == 0) return;
-  uint8_t lcd[ram::kLcdSize];
+  uint8_t lcd[kLcdSize];
   copy_lcd(lcd);
   int size = build_lcd_picture(lcd, true, g_transfer);
   write_utility_file(utility_file_name(id, "TIF"), {{g_transfer, size}}, [] {});
@@ -43,7 +44,7 @@ void save_tiff() {
 void save_eps() {
   char id = start_snapshot("Saving POSTSCRIPT file...       ");
   if (id == 0) return;
-  uint8_t lcd[ram::kLcdSize];
+  uint8_t lcd[kLcdSize];
   copy_lcd(lcd);
   const std::string head = eps_head(id, pc::the_pc().now());
   const std::string data = eps_image_data(lcd);

@@ -9,8 +9,6 @@
 
 namespace vexa {
 
-inline constexpr uint8_t kFirstToken = tok::kFirst;
-inline constexpr uint8_t kLastToken = tok::kLast;
 inline constexpr int kTokenNameMax = 11;  // longest printed name
 
 // The printed name of `code`. Bytes outside 7-236 never come from the calculator but may come

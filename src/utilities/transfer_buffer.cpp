@@ -3,6 +3,5 @@
 namespace vexa {
 
 uint8_t g_transfer[kTransferSize];
-uint8_t g_area_copy[kAreaCopySize];
 
 }  // namespace vexa

@@ -1,9 +1,7 @@
-// The buffers the utilities share, one utility running at a time: the transfer buffer (a
-// report's text, a program file, a snapshot) and the copy of the program or function area.
+// The buffer the utilities share, one utility running at a time: the transfer buffer (a
+// report's text, a program file, a snapshot).
 #pragma once
 #include <cstdint>
-
-#include "core/access/access.h"
 
 namespace vexa {
 
@@ -11,6 +9,5 @@ namespace vexa {
 inline constexpr int kTransferSize = 6217;
 
 extern uint8_t g_transfer[kTransferSize];
-extern uint8_t g_area_copy[kAreaCopySize];
 
 }  // namespace vexa

@@ -1,12 +1,12 @@
 #include "utilities/utility_file_names.h"
 
-#include "core/memory/ram_map.h"
+#include "core/base/sizes.h"
 
 namespace vexa {
 namespace {
 
 constexpr int kDigitSlots = 10;
-constexpr int kThetaSlot = ram::kProgramSlots - 1;
+constexpr int kThetaSlot = kProgramSlots - 1;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "pc/pc.h"
 #include "shell/console.h"
+#include "shell/key_service.h"
 #include "shell/mouse_input.h"
 #include "shell/screen.h"
 #include "shell/shell_state.h"
@@ -70,7 +71,7 @@ int presses(int button) {
 void enter_text_mode() {
   pc::Pc& pc = pc::the_pc();
   hide_pointer();
-  g_shell.refresh_enabled = false;
+  set_lcd_refresh(false);
   pc.set_video_mode(pc::VideoMode::kText);
   clear_text_screen();
   if (g_shell.has_mouse) {
@@ -91,7 +92,7 @@ void return_to_graphics() {
   install_mouse_handler();
   place_pointer(kUtilsPointerX, kUtilsPointerY);
   show_pointer();
-  g_shell.refresh_enabled = true;
+  set_lcd_refresh(true);
 }
 
 void move_bar(int* current, int item) {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "../support/lcd_reading.h"
-#include "../support/run_vexa.h"
+#include "support/lcd_reading.h"
+#include "support/run_vexa.h"
 
 namespace vexa::test {
 

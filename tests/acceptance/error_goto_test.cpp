@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kContext = 0x0347;
-constexpr int kEditStart = 0x0F13;
-constexpr int kEditItem = 0x0F1B;
-constexpr int kFunctionArea = 0x1CC7;  // Y1's text starts here
+using vexa::ram::kContext;
+using vexa::ram::kEditItem;
+using vexa::ram::kEditStart;
+using vexa::ram::kFunctionArea;  // Y1's text starts here
 constexpr uint8_t kFunctionEditor = 3;
 
 // Stores `text` as function `n` (1-4) with "text"->Yn on the home screen.
@@ -55,6 +56,6 @@ const Case kCases[] = {
      {{0, ":Y1=Y2"}, {1, ":Y2=2█"}}},
 };
 INSTANTIATE_TEST_SUITE_P(Functions, GotoInFunction, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -3,18 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kContext = 0x0347;
-constexpr int kLastError = 0x1149;
-constexpr int kAns = 0x0D61;
-constexpr int kLetterB = 0x06E1 + 8;
-constexpr int kEditCursor = 0x0F15;
-constexpr int kEntry = 0x0F20;
-constexpr int kLastEntry = 0x0FA0;  // its length, then its tokens
+using vexa::ram::kContext;
+using vexa::ram::kLastError;
+constexpr int kAns = vexa::ram::kAnsReal;
+constexpr int kLetterB = vexa::ram::kLetterVars + 8;
+using vexa::ram::kEditCursor;
+constexpr int kEntry = vexa::ram::kEntryLine;
+using vexa::ram::kLastEntry;  // its length, then its tokens
 constexpr uint8_t kTok2 = 0x12, kTokPlus = 0x26;
 
 std::string repeated(const std::string& keys, int times) {
@@ -67,6 +68,6 @@ const Case kCases[] = {
           {{kContext, {0}}, {kEditCursor, {0x9E, 0x0F}}, {kEntry + 126, {kTokPlus}}}),
 };
 INSTANTIATE_TEST_SUITE_P(Entries, Home, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 #include "program_keys.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kContext = 0x0347;
-constexpr int kLastError = 0x1149;
+using vexa::ram::kContext;
+using vexa::ram::kLastError;
 constexpr uint8_t kHome = 0, kFunctionEditor = 3;
 
 const std::string kGoto = "1", kQuitChoice = "2";
@@ -55,7 +56,7 @@ const Case kCases[] = {
      {{kContext, {kHome}}, letter_b({0x80})}},
 };
 INSTANTIATE_TEST_SUITE_P(Programs, FailedInputAnswer, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // An answer that uses Y1 = 1/0 fails inside Y1: the program ends and go-to opens the Y= editor
 // on Y1's failing token, as for a home entry.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 
 using namespace vexa::test;
 
@@ -12,11 +13,11 @@ namespace {
 
 // RAM image offsets and values of the calculator's memory.
 constexpr int kShiftFlags = 0x0302;  // 0x08 2nd, 0x10 ALPHA, 0x20 ALPHA-lock
-constexpr int kContext = 0x0347;
-constexpr int kMenuId = 0x0B28;
-constexpr int kEntry = 0x0F20;
-constexpr int kEditCursor = 0x0F15;
-constexpr int kAns = 0x0D61;
+using vexa::ram::kContext;
+using vexa::ram::kMenuId;
+constexpr int kEntry = vexa::ram::kEntryLine;
+using vexa::ram::kEditCursor;
+constexpr int kAns = vexa::ram::kAnsReal;
 constexpr uint8_t kMenuContext = 11;
 constexpr uint8_t kTokA = 0x59, kTokB = 0x5A, kTokC = 0x5B, kTokO = 0x67, kTokT = 0x6C, kTokX = 0x70;
 constexpr uint8_t kTok4 = 0x14, kTok7 = 0x17, kTok8 = 0x18, kTokPoint = 0x1A;
@@ -53,7 +54,7 @@ const Case kShiftCases[] = {
      {}, {{kEntry, {kTokT, kTokX, 0}}, {0x0303, {0x01}}}},
 };
 INSTANTIATE_TEST_SUITE_P(Shift, Keys, ::testing::ValuesIn(kShiftCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The highlight starts on ON (45); Enter presses the key it is on.
 const Case kHighlightCases[] = {
@@ -72,7 +73,7 @@ const Case kHighlightCases[] = {
     {"RightFromFourGoesToDisplay", "{Down}{Right}{Right}{Right}{Right}{Right}{Enter}{key CALC}7", {{0, "7█"}}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(Highlight, Keys, ::testing::ValuesIn(kHighlightCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The display view knows only the arrows (with Shift), "=", Enter and its three buttons.
 const Case kDisplayViewCases[] = {
@@ -86,7 +87,7 @@ const Case kDisplayViewCases[] = {
     {"ViewSwitchDuringEntryGivesTheCalculatorNothing", "1{F8}{F8}{F8}{F8}2=", {{0, "12"}, {1, right("12")}}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(DisplayView, Keys, ::testing::ValuesIn(kDisplayViewCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The arrow cluster: ◄ x 176-200, ► x 240-264 for y 25-43; ▲ y 15-25 and ▼ y 43-53 for x 200-240.
 const Case kClusterCases[] = {
@@ -106,10 +107,10 @@ const Case kPointerLimitCases[] = {
     {"CalculatorViewClickLeftOfTheFace", "2{click 2 80}=", {{0, "2⁻¹"}, {1, right(".5")}}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(PointerLimits, Keys, ::testing::ValuesIn(kPointerLimitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(ArrowCluster, Keys, ::testing::ValuesIn(kClusterCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Holding the left button on ◄: one step at the press, one 16 ticks later, then one every 2
 // ticks while the button stays down.
@@ -155,7 +156,7 @@ TEST(AutoRepeat, HeldDownArrowWalksTheMenu) {
     ASSERT_EQ(r.status, 0);
     Bytes ram = dir.read("end.ram");
     ASSERT_EQ(ram.size(), 7728u);
-    EXPECT_EQ(ram[0x0B25], c.item);
+    EXPECT_EQ(ram[vexa::ram::kMenuItem], c.item);
     EXPECT_EQ(ram[kContext], kMenuContext);
   }
 }

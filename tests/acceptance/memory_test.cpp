@@ -2,8 +2,9 @@
 // the RAM image behind the 464-byte header.
 #include <gtest/gtest.h>
 
-#include "../support/lcd_reading.h"
-#include "../support/run_vexa.h"
+#include "core/memory/ram_map.h"
+#include "support/lcd_reading.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 
@@ -21,34 +22,34 @@ const Bytes kZero = {0x80, 0, 0, 0, 0, 0, 0, 0};
 
 TEST(FirstRun, MemoryFileHoldsTheResetValues) {
   const Expected expected[] = {
-      {"home screen context", 0x0347, {0}},
-      {"Normal notation, Float", 0x1147, {0x00, 0xFF}},
-      {"no error", 0x1149, {0}},
+      {"home screen context", vexa::ram::kContext, {0}},
+      {"Normal notation, Float", vexa::ram::kNotation, {0x00, 0xFF}},
+      {"no error", vexa::ram::kLastError, {0}},
       {"Tmin = 0", 0x065F, kZero},
-      {"Tmax = 60 pi/30, 6.28318530", 0x0667, {0x80, 0x62, 0x83, 0x18, 0x53, 0x07}},
-      {"Tstep = pi/30, 0.104719755", 0x066F, {0x7F, 0x10, 0x47, 0x19, 0x75, 0x51}},
-      {"Xmin = -10", 0x0677, {0x81, 0x10, 0, 0, 0, 0, 0, 0x08}},
-      {"Xmax = 10", 0x067F, {0x81, 0x10, 0, 0, 0, 0, 0, 0x00}},
-      {"Xscl = 1", 0x0687, {0x80, 0x10, 0, 0, 0, 0, 0, 0x00}},
-      {"Ymin = -10", 0x068F, {0x81, 0x10, 0, 0, 0, 0, 0, 0x08}},
-      {"Ymax = 10", 0x0697, {0x81, 0x10, 0, 0, 0, 0, 0, 0x00}},
-      {"Yscl = 1", 0x069F, {0x80, 0x10, 0, 0, 0, 0, 0, 0x00}},
-      {"Xres = 1", 0x06A7, {0x80, 0x10, 0, 0, 0, 0, 0, 0x00}},
-      {"XFact = 4", 0x06BF, {0x80, 0x40, 0, 0, 0, 0, 0, 0x00}},
-      {"YFact = 4", 0x06C7, {0x80, 0x40, 0, 0, 0, 0, 0, 0x00}},
-      {"A = 0", 0x06E1, kZero},
-      {"M = 0", 0x06E1 + 8 * 12, kZero},
-      {"theta = 0", 0x06E1 + 8 * 26, kZero},
-      {"[A] 6x6", 0x07B9, {6, 6}},
-      {"[B] 6x6", 0x08DB, {6, 6}},
-      {"[C] 6x6", 0x09FD, {6, 6}},
-      {"Dim{x} = 0", 0x0EF9, kZero},
-      {"first seed 12345", 0x0F02, {0x84, 0x12, 0x34, 0x50, 0, 0, 0, 0}},
-      {"second seed 67890", 0x0F0A, {0x84, 0x67, 0x89, 0x00, 0, 0, 0, 0}},
+      {"Tmax = 60 pi/30, 6.28318530", vexa::ram::kTmax, {0x80, 0x62, 0x83, 0x18, 0x53, 0x07}},
+      {"Tstep = pi/30, 0.104719755", vexa::ram::kTstep, {0x7F, 0x10, 0x47, 0x19, 0x75, 0x51}},
+      {"Xmin = -10", vexa::ram::kXmin, {0x81, 0x10, 0, 0, 0, 0, 0, 0x08}},
+      {"Xmax = 10", vexa::ram::kXmax, {0x81, 0x10, 0, 0, 0, 0, 0, 0x00}},
+      {"Xscl = 1", vexa::ram::kXscl, {0x80, 0x10, 0, 0, 0, 0, 0, 0x00}},
+      {"Ymin = -10", vexa::ram::kYmin, {0x81, 0x10, 0, 0, 0, 0, 0, 0x08}},
+      {"Ymax = 10", vexa::ram::kYmax, {0x81, 0x10, 0, 0, 0, 0, 0, 0x00}},
+      {"Yscl = 1", vexa::ram::kYscl, {0x80, 0x10, 0, 0, 0, 0, 0, 0x00}},
+      {"Xres = 1", vexa::ram::kXres, {0x80, 0x10, 0, 0, 0, 0, 0, 0x00}},
+      {"XFact = 4", vexa::ram::kXFact, {0x80, 0x40, 0, 0, 0, 0, 0, 0x00}},
+      {"YFact = 4", vexa::ram::kYFact, {0x80, 0x40, 0, 0, 0, 0, 0, 0x00}},
+      {"A = 0", vexa::ram::kLetterVars, kZero},
+      {"M = 0", vexa::ram::kLetterVars + 8 * 12, kZero},
+      {"theta = 0", vexa::ram::kLetterVars + 8 * 26, kZero},
+      {"[A] 6x6", vexa::ram::kMatrixA, {6, 6}},
+      {"[B] 6x6", vexa::ram::kMatrixB, {6, 6}},
+      {"[C] 6x6", vexa::ram::kMatrixC, {6, 6}},
+      {"Dim{x} = 0", vexa::ram::kDimX, kZero},
+      {"first seed 12345", vexa::ram::kRandSeed1, {0x84, 0x12, 0x34, 0x50, 0, 0, 0, 0}},
+      {"second seed 67890", vexa::ram::kRandSeed2, {0x84, 0x67, 0x89, 0x00, 0, 0, 0, 0}},
       {"no function selected", 0x1CA7, Bytes(10, 0)},
-      {"first and last program offsets", 0x12FB, {0x47, 0x13}},
-      {"end of programs", 0x1345, {0x47, 0x13}},
-      {"end of functions", 0x1CC5, {0xC7, 0x1C}},
+      {"first and last program offsets", vexa::ram::kProgramOffsets, {0x47, 0x13}},
+      {"end of programs", vexa::ram::kProgramEndWord, {0x47, 0x13}},
+      {"end of functions", vexa::ram::kFunctionEndWord, {0xC7, 0x1C}},
   };
   RunDir dir;
   RunResult r = dir.run("{Enter}{F10}");
@@ -61,7 +62,7 @@ TEST(FirstRun, MemoryFileHoldsTheResetValues) {
   // Statistics results marked invalid.
   EXPECT_EQ(f[kHeader + 0x0302] & 0x80, 0);
   // Every element of [A], [B] and [C] is zero.
-  for (int m : {0x07B9, 0x08DB, 0x09FD})
+  for (int m : {vexa::ram::kMatrixA, vexa::ram::kMatrixB, vexa::ram::kMatrixC})
     for (int e = 0; e < 36; ++e) {
       const uint8_t* real = &f[kHeader + m + 2 + 8 * e];
       EXPECT_EQ(real[1], 0) << std::hex << m << " element " << e;
@@ -79,7 +80,8 @@ TEST(FirstRun, ResetValuesSurviveASecondRunUntouched) {
   EXPECT_EQ(r.out.find("not found or is invalid"), std::string::npos);
   Bytes second = dir.read("VEXA.MEM");
   ASSERT_EQ(second.size(), first.size());
-  for (int off : {0x065F, 0x0677, 0x06BF, 0x0F02, 0x1148})
+  for (int off :
+       {0x065F, vexa::ram::kXmin, vexa::ram::kXFact, vexa::ram::kRandSeed1, vexa::ram::kDecimals})
     for (int i = 0; i < 8 && off + i < 7728; ++i)
       EXPECT_EQ(second[kHeader + off + i], first[kHeader + off + i]) << std::hex << off + i;
 }

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kContext = 0x0347;
-constexpr int kEntry = 0x0F20;
+using vexa::ram::kContext;
+constexpr int kEntry = vexa::ram::kEntryLine;
 
 // The entry after choosing: "2" typed first, then the chosen tokens, then nothing.
 Case chosen(const char* name, const std::string& keys, Bytes tokens) {
@@ -49,11 +50,11 @@ const Case kCases[] = {
     chosen("PrgmRunByLetter", "{key PRGM}a", {0x07, 0x59}),
 };
 INSTANTIATE_TEST_SUITE_P(Menus, MenuItem, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Program 1 (empty, no name) chosen in the erase list, then arrows.
 Case confirmation(const char* name, const std::string& arrows, uint8_t highlighted) {
-  constexpr int kMenuItem = 0x0B25;
+  using vexa::ram::kMenuItem;
   return Case{name, "{key PRGM}{S-Left}1" + arrows,
               {{0, "Prgm1"}, {1, "Erase?"}, {2, "1:No 2:Yes"}, {3, ""}, {7, ""}},
               {{kContext, {11}}, {kMenuItem, {highlighted}}}};
@@ -70,6 +71,6 @@ const Case kConfirmationCases[] = {
     confirmation("AfterLeftAndRight", "{S-Down}{S-Left}{S-Right}", 1),
 };
 INSTANTIATE_TEST_SUITE_P(Menus, EraseConfirmation, ::testing::ValuesIn(kConfirmationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 #include "program_keys.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kContext = 0x0347;
-constexpr int kEndOfPrograms = 0x1345;  // word 37 of the offset table
+using vexa::ram::kContext;
+constexpr int kEndOfPrograms = vexa::ram::kProgramEndWord;  // word 37 of the offset table
 constexpr uint8_t kProgramEditor = 2;
 
 // Program 1 (slot 1) is the only program: it starts the area.
@@ -85,7 +86,7 @@ const Case kTyping[] = {
     edited("ProgramMenuItemsAreTyped", in_text("{key PRGM}{key LEFT}5{key PRGM}{key RIGHT}3"), {0x07, 0x15, 0xE3}),
 };
 INSTANTIATE_TEST_SUITE_P(Typing, Editor, ::testing::ValuesIn(kTyping),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The name field: columns 6-13 of row 0, left with DOWN or ENTER, or by typing its eighth token.
 Case named(const char* name, const std::string& keys, Bytes name_tokens, Bytes body = {}) {
@@ -118,7 +119,7 @@ const Case kNames[] = {
           {0x59, 0x56, 0x56, 0x56, 0x56, 0x56, 0x56, 0x56}),
 };
 INSTANTIATE_TEST_SUITE_P(Names, Editor, ::testing::ValuesIn(kNames),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // What the editor shows: the header, each line after the marker, wrapped at 16 columns.
 Case shows(const char* name, const std::string& keys, std::vector<std::pair<int, std::string>> shadow) {
@@ -136,7 +137,7 @@ const Case kScreens[] = {
           {{0, ":2"}, {6, ":8"}, {7, ":9█"}}),
 };
 INSTANTIATE_TEST_SUITE_P(Screens, Editor, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // A full memory: the gap is all the free memory, and once it is used up typed tokens are
 // ignored; nothing else is touched. Program 2 holds 7; the 127-token entry 1+1+...+1 recalled

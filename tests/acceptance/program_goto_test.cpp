@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 #include "program_keys.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kContext = 0x0347;
-constexpr int kEditItem = 0x0F1B;
-constexpr int kLastError = 0x1149;
+using vexa::ram::kContext;
+using vexa::ram::kEditItem;
+using vexa::ram::kLastError;
 constexpr uint8_t kProgramEditor = 2, kProgramInput = 10;
 
 const std::string kChooseGoto = "1";
@@ -44,7 +45,7 @@ const Case kCases[] = {
             {{0, "?1+█"}}, {{kLastError, {0x86}}}),
 };
 INSTANTIATE_TEST_SUITE_P(Errors, GotoInProgram, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // 0->B, Lbl A, B+1->B, Goto A never ends; ESC (ON) breaks it with error 0x93, and go-to opens
 // the program with the cursor on a token of the loop: from Lbl A (offset 4) on.
@@ -61,7 +62,8 @@ TEST(BreakInProgram, EscStopsALoopAndGotoLandsInIt) {
   // B counted some rounds of the loop.
   EXPECT_NE(Bytes(err.begin() + letter('B'), err.begin() + letter('B') + 8), stored_integer(0));
   EXPECT_EQ(end[kContext], kProgramEditor);
-  int start = end[0x0F13] | end[0x0F14] << 8, cursor = end[0x0F15] | end[0x0F16] << 8;
+  int start = end[vexa::ram::kEditStart] | end[0x0F14] << 8,
+      cursor = end[vexa::ram::kEditCursor] | end[0x0F16] << 8;
   EXPECT_EQ(start, kProgramArea);
   EXPECT_GE(cursor - start, 4);
   EXPECT_LT(cursor - start, 15);  // the program is 15 tokens long

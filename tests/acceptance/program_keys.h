@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/lcd_reading.h"
-#include "../support/run_vexa.h"
+#include "core/memory/ram_map.h"
+#include "support/lcd_reading.h"
+#include "support/run_vexa.h"
 
 namespace vexa::test {
 
@@ -81,12 +82,12 @@ inline Bytes stored_integer(int n) {
 }
 
 // RAM offset of letter variable c ('A'-'Z').
-inline int letter(char c) { return 0x06E1 + 8 * (c - 'A'); }
+inline int letter(char c) { return ram::kLetterVars + 8 * (c - 'A'); }
 
 // RAM offsets of the program table.
-inline constexpr int kProgramArea = 0x1347;
-inline int program_word(int slot) { return 0x12FB + 2 * slot; }
-inline int program_name(int slot) { return 0x11D3 + 8 * slot; }
+using ram::kProgramArea;
+inline int program_word(int slot) { return ram::kProgramOffsets + 2 * slot; }
+inline int program_name(int slot) { return ram::kProgramNames + 8 * slot; }
 
 // The bytes of program `slot` in a RAM image, from the offset table.
 inline Bytes program_bytes(const Bytes& ram, int slot) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/memory/ram_map.h"
 #include "program_keys.h"
 
 using namespace vexa::test;
@@ -13,8 +14,8 @@ using namespace vexa::test;
 namespace {
 
 constexpr int kHeader = 464;  // the memory file's header before the RAM image
-constexpr int kContext = 0x0347;
-constexpr int kNesting = 0x11D2;
+using vexa::ram::kContext;
+constexpr int kNesting = vexa::ram::kProgramNesting;
 
 int word(const Bytes& ram, int off) { return ram[off] | ram[off + 1] << 8; }
 
@@ -89,7 +90,8 @@ TEST(ProgramsInTheMemoryFile, SurviveExitAndRestart) {
     if (last.empty()) {
       // Nothing was open: the area and its tables are saved as they were.
       EXPECT_EQ(slice(saved, kProgramArea, 9), slice(back, kProgramArea, 9));
-      EXPECT_EQ(slice(saved, 0x11D3, 296 + 76), slice(back, 0x11D3, 296 + 76));
+      EXPECT_EQ(slice(saved, vexa::ram::kProgramNames, 296 + 76),
+                slice(back, vexa::ram::kProgramNames, 296 + 76));
     }
   }
 }

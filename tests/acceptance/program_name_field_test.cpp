@@ -42,7 +42,7 @@ const Case kCases[] = {
          {{ram::program_name(0), name({})}, {ram::program_name(1), name({letter('E'), letter('F')})}}},
 };
 INSTANTIATE_TEST_SUITE_P(Names, NameField, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Where the cursor is drawn: LEFT on the first column leaves it on that column, after the colon.
 TEST(NameFieldCursor, LeftOnTheFirstColumnDrawsTheCursorThere) {

@@ -35,6 +35,6 @@ const Case kCases[] = {
          {holds(tok::kB, 4)}},
 };
 INSTANTIATE_TEST_SUITE_P(Slots, ProgramSlots, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 #include "program_keys.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kContext = 0x0347;
-constexpr int kLastError = 0x1149;
-constexpr int kNesting = 0x11D2;
+using vexa::ram::kContext;
+using vexa::ram::kLastError;
+constexpr int kNesting = vexa::ram::kProgramNesting;
 constexpr uint8_t kHome = 0, kGraph = 1, kErrorMenu = 9;
 
 Case ran(const char* name, const std::string& keys, std::vector<std::pair<int, std::string>> lcd,
@@ -78,7 +79,7 @@ const Case kControl[] = {
         {{kLastError, {0x97}}, {letter('A'), stored_integer(0)}}),
 };
 INSTANTIATE_TEST_SUITE_P(Control, Program, ::testing::ValuesIn(kControl),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // N counts the levels: program 1 steps N and calls itself until N passes the bound.
 std::string self_calls(int bound) {
@@ -92,7 +93,7 @@ const Case kNesting10[] = {
         {{letter('N'), stored_integer(10)}, {kLastError, {0x95}}, {kNesting, {0}}}),
 };
 INSTANTIATE_TEST_SUITE_P(Nesting, Program, ::testing::ValuesIn(kNesting10),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Disp shows a text on its own row and a value right-aligned; it takes one operand.
 const Case kDisplay[] = {
@@ -108,7 +109,7 @@ const Case kDisplay[] = {
         {{0, "[ 0 0 0 0 0 0]"}, {5, "[ 0 0 0 0 0 0]"}, {6, right("Done")}}),
 };
 INSTANTIATE_TEST_SUITE_P(Display, Program, ::testing::ValuesIn(kDisplay),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Input and Pause wait for keys: the answer is typed after the prompt and stored; Pause takes
 // only ENTER; ON breaks both.
@@ -144,6 +145,6 @@ const Case kKeys[] = {
         {{0, "ERR:13 BREAK"}}, {{letter('A'), stored_integer(1)}, {kLastError, {0x93}}}),
 };
 INSTANTIATE_TEST_SUITE_P(Keys, Program, ::testing::ValuesIn(kKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "../support/lcd_reading.h"
-#include "../support/run_vexa.h"
+#include "support/lcd_reading.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/memory/ram_map.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kContext = 0x0347;
-constexpr int kNotation = 0x1147;
-constexpr int kDecimals = 0x1148;
-constexpr int kLastError = 0x1149;
+using vexa::ram::kContext;
+using vexa::ram::kDecimals;
+using vexa::ram::kLastError;
+using vexa::ram::kNotation;
 constexpr uint8_t kErrorMenu = 9;
 
 // Mode screen choices: row 0 Norm Sci Eng, row 1 Float 0-9; the block starts on Norm.
@@ -36,12 +37,14 @@ Case shown(const char* name, const std::string& keys, std::vector<std::pair<int,
 }
 
 const Case kNumberCases[] = {
-    shown("NormalFloat", "12345.678=", {{1, right("12345.678")}}, {{kNotation, {0}}, {kDecimals, {0xFF}}}),
+    shown("NormalFloat", "12345.678=", {{1, right("12345.678")}},
+          {{kNotation, {0}}, {kDecimals, {0xFF}}}),
     shown("NormalFloatTwoThirds", "2/3=", {{1, right(".6666666667")}}, {}),
     shown("NormalFloatRoundsUpToAPowerOfTen", "9999999999.5=", {{1, right("1E10")}}, {}),
     shown("NormalFloatTwelveDigits", "123456789012=", {{1, right("1.23456789E11")}}, {}),
     shown("NormalFloatSmall", ".00099=", {{1, right("9.9E-4")}}, {}),
-    shown("Sci", kSci + "12345.678=", {{1, right("1.2345678E4")}}, {{kNotation, {1}}, {kContext, {0}}}),
+    shown("Sci", kSci + "12345.678=", {{1, right("1.2345678E4")}},
+          {{kNotation, {1}}, {kContext, {0}}}),
     shown("SciSmall", kSci + ".001=", {{1, right("1E-3")}}, {}),
     shown("Eng", kEng + "12345.678=", {{1, right("12.345678E3")}}, {{kNotation, {3}}}),
     shown("EngTenth", kEng + ".1=", {{1, right("100E-3")}}, {}),
@@ -53,12 +56,17 @@ const Case kNumberCases[] = {
     shown("Fix0TwoThirds", fix(0) + "2/3=", {{1, right("1")}}, {}),
     shown("Fix9", fix(9) + "12345.678=", {{1, right("12345.67800")}}, {{kDecimals, {9}}}),
     shown("Fix9Thousandth", fix(9) + ".001=", {{1, right(".001000000")}}, {}),
-    shown("SciFix3", kSci + fix(3) + "12345.678=", {{1, right("1.235E4")}}, {{kNotation, {1}}, {kDecimals, {3}}}),
-    shown("EngFix2", kEng + fix(2) + "12345.678=", {{1, right("12.35E3")}}, {{kNotation, {3}}, {kDecimals, {2}}}),
+    shown("SciFix3", kSci + fix(3) + "12345.678=", {{1, right("1.235E4")}},
+          {{kNotation, {1}}, {kDecimals, {3}}}),
+    shown("EngFix2", kEng + fix(2) + "12345.678=", {{1, right("12.35E3")}},
+          {{kNotation, {3}}, {kDecimals, {2}}}),
     shown("EngFix2Tenth", kEng + fix(2) + ".1=", {{1, right("100.00E-3")}}, {}),
-    shown("FloatAfterFix", fix(2) + kFloat + "12345.678=", {{1, right("12345.678")}}, {{kDecimals, {0xFF}}}),
-    shown("NormAfterSci", kSci + kNorm + "12345.678=", {{1, right("12345.678")}}, {{kNotation, {0}}}),
-    shown("SciThenEngThenSci", kSci + kEng + kSci + "12345.678=", {{1, right("1.2345678E4")}}, {{kNotation, {1}}}),
+    shown("FloatAfterFix", fix(2) + kFloat + "12345.678=", {{1, right("12345.678")}},
+          {{kDecimals, {0xFF}}}),
+    shown("NormAfterSci", kSci + kNorm + "12345.678=", {{1, right("12345.678")}},
+          {{kNotation, {0}}}),
+    shown("SciThenEngThenSci", kSci + kEng + kSci + "12345.678=", {{1, right("1.2345678E4")}},
+          {{kNotation, {1}}}),
     // More of the formatter's forms, typed as a user types the values.
     shown("NegativeHalf", "{key (-)}.5=", {{1, right("-.5")}}),
     shown("Zero", "0=", {{1, right("0")}}),
@@ -87,18 +95,23 @@ const Case kNumberCases[] = {
     shown("Fix9TwoThirds", fix(9) + "2/3=", {{1, right(".666666667")}}),
     shown("Fix9RoundsUp", fix(9) + "9999999999.5=", {{1, right("1.000000000E10")}}),
     // Moving the block: right stops on 9, up from a digit goes to Norm, down from a digit to Rad.
-    shown("RightStopsOnNine", fix(11) + "12345.678=", {{1, right("12345.67800")}}, {{kDecimals, {9}}}),
-    shown("UpFromADigitIsNorm", kSci + "{key MODE}{S-Down}{S-Right}{S-Right}{S-Up}={key CLEAR}12345.678=",
+    shown("RightStopsOnNine", fix(11) + "12345.678=", {{1, right("12345.67800")}},
+          {{kDecimals, {9}}}),
+    shown("UpFromADigitIsNorm",
+          kSci + "{key MODE}{S-Down}{S-Right}{S-Right}{S-Up}={key CLEAR}12345.678=",
           {{1, right("12345.678")}}, {{kNotation, {0}}, {kDecimals, {0xFF}}}),
-    shown("DownFromADigitIsRad", "{key MODE}{S-Down}{S-Down}{S-Right}={key CLEAR}"
-          "{key MODE}{S-Down}{S-Right}{S-Right}{S-Down}={key CLEAR}", {}, {{0x0301, {0}}, {kDecimals, {0xFF}}}),
-    shown("DegreeSetting", "{key MODE}{S-Down}{S-Down}{S-Right}={key CLEAR}", {}, {{0x0301, {1}}}),
+    shown("DownFromADigitIsRad",
+          "{key MODE}{S-Down}{S-Down}{S-Right}={key CLEAR}"
+          "{key MODE}{S-Down}{S-Right}{S-Right}{S-Down}={key CLEAR}",
+          {}, {{vexa::ram::kFlags, {0}}, {kDecimals, {0xFF}}}),
+    shown("DegreeSetting", "{key MODE}{S-Down}{S-Down}{S-Right}={key CLEAR}", {},
+          {{vexa::ram::kFlags, {1}}}),
     // A setting changes the display of what is shown next, not of what is shown already.
-    shown("EarlierResultsKeepTheirForm", "2/3=" + fix(2) + "2/3=",
-          {{1, right(".6666666667")}, {3, right(".67")}}),
+    shown("EarlierResultsKeepTheirForm",
+          "2/3=" + fix(2) + "2/3=", {{1, right(".6666666667")}, {3, right(".67")}}),
 };
 INSTANTIATE_TEST_SUITE_P(Mode, Settings, ::testing::ValuesIn(kNumberCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 const std::string kParam = "{key MODE}{S-Down}{S-Down}{S-Down}{S-Right}={key CLEAR}";
 
@@ -110,50 +123,109 @@ std::string range_row(int row) {
 }
 
 const Case kEditorCases[] = {
-    {"XminStored", range_row(0) + "5=", {}, {{0x0677, {0x80, 0x50, 0, 0, 0, 0, 0, 0}}}},
-    {"XmaxNegativeStored", range_row(1) + "{key (-)}3=", {}, {{0x067F, {0x80, 0x30, 0, 0, 0, 0, 0, 0x08}}}},
+    {"XminStored", range_row(0) + "5=", {}, {{vexa::ram::kXmin, {0x80, 0x50, 0, 0, 0, 0, 0, 0}}}},
+    {"XmaxNegativeStored",
+     range_row(1) + "{key (-)}3=",
+     {},
+     {{vexa::ram::kXmax, {0x80, 0x30, 0, 0, 0, 0, 0, 0x08}}}},
     // The value field takes digits, point, EE and negation only: "*" is ignored.
-    {"XsclTakesOnlyNumberKeys", range_row(2) + "2*3=", {}, {{0x0687, {0x81, 0x23, 0, 0, 0, 0, 0, 0}}}},
-    {"YmaxStored", range_row(4) + "25=", {}, {{0x0697, {0x81, 0x25, 0, 0, 0, 0, 0, 0}}}},
+    {"XsclTakesOnlyNumberKeys",
+     range_row(2) + "2*3=",
+     {},
+     {{vexa::ram::kXscl, {0x81, 0x23, 0, 0, 0, 0, 0, 0}}}},
+    {"YmaxStored", range_row(4) + "25=", {}, {{vexa::ram::kYmax, {0x81, 0x25, 0, 0, 0, 0, 0, 0}}}},
     // Xmin to Ymax are rounded to 10 significant digits; Xscl and Yscl are stored as they are.
-    {"XminRoundedToTenDigits", range_row(0) + "12345678905=", {}, {{0x0677, {0x8A, 0x12, 0x34, 0x56, 0x78, 0x91, 0, 0}}}},
-    {"YminRoundedToTenDigits", range_row(3) + "12345678904=", {}, {{0x068F, {0x8A, 0x12, 0x34, 0x56, 0x78, 0x90, 0, 0}}}},
-    {"XsclStoredAsTyped", range_row(2) + "12345678905=", {}, {{0x0687, {0x8A, 0x12, 0x34, 0x56, 0x78, 0x90, 0x50, 0}}}},
-    {"XresEightStored", range_row(6) + "8=", {}, {{0x06A7, {0x80, 0x80}}, {kContext, {4}}}},
-    {"XresNineRefused", range_row(6) + "9=",
-     {}, {{0x06A7, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
-    {"XresZeroRefused", range_row(6) + "0=",
-     {}, {{0x06A7, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
-    {"XresNotAnIntegerRefused", range_row(6) + "1.5=",
-     {}, {{0x06A7, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
-    {"XresNegativeRefused", range_row(6) + "{key (-)}2=",
-     {}, {{0x06A7, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
+    {"XminRoundedToTenDigits",
+     range_row(0) + "12345678905=",
+     {},
+     {{vexa::ram::kXmin, {0x8A, 0x12, 0x34, 0x56, 0x78, 0x91, 0, 0}}}},
+    {"YminRoundedToTenDigits",
+     range_row(3) + "12345678904=",
+     {},
+     {{vexa::ram::kYmin, {0x8A, 0x12, 0x34, 0x56, 0x78, 0x90, 0, 0}}}},
+    {"XsclStoredAsTyped",
+     range_row(2) + "12345678905=",
+     {},
+     {{vexa::ram::kXscl, {0x8A, 0x12, 0x34, 0x56, 0x78, 0x90, 0x50, 0}}}},
+    {"XresEightStored",
+     range_row(6) + "8=",
+     {},
+     {{vexa::ram::kXres, {0x80, 0x80}}, {kContext, {4}}}},
+    {"XresNineRefused",
+     range_row(6) + "9=",
+     {},
+     {{vexa::ram::kXres, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
+    {"XresZeroRefused",
+     range_row(6) + "0=",
+     {},
+     {{vexa::ram::kXres, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
+    {"XresNotAnIntegerRefused",
+     range_row(6) + "1.5=",
+     {},
+     {{vexa::ram::kXres, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
+    {"XresNegativeRefused",
+     range_row(6) + "{key (-)}2=",
+     {},
+     {{vexa::ram::kXres, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
     // The same rule when Xres is stored from the home screen (VARS, RNG, item 7).
-    {"XresStoredFromHome", "2{key STO}{key VARS}{S-Right}{S-Right}{S-Right}{S-Right}7=",
-     {}, {{0x06A7, {0x80, 0x20}}, {kContext, {0}}}},
-    {"XresNineRefusedFromHome", "9{key STO}{key VARS}{S-Right}{S-Right}{S-Right}{S-Right}7=",
-     {}, {{0x06A7, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
-    {"YFactOneStored", "{key ZOOM}4{S-Down}{key CLEAR}1=", {}, {{0x06C7, {0x80, 0x10}}}},
-    {"XFactBelowOneRefused", "{key ZOOM}4.5=",
-     {}, {{0x06BF, {0x80, 0x40}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
-    {"YFactTwoStored", "{key ZOOM}4{S-Down}2=", {}, {{0x06C7, {0x80, 0x20}}, {0x06BF, {0x80, 0x40}}}},
-    {"ValueStoredOnLeaving", range_row(3) + "7{key 2nd}{key CLEAR}",
-     {}, {{0x068F, {0x80, 0x70, 0, 0, 0, 0, 0, 0}}, {kContext, {0}}}},
-    // Parametric mode: Tmin, Tmax, Tstep, Xmin, Xmax, Xscl, Ymin, Ymax, Yscl; 7 rows show, the list scrolls.
-    {"ParametricTstep", kParam + range_row(2) + "2=", {}, {{0x066F, {0x80, 0x20}}, {0x065F, {0x80, 0x00}}}},
-    {"ParametricYsclAfterScrolling", kParam + range_row(8) + "3=", {}, {{0x069F, {0x80, 0x30}}, {0x0697, {0x81, 0x10}}}},
-    {"ParametricDownOnTheLastRowStays", kParam + range_row(10) + "4=", {}, {{0x069F, {0x80, 0x40}}}},
+    {"XresStoredFromHome",
+     "2{key STO}{key VARS}{S-Right}{S-Right}{S-Right}{S-Right}7=",
+     {},
+     {{vexa::ram::kXres, {0x80, 0x20}}, {kContext, {0}}}},
+    {"XresNineRefusedFromHome",
+     "9{key STO}{key VARS}{S-Right}{S-Right}{S-Right}{S-Right}7=",
+     {},
+     {{vexa::ram::kXres, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
+    {"YFactOneStored", "{key ZOOM}4{S-Down}{key CLEAR}1=", {}, {{vexa::ram::kYFact, {0x80, 0x10}}}},
+    {"XFactBelowOneRefused",
+     "{key ZOOM}4.5=",
+     {},
+     {{vexa::ram::kXFact, {0x80, 0x40}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
+    {"YFactTwoStored",
+     "{key ZOOM}4{S-Down}2=",
+     {},
+     {{vexa::ram::kYFact, {0x80, 0x20}}, {vexa::ram::kXFact, {0x80, 0x40}}}},
+    {"ValueStoredOnLeaving",
+     range_row(3) + "7{key 2nd}{key CLEAR}",
+     {},
+     {{vexa::ram::kYmin, {0x80, 0x70, 0, 0, 0, 0, 0, 0}}, {kContext, {0}}}},
+    // Parametric mode: Tmin, Tmax, Tstep, Xmin, Xmax, Xscl, Ymin, Ymax, Yscl; 7 rows show, the list
+    // scrolls.
+    {"ParametricTstep",
+     kParam + range_row(2) + "2=",
+     {},
+     {{vexa::ram::kTstep, {0x80, 0x20}}, {0x065F, {0x80, 0x00}}}},
+    {"ParametricYsclAfterScrolling",
+     kParam + range_row(8) + "3=",
+     {},
+     {{vexa::ram::kYscl, {0x80, 0x30}}, {vexa::ram::kYmax, {0x81, 0x10}}}},
+    {"ParametricDownOnTheLastRowStays",
+     kParam + range_row(10) + "4=",
+     {},
+     {{vexa::ram::kYscl, {0x80, 0x40}}}},
     {"UpOnTheFirstRowStays", kParam + "{F2}{S-Up}5=", {}, {{0x065F, {0x80, 0x50}}}},
-    {"MenuItemGoesIntoTheFunction", "{F1}2{key MATH}5{key 2nd}{key CLEAR}",
-     {}, {{0x1CC7, {0x12, 0x4B}}, {0x1CB1, {0xC7, 0x1C, 0xC9, 0x1C}}, {0x1CA7, {1, 0}}}},
-    {"EnterOnTheEqualsSignDeselects", "{F1}2{S-Left}{S-Left}={key 2nd}{key CLEAR}",
-     {}, {{0x1CB1, {0xC7, 0x1C, 0xC8, 0x1C}}, {0x1CA7, {0, 0}}}},
-    {"ClearEmptiesAndDeselects", "{F1}2{key CLEAR}{key 2nd}{key CLEAR}",
-     {}, {{0x1CB1, {0xC7, 0x1C, 0xC7, 0x1C}}, {0x1CA7, {0, 0}}}},
-    {"YEqualsStoresTheFunction", "{F1}{key X|T}+1{key 2nd}{key CLEAR}",
-     {}, {{0x1CC7, {0x70, 0x26, 0x11}}, {0x1CB1, {0xC7, 0x1C, 0xCA, 0x1C}}, {0x1CA7, {1, 0}}}},
+    {"MenuItemGoesIntoTheFunction",
+     "{F1}2{key MATH}5{key 2nd}{key CLEAR}",
+     {},
+     {{vexa::ram::kFunctionArea, {0x12, 0x4B}},
+      {vexa::ram::kFunctionOffsets, {0xC7, 0x1C, 0xC9, 0x1C}},
+      {0x1CA7, {1, 0}}}},
+    {"EnterOnTheEqualsSignDeselects",
+     "{F1}2{S-Left}{S-Left}={key 2nd}{key CLEAR}",
+     {},
+     {{vexa::ram::kFunctionOffsets, {0xC7, 0x1C, 0xC8, 0x1C}}, {0x1CA7, {0, 0}}}},
+    {"ClearEmptiesAndDeselects",
+     "{F1}2{key CLEAR}{key 2nd}{key CLEAR}",
+     {},
+     {{vexa::ram::kFunctionOffsets, {0xC7, 0x1C, 0xC7, 0x1C}}, {0x1CA7, {0, 0}}}},
+    {"YEqualsStoresTheFunction",
+     "{F1}{key X|T}+1{key 2nd}{key CLEAR}",
+     {},
+     {{vexa::ram::kFunctionArea, {0x70, 0x26, 0x11}},
+      {vexa::ram::kFunctionOffsets, {0xC7, 0x1C, 0xCA, 0x1C}},
+      {0x1CA7, {1, 0}}}},
 };
 INSTANTIATE_TEST_SUITE_P(Editors, Settings, ::testing::ValuesIn(kEditorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/access/access.h"
+#include "core/base/contexts.h"
+#include "core/memory/areas.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"
@@ -38,13 +40,11 @@ class ProgramMemory : public ::testing::Test {
     store_decimal_real(ram::kDimX, text);
   }
 
-  // Inserts a body of n bytes of `value` named "NEWPROG" into the slot.
+  // Stores a body of n bytes of `value` under a name of 0x60 tokens into the slot.
   void insert(int slot, int n, uint8_t value) {
-    transfer.assign(ram::kProgramAreaSize + 20, 0);
-    std::memset(transfer.data() + kTransferNamePos, 0x60, ram::kProgramNameSize);
-    std::memset(transfer.data() + kTransferBodyPos, value, n);
-    ASSERT_TRUE(insert_program(program_tail_size(slot), free_program_memory(), program_size(slot),
-                               n, slot, transfer.data()));
+    const std::vector<uint8_t> name(ram::kProgramNameSize, 0x60);
+    body.assign(n, value);
+    ASSERT_TRUE(store_program(slot, ProgramName(name.data(), ram::kProgramNameSize), body));
   }
 
   bool program_is(int slot, int n, uint8_t value) {
@@ -55,7 +55,7 @@ class ProgramMemory : public ::testing::Test {
     return true;
   }
 
-  std::vector<uint8_t> transfer;
+  std::vector<uint8_t> body;
 };
 
 }  // namespace
@@ -111,28 +111,50 @@ TEST_F(ProgramMemory, FullProgramAreaFromStatisticsLeavesNoFreeMemory) {
   EXPECT_EQ(variable_as_integer(tok::kDimX), 150);
 }
 
-TEST_F(ProgramMemory, ArgumentsThatDoNotDescribeMemoryChangeNothing) {
+TEST_F(ProgramMemory, ProgramsThatDoNotFitChangeNothing) {
   lay_out({{1, 20}});
   std::vector<uint8_t> before(g_ram, g_ram + ram::kImageSize);
-  transfer.assign(3000, 0x42);
+  const std::vector<uint8_t> name(ram::kProgramNameSize, 0x60), bytes(3000, 0x42);
   int free = free_program_memory();
   struct Case {
-    int tail, free, old_size, new_size, slot;
+    int new_size, slot;
   };
   const Case cases[] = {
-      {0, free, 0, free + 1, 5},     // does not fit
-      {0, free, 0, 10, 37},          // no such slot
-      {0, free, 0, 10, -1},
-      {0, free, 5, 10, 1},           // wrong old size
-      {7, free, 0, 10, 5},           // wrong tail size
-      {20, free + 100, 0, 10, 0},    // wrong free memory
-      {20, free, 0, -4, 0},
+      {free + 1, 5},   // does not fit
+      {free + 21, 1},  // not even in the old body's room
+      {10, 37},        // no such slot
+      {10, -1},
   };
   for (const Case& c : cases) {
-    EXPECT_FALSE(insert_program(c.tail, c.free, c.old_size, c.new_size, c.slot, transfer.data()))
+    EXPECT_FALSE(store_program(c.slot, ProgramName(name.data(), ram::kProgramNameSize),
+                               {bytes.data(), static_cast<size_t>(c.new_size)}))
         << "slot " << c.slot;
     ASSERT_EQ(std::vector<uint8_t>(g_ram, g_ram + ram::kImageSize), before);
   }
+}
+
+TEST_F(ProgramMemory, ABodyMayTakeTheFreeMemoryAndItsOldRoom) {
+  lay_out({{1, 20}, {4, 8}});
+  const int room = free_program_memory() + 20;
+  insert(1, room, 0x44);
+  EXPECT_EQ(free_program_memory(), 0);
+  EXPECT_TRUE(program_is(1, room, 0x44));
+  EXPECT_TRUE(program_is(4, 8, fill(4)));
+}
+
+TEST_F(ProgramMemory, StoredProgramsAreTheirNameAndBody) {
+  lay_out({{0, 3}, {2, 5}});
+  set_ram_byte(ram::program_name(2), 0x61);
+  const StoredProgram p = stored_program(2);
+  EXPECT_EQ(p.name.data(), ram_ptr(ram::program_name(2)));
+  EXPECT_EQ(p.name[0], 0x61);
+  ASSERT_EQ(p.body.size(), 5u);
+  EXPECT_EQ(p.body.data(), ram_ptr(ram::kProgramArea + 3));
+  EXPECT_EQ(p.body[4], fill(2));
+  EXPECT_TRUE(stored_program(1).body.empty());
+  // Sizes that would reach outside the program area give an empty body.
+  set_ram_word(ram::program_offset_word(3), ram::kProgramArea + ram::kProgramAreaSize + 50);
+  EXPECT_TRUE(stored_program(2).body.empty());
 }
 
 TEST(MemoryAccess, SizesNamesAndCopies) {
@@ -143,22 +165,15 @@ TEST(MemoryAccess, SizesNamesAndCopies) {
   EXPECT_EQ(function_size(0), 5);
   EXPECT_EQ(function_size(1), 7);
   EXPECT_EQ(function_size(9), 0);
-  set_ram_byte(ram::kFunctionArea + ram::kFunctionAreaSize - 1, 0x77);
-  std::vector<uint8_t> copy(kAreaCopySize, 0);
-  copy_function_area(copy.data());
-  EXPECT_EQ(copy[ram::kFunctionAreaSize - 1], 0x77);
-  EXPECT_EQ(copy[ram::kFunctionAreaSize], 0);
-  set_ram_byte(ram::kProgramAreaEnd - 1, 0x99);
-  copy_program_area(copy.data());
-  EXPECT_EQ(copy[kAreaCopySize - 1], 0x99);
+  EXPECT_EQ(stored_function(0).data(), ram_ptr(ram::kFunctionArea));
+  EXPECT_EQ(stored_function(1).data(), ram_ptr(ram::kFunctionArea + 5));
+  EXPECT_EQ(stored_function(1).size(), 7u);
+  EXPECT_TRUE(stored_function(9).empty());
 
-  uint8_t transfer[32] = {};
   set_ram_byte(ram::program_name(36) + 7, 0x73);
-  EXPECT_EQ(copy_program_name(36, transfer, 4), 8);
-  EXPECT_EQ(transfer[3], 0);
-  EXPECT_EQ(transfer[4], 0x56);
-  EXPECT_EQ(transfer[11], 0x73);
-  EXPECT_EQ(transfer[12], 0);
+  const ProgramName name = stored_program(36).name;
+  EXPECT_EQ(name[0], 0x56);
+  EXPECT_EQ(name[7], 0x73);
 }
 
 TEST(MemoryAccess, DimensionVariablesReadTheMatrixRecords) {
@@ -166,7 +181,8 @@ TEST(MemoryAccess, DimensionVariablesReadTheMatrixRecords) {
   set_ram_byte(ram::kMatrixB + ram::kMatrixRows, 2);
   set_ram_byte(ram::kMatrixC + ram::kMatrixCols, 4);
   const int expected[] = {6, 6, 2, 6, 6, 4};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(variable_as_integer(tok::kArow + i), expected[i]) << i;
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(variable_as_integer(static_cast<uint8_t>(tok::kArow + i)), expected[i]) << i;
   store_decimal_real(ram::kDimX, "37");
   EXPECT_EQ(variable_as_integer(tok::kDimX), 37);
 }
@@ -174,7 +190,11 @@ TEST(MemoryAccess, DimensionVariablesReadTheMatrixRecords) {
 TEST(MemoryAccess, StatFlagsAndEditingContext) {
   reset_memory();
   set_flag_byte(1, 0xFF);
-  EXPECT_EQ(stat_result_flags(), 0xC0);
+  EXPECT_EQ(stat_results(), StatResults::kOneVariable);
+  set_flag_byte(1, 0xBF);
+  EXPECT_EQ(stat_results(), StatResults::kTwoVariable);
+  set_flag_byte(1, 0x7F);
+  EXPECT_EQ(stat_results(), StatResults::kNotValid);
   struct Case {
     uint8_t context, previous;
     int expected;
@@ -185,4 +205,16 @@ TEST(MemoryAccess, StatFlagsAndEditingContext) {
     set_ram_byte(ram::kPrevContext, c.previous);
     EXPECT_EQ(editing_context(), c.expected) << int(c.context) << "/" << int(c.previous);
   }
+}
+
+TEST(MemoryAccess, MatrixSizesAndPointCountsAreClamped) {
+  reset_memory();
+  set_ram_byte(ram::kMatrixA + ram::kMatrixRows, 2);
+  set_ram_byte(ram::kMatrixA + ram::kMatrixCols, 9);  // a damaged record
+  EXPECT_EQ(matrix_size(0).rows, 2);
+  EXPECT_EQ(matrix_size(0).cols, ram::kMatrixMaxDim);
+  store_decimal_real(ram::kDimX, "37");
+  EXPECT_EQ(stat_point_count(), 37);
+  store_decimal_real(ram::kDimX, "400");
+  EXPECT_EQ(stat_point_count(), kMaxStatPoints);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "../support/run_vexa.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 

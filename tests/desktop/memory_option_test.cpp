@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "../support/lcd_reading.h"
-#include "../support/run_vexa.h"
 #include "shell/memory_file.h"
+#include "support/lcd_reading.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 namespace fs = std::filesystem;

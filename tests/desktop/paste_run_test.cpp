@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../support/lcd_reading.h"
-#include "../support/run_vexa.h"
+#include "support/lcd_reading.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 

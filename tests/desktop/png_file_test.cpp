@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "../support/png_reading.h"
-#include "../support/run_vexa.h"
 #include "hosts/posix/png_file.h"
+#include "support/png_reading.h"
+#include "support/run_vexa.h"
 
 using namespace vexa;
 using vexa::test::decode_png;

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <string>
 
-#include "../support/run_vexa.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 

@@ -70,7 +70,7 @@ TEST(Charset, FixedCodesSitInTheirPlaces) {
 
 TEST(Font, TextGlyphsKeepTheLineSpacingRowAndSmallGlyphsTheirBox) {
   for (int c = 0; c < ch::kCount; ++c)
-    for (int x = 0; x < kGlyphWidth; ++x) EXPECT_FALSE(pixel(c, 7, x)) << c;
+    for (int x = 0; x < kGlyphWidth; ++x) EXPECT_FALSE(pixel(static_cast<uint8_t>(c), 7, x)) << c;
   // Small characters: rows 0-4, the 4 left columns (the small form of c is c - 0x14).
   std::vector<uint8_t> small = {ch::kSmallEquals, ch::kSmallTheta, ch::kSmallR, ch::kSmallT,
                                 ch::kSmallX, ch::kSmallY};
@@ -89,8 +89,10 @@ TEST(Font, TextGlyphsKeepTheLineSpacingRowAndSmallGlyphsTheirBox) {
   // Distinct digits, in both sizes.
   std::set<std::vector<uint8_t>> shapes;
   for (int d = 0; d < 10; ++d) {
-    shapes.insert({glyph(ch::kDigit0 + d), glyph(ch::kDigit0 + d) + kGlyphBytes});
-    shapes.insert({glyph(ch::kSmallDigit0 + d), glyph(ch::kSmallDigit0 + d) + kGlyphBytes});
+    const auto digit = static_cast<uint8_t>(ch::kDigit0 + d);
+    const auto small_digit = static_cast<uint8_t>(ch::kSmallDigit0 + d);
+    shapes.insert({glyph(digit), glyph(digit) + kGlyphBytes});
+    shapes.insert({glyph(small_digit), glyph(small_digit) + kGlyphBytes});
   }
   EXPECT_EQ(shapes.size(), 20u);
   EXPECT_EQ(glyph(0xF0), glyph(ch::kBlank));

@@ -8,7 +8,7 @@
 #include "core/display/charset.h"
 #include "core/display/lcd_text.h"
 #include "core/memory/ram.h"
-#include "../support/lcd_cells.h"
+#include "support/lcd_cells.h"
 
 namespace vexa::test {
 

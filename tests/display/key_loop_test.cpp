@@ -5,13 +5,13 @@
 #include <functional>
 #include <vector>
 
-#include "core/screens/core_entry.h"
-#include "core/screens/key_loop.h"
+#include "core/access/core_entry.h"
+#include "core/base/hook.h"
 #include "core/base/key_codes.h"
 #include "core/base/tokens.h"
-#include "core/base/hook.h"
+#include "core/screens/key_loop.h"
 #include "display_fixture.h"
-#include "../support/scripted_keys.h"
+#include "support/scripted_keys.h"
 
 using namespace vexa;
 

@@ -6,11 +6,11 @@
 #include <random>
 #include <vector>
 
-#include "core/screens/core_entry.h"
-#include "core/screens/key_loop.h"
-#include "core/display/line_editor.h"
+#include "core/access/core_entry.h"
 #include "core/base/hook.h"
+#include "core/display/line_editor.h"
 #include "core/memory/ram.h"
+#include "core/screens/key_loop.h"
 
 using namespace vexa;
 

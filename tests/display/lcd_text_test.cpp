@@ -7,6 +7,7 @@
 #include "core/display/font.h"
 #include "core/display/messages.h"
 #include "core/display/token_text.h"
+#include "core/memory/ram_map.h"
 #include "display_fixture.h"
 
 using namespace vexa;
@@ -132,7 +133,8 @@ TEST_F(LcdCursor, ReverseLineFeedScrollsDownOrLeavesTheScreen) {
 // and sets the cursor, line counter and flags; every other byte of the RAM image stays.
 TEST_F(LcdCursor, ScrollingChangesNothingBeyondTheScreenAndItsShadow) {
   auto outside = [](int i) {
-    return !(i < 0x0300 || (i >= 0x0301 && i <= 0x0314) || i == 0x10C3 || (i >= 0x10C4 && i <= 0x1143));
+    return !(i < ram::kReserved0300 || (i >= ram::kFlags && i <= ram::kCharUnderCursor) ||
+             i == ram::kLineCounter || (i >= ram::kTextShadow && i <= 0x1143));
   };
   for (bool down : {false, true}) {
     for (int i = 0; i < ram::kImageSize; ++i)

@@ -209,7 +209,8 @@ TEST_F(LogarithmTest, ExtendedModeHandsOnSixteenDigits) {
   const Digits d = reg_digits(W1);
   EXPECT_EQ(d.exp, -1);
   EXPECT_NE(d.man % 1000, 0u);
-  EXPECT_NEAR(static_cast<long double>(d.man) * 1e-16L, 0.47712125471966244L, 5e-15L);
+  EXPECT_NEAR(static_cast<double>(static_cast<long double>(d.man) * 1e-16L),
+              static_cast<double>(0.47712125471966244L), static_cast<double>(5e-15L));
   put(W1, "3");
   real_log10();
   EXPECT_EQ(get(W1), "4.771212547197E-1");

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "core/base/error.h"
-#include "core/eval/math_errors.h"
 #include "core/base/hook.h"
+#include "core/eval/math_errors.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 
 namespace {

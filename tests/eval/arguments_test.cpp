@@ -1,4 +1,5 @@
 // Multi-argument functions and element access: Round(, NDeriv(, {x}(i), [A](r, c).
+#include "core/memory/error_state.h"
 #include "eval_test_util.h"
 
 namespace evaltest {

@@ -9,9 +9,10 @@
 
 #include "core/base/chars.h"
 #include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/math_errors.h"
-#include "core/base/tokens.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"

@@ -1,6 +1,7 @@
 // Y= functions: quoted texts stored into a function, references as nested evaluations.
 #include <vector>
 
+#include "core/memory/error_state.h"
 #include "eval_test_util.h"
 
 namespace evaltest {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../support/run_vexa.h"
 #include "core/memory/ram_map.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 

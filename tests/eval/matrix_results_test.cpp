@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 #include "eval_test_util.h"
 
 using namespace evaltest;

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "core/memory/error_state.h"
 #include "eval_test_util.h"
 
 namespace evaltest {

@@ -2,7 +2,7 @@
 // invalidate them, sorts that make a graph which read the data dirty.
 #include <gtest/gtest.h>
 
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 #include "eval_test_util.h"
 
 using namespace evaltest;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/memory/ram.h"
-#include "../support/fake_pc.h"
 #include "shell/key_map.h"
 #include "shell/mouse_input.h"
 #include "shell/pointer_shape.h"
 #include "shell/screen.h"
+#include "support/fake_pc.h"
 
 namespace vexa {
 namespace {

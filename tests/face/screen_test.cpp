@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "core/memory/ram.h"
-#include "../support/fake_pc.h"
 #include "shell/face_font.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
 #include "shell/screen.h"
+#include "support/fake_pc.h"
 
 namespace vexa {
 namespace {

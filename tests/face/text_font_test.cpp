@@ -83,7 +83,8 @@ TEST(TextFont, PrintableCharactersAreDistinctAndSpaced) {
 }
 
 TEST(TextFont, ArrowsAndBlocks) {
-  for (uint8_t c : {16, 17, 24, 25, 26, 27, 30, 31, 176, 177, 178, 219, 220, 221, 222, 223}) {
+  for (uint8_t c : std::initializer_list<uint8_t>{16, 17, 24, 25, 26, 27, 30, 31, 176, 177, 178,
+                                                  219, 220, 221, 222, 223}) {
     int n = 0;
     for (int y = 0; y < kTextGlyphSize; ++y) n += __builtin_popcount(text_glyph(c)[y]);
     EXPECT_GT(n, 0) << int(c);

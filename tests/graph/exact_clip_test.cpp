@@ -5,11 +5,11 @@
 #include <random>
 #include <string>
 
-#include "../support/host_tools.h"
 #include "core/graph/pixels.h"
 #include "core/graph/scales.h"
 #include "core/graph/world.h"
 #include "graph_fixture.h"
+#include "support/host_tools.h"
 
 #if defined(VEXA_HAVE_GMP)
 #include <gmpxx.h>

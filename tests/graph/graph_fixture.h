@@ -11,6 +11,7 @@
 
 #include "../eval/eval_test_util.h"
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"

@@ -2,8 +2,8 @@
 // go to its own axis.
 #include <vector>
 
+#include "core/access/core_entry.h"
 #include "core/graph/redraw.h"
-#include "core/screens/core_entry.h"
 #include "graph_fixture.h"
 
 namespace graphtest {

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "../support/lcd_reading.h"
+#include "core/access/core_entry.h"
 #include "core/base/contexts.h"
 #include "core/display/lcd_text.h"
 #include "core/eval/variables.h"
 #include "core/graph/redraw.h"
-#include "core/screens/core_entry.h"
+#include "core/memory/ram_map.h"
 #include "graph_fixture.h"
+#include "support/lcd_reading.h"
 
 namespace graphtest {
 namespace {

@@ -1,5 +1,6 @@
 // The drawing commands typed on the home screen (from the DRAW menu): what they draw into the
 // picture, that they leave the graph current, and their argument errors.
+#include "core/memory/ram_map.h"
 #include "graph_keys.h"
 
 using namespace graphkeys;
@@ -148,7 +149,8 @@ TEST(Drawing, AnErrorAfterTheGraphWasShownLeavesAWorkingHomeScreen) {
   EXPECT_EQ(ram[ram::kContext], 0);
   EXPECT_TRUE(flag(ram, 4, 2));
   bool shown = false;
-  for (int r = 0; r < 8; ++r) shown |= ram[0x10C4 + 16 * r + 15] == vexa::ch::kDigit0 + 8;
+  for (int r = 0; r < 8; ++r)
+    shown |= ram[vexa::ram::kTextShadow + 16 * r + 15] == vexa::ch::kDigit0 + 8;
   EXPECT_TRUE(shown) << "the result 8 is in the shadow";
 }
 

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "../support/run_vexa.h"
 #include "core/base/chars.h"
 #include "core/display/font.h"
 #include "core/memory/ram_map.h"
+#include "support/run_vexa.h"
 
 namespace graphkeys {
 

@@ -1,8 +1,8 @@
 // The drawing and screen commands run from programs typed in the program editor: each drawing
 // command into the picture, the screen commands switching between the graph and the text, the
 // statement-start rule, ClrDraw with the graph shown.
-#include "../support/lcd_reading.h"
 #include "graph_keys.h"
+#include "support/lcd_reading.h"
 
 using namespace graphkeys;
 

@@ -1,5 +1,6 @@
 // The graph screen's other keys: drawing with the DRAW items, GRAPH ending a mode, menus over
 // the graph, and the way back to the home screen.
+#include "core/memory/ram_map.h"
 #include "graph_keys.h"
 
 using namespace graphkeys;
@@ -12,7 +13,7 @@ TEST(GraphScreen, DrawItemsDrawAtTheCursorIntoThePicture) {
   // PT-On at (51, 37), PT-Off on the origin of the axes, PT-Chg twice on the same pixel.
   Bytes on = run(kGraph + draw_item('3') + times(kRight, 3) + times(kUp, 5) + kEnter);
   EXPECT_EQ(picture(on), standard_axes() | Pixels({{51, 37}}));
-  EXPECT_EQ(on[0x10B5], 0xD2) << "the item stays chosen";
+  EXPECT_EQ(on[vexa::ram::kGraphState], 0xD2) << "the item stays chosen";
   Bytes off = run(kGraph + draw_item('4') + kEnter);
   Pixels axes = standard_axes();
   axes.erase({48, 32});
@@ -27,14 +28,14 @@ TEST(GraphScreen, DrawItemsDrawAtTheCursorIntoThePicture) {
     if (!standard_axes().count(q)) drawn.insert(q);
   EXPECT_TRUE(drawn.count({58, 37}));
   EXPECT_EQ(drawn.size() + 2, 11u) << "(48, 32) and (49, 32) are axis pixels already";
-  EXPECT_EQ(line[0x10B5], 0xBA) << "ready for the next first point";
+  EXPECT_EQ(line[vexa::ram::kGraphState], 0xBA) << "ready for the next first point";
 }
 
 TEST(GraphScreen, GraphEndsAModeAndCentresTheCursor) {
   Bytes ram = run(kGraph + kZoom + "1" + times(kRight, 4) + kEnter + kGraph);
-  EXPECT_EQ(ram[0x10B5], 0);
-  EXPECT_EQ(ram[0x10B7], 48);
-  EXPECT_EQ(ram[0x10B6], 32);
+  EXPECT_EQ(ram[vexa::ram::kGraphState], 0);
+  EXPECT_EQ(ram[vexa::ram::kGraphCursorX], 48);
+  EXPECT_EQ(ram[vexa::ram::kGraphCursorY], 32);
   EXPECT_EQ(lcd(ram), picture(ram)) << "no marks left";
 }
 
@@ -51,13 +52,13 @@ TEST(GraphScreen, ClearGoesBackToTheHomeScreenAsItWas) {
   EXPECT_FALSE(flag(ram, 3, 3));
   EXPECT_TRUE(flag(ram, 4, 2));
   // The result 5 is back at the right end of row 1.
-  EXPECT_EQ(ram[0x10C4 + 16 + 15], vexa::ch::kDigit0 + 5);
+  EXPECT_EQ(ram[vexa::ram::kTextShadow + 16 + 15], vexa::ch::kDigit0 + 5);
 }
 
 TEST(GraphScreen, TraceWithoutASelectedFunctionDoesNotStart) {
   Bytes ram = run(kTrace);
   EXPECT_FALSE(flag(ram, 2, 5));
-  EXPECT_EQ(ram[0x10B5], 0);
+  EXPECT_EQ(ram[vexa::ram::kGraphState], 0);
   EXPECT_EQ(lcd(ram), standard_axes());
 }
 

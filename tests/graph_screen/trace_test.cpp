@@ -1,14 +1,15 @@
 // The free cursor and trace: where the cursor goes, the values it leaves in X and Y, the
 // read-out, the pan when a trace leaves the screen, moving between functions and T values.
+#include "core/memory/ram_map.h"
 #include "graph_keys.h"
 
 using namespace graphkeys;
 
 namespace {
 
-int cursor_x(const Bytes& ram) { return ram[0x10B7]; }
-int cursor_y(const Bytes& ram) { return ram[0x10B6]; }
-int graph_state(const Bytes& ram) { return ram[0x10B5]; }
+int cursor_x(const Bytes& ram) { return ram[vexa::ram::kGraphCursorX]; }
+int cursor_y(const Bytes& ram) { return ram[vexa::ram::kGraphCursorY]; }
+int graph_state(const Bytes& ram) { return ram[vexa::ram::kGraphState]; }
 
 const std::string kYEqualsX = kYEquals + kXT;
 

@@ -1,5 +1,6 @@
 // The zooms: the ranges they leave, Box and its errors, and errors that leave the range and
 // the picture as they were.
+#include "core/memory/ram_map.h"
 #include "graph_keys.h"
 
 using namespace graphkeys;
@@ -50,8 +51,8 @@ TEST(Zoom, RangesLeftByEachZoom) {
     // Every zoom ends with a redraw in the new range, the cursor back in the middle.
     EXPECT_FALSE(graph_dirty(ram));
     EXPECT_EQ(ram[ram::kContext], 1);
-    EXPECT_EQ(ram[0x10B5], 0);
-    EXPECT_EQ(ram[0x10B7], 48);
+    EXPECT_EQ(ram[vexa::ram::kGraphState], 0);
+    EXPECT_EQ(ram[vexa::ram::kGraphCursorX], 48);
   }
 }
 

@@ -1,7 +1,7 @@
 // The disk-error prompts of start-up and shutdown, driven by --disk-fault.
 #include <gtest/gtest.h>
 
-#include "../support/run_vexa.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 

@@ -12,8 +12,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "../support/lcd_reading.h"
-#include "../support/run_vexa.h"
+#include "core/memory/ram_map.h"
+#include "support/lcd_reading.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 namespace fs = std::filesystem;
@@ -134,7 +135,7 @@ const TextCase kTextCases[] = {
     {"FunctionModeFunctions", kFunctionMode + "{F1}{S-Down}{S-Down}", {{0, ":Y1⊜X²"}, {1, ":Y2="}, {3, ":Y4="}}},
 };
 INSTANTIATE_TEST_SUITE_P(GoldenFile, GoldenText, ::testing::ValuesIn(kTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The inverted labels of an LCD text row, blocks of inverted blanks (the MODE cursor) left
 // out, separated by "|".
@@ -232,7 +233,7 @@ Bytes words(std::initializer_list<int> ws) {
 }
 
 std::vector<Field> saved_fields() {
-  const int kPrograms = 0x1347;
+  const int kPrograms = vexa::ram::kProgramArea;
   // Program 1: B + 1 -> B (5 tokens); program 3: A ^2 -> B, line break, Prgm 1, line break,
   // Disp B (10 tokens).
   const Bytes body1 = {0x5A, 0x26, 0x11, 0x1C, 0x5A};
@@ -243,24 +244,25 @@ std::vector<Field> saved_fields() {
   Bytes area = body1;
   area.insert(area.end(), body3.begin(), body3.end());
   // Y1 = X ^2, X1t = T, Y1t = 50, X2t = T, Y2t = 40; the rest empty.
-  const int f = 0x1CC7;
+  const int f = vexa::ram::kFunctionArea;
   return {
-      {"statistics model: ExpReg", 0x0F01, {1}},
-      {"random seed 1: 470423557", 0x0F02, real({0x88, 0x47, 0x04, 0x23, 0x55, 0x70})},
-      {"random seed 2: 284844", 0x0F0A, real({0x85, 0x28, 0x48, 0x44})},
-      {"notation: Sci", 0x1147, {1}},
-      {"decimals: Fix 3", 0x1148, {3}},
-      {"flag 0.0: Degree", 0x0301, {0x01}, 0x01},
+      {"statistics model: ExpReg", vexa::ram::kStatModel, {1}},
+      {"random seed 1: 470423557", vexa::ram::kRandSeed1,
+       real({0x88, 0x47, 0x04, 0x23, 0x55, 0x70})},
+      {"random seed 2: 284844", vexa::ram::kRandSeed2, real({0x85, 0x28, 0x48, 0x44})},
+      {"notation: Sci", vexa::ram::kNotation, {1}},
+      {"decimals: Fix 3", vexa::ram::kDecimals, {3}},
+      {"flag 0.0: Degree", vexa::ram::kFlags, {0x01}, 0x01},
       {"flags 1.7 and 1.6: two-variable results valid", 0x0302, {0x80}, 0xC0},
       {"flags 2.0-2.4: Param, Dot, Simul, Grid On, Polar", 0x0303, {0x1F}, 0x1F},
-      {"A = 2.5", 0x06E1, real({0x80, 0x25})},
-      {"Tmax = 92", 0x0667, real({0x81, 0x92})},
-      {"Tstep = 5", 0x066F, real({0x80, 0x50})},
-      {"Xmax = 95", 0x067F, real({0x81, 0x95})},
-      {"Xscl = 10", 0x0687, real({0x81, 0x10})},
-      {"Ymax = 63", 0x0697, real({0x81, 0x63})},
-      {"Yscl = 10", 0x069F, real({0x81, 0x10})},
-      {"[A] is 2 by 2", 0x07B9, {2, 2}},
+      {"A = 2.5", vexa::ram::kLetterVars, real({0x80, 0x25})},
+      {"Tmax = 92", vexa::ram::kTmax, real({0x81, 0x92})},
+      {"Tstep = 5", vexa::ram::kTstep, real({0x80, 0x50})},
+      {"Xmax = 95", vexa::ram::kXmax, real({0x81, 0x95})},
+      {"Xscl = 10", vexa::ram::kXscl, real({0x81, 0x10})},
+      {"Ymax = 63", vexa::ram::kYmax, real({0x81, 0x63})},
+      {"Yscl = 10", vexa::ram::kYscl, real({0x81, 0x10})},
+      {"[A] is 2 by 2", vexa::ram::kMatrixA, {2, 2}},
       {"[A](1,1) = 1", 0x07BB, real({0x80, 0x10})},
       {"[A](1,2) = 2", 0x07C3, real({0x80, 0x20})},
       {"[A](2,1) = 3", 0x07EB, real({0x80, 0x30})},
@@ -268,17 +270,17 @@ std::vector<Field> saved_fields() {
       {"b = 2", 0x0EE1, real({0x80, 0x20})},
       {"a = 1", 0x0EE9, real({0x80, 0x10})},
       {"r = 1", 0x0EF1, real({0x80, 0x10})},
-      {"Dim{x} = 3", 0x0EF9, real({0x80, 0x30})},
+      {"Dim{x} = 3", vexa::ram::kDimX, real({0x80, 0x30})},
       {"point 1 x = 0", 0x1C97, real({0x80, 0x00})},
       {"point 1 y = 1", 0x1C9F, real({0x80, 0x10})},
       {"point 3 x = 2", 0x1C77, real({0x80, 0x20})},
       {"point 3 y = 4", 0x1C7F, real({0x80, 0x40})},
       {"program 1 named ONE", 0x11DB, {0x67, 0x66, 0x5D, 0x56, 0x56, 0x56, 0x56, 0x56}},
       {"program 3 named SQ", 0x11EB, {0x6B, 0x69, 0x56, 0x56, 0x56, 0x56, 0x56, 0x56}},
-      {"program offset table", 0x12FB, offsets},
+      {"program offset table", vexa::ram::kProgramOffsets, offsets},
       {"program bodies", kPrograms, area},
       {"function selection", 0x1CA7, {1, 0, 0, 0, 1, 1, 0, 0, 0, 0}},
-      {"function offset table", 0x1CB1,
+      {"function offset table", vexa::ram::kFunctionOffsets,
        words({f, f + 2, f + 2, f + 2, f + 2, f + 3, f + 5, f + 6, f + 8, f + 8, f + 8})},
       {"function bodies", f, {0x70, 0x48, 0x6C, 0x15, 0x10, 0x6C, 0x14, 0x10}},
   };

@@ -16,10 +16,10 @@
 #include "core/memory/ram.h"
 #include "hosts/headless/headless_pc.h"
 #include "hosts/headless/run_headless.h"
-#include "shell/startup.h"
-#include "utilities/utility_screen.h"
 #include "pc/text_font.h"
-#include "../support/png_reading.h"
+#include "shell/startup.h"
+#include "support/png_reading.h"
+#include "utilities/utility_screen.h"
 
 using namespace vexa;
 using vexa::test::png_grey;
@@ -212,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         BudgetCase{"NoBudget", run_program_one(kCountTo300), 0, false, 300},
         BudgetCase{"LoopLongerThanTheBudget", run_program_one(kCountTo300), 300, true, 0},
         BudgetCase{"LoopWithinTheBudget", run_program_one(kCountTo300), 5000, false, 300},
-        BudgetCase{"PausesRestartTheCount",
-                   run_program_one(kCountPauses) + std::string(40, '='), 100, false, 41}),
-    [](const ::testing::TestParamInfo<BudgetCase>& info) { return std::string(info.param.name); });
+        BudgetCase{"PausesRestartTheCount", run_program_one(kCountPauses) + std::string(40, '='),
+                   100, false, 41}),
+    [](const ::testing::TestParamInfo<BudgetCase>& param_info) {
+      return std::string(param_info.param.name);
+    });

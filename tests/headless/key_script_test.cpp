@@ -2,8 +2,8 @@
 // keys, the switches.
 #include <gtest/gtest.h>
 
-#include "../support/png_reading.h"
-#include "../support/run_vexa.h"
+#include "support/png_reading.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/memory/ram_map.h"
-#include "../support/run_vexa.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 
@@ -24,8 +24,10 @@ void expect_fresh_file(const std::vector<uint8_t>& f) {
   ASSERT_EQ(f.size(), static_cast<size_t>(kFileSize));
   EXPECT_EQ(std::string(f.begin(), f.begin() + 10), std::string("**VEXA**\0\x0b", 10));
   using namespace vexa::ram;
-  for (int s = 0; s <= kProgramSlots; ++s) EXPECT_EQ(file_word(f, program_offset_word(s)), 0x1347);
-  for (int k = 0; k <= kFunctionCount; ++k) EXPECT_EQ(file_word(f, function_offset_word(k)), 0x1CC7);
+  for (int s = 0; s <= kProgramSlots; ++s)
+    EXPECT_EQ(file_word(f, program_offset_word(s)), vexa::ram::kProgramArea);
+  for (int k = 0; k <= kFunctionCount; ++k)
+    EXPECT_EQ(file_word(f, function_offset_word(k)), vexa::ram::kFunctionArea);
   for (int i = 0; i < kProgramSlots * kProgramNameSize; ++i) ASSERT_EQ(f[kHeader + kProgramNames + i], 0x56);
   EXPECT_EQ(f[kHeader + kDecimals], 0xFF);
   EXPECT_EQ(f[kHeader + kMatrixA], 6);

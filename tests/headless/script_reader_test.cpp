@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "../support/run_vexa.h"
 #include "hosts/headless/key_script.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::headless;
 using namespace vexa::test;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/memory/image_check.h"
-#include "../support/run_vexa.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/memory/ram_map.h"
-#include "../support/lcd_reading.h"
-#include "../support/run_vexa.h"
+#include "support/lcd_reading.h"
+#include "support/run_vexa.h"
 
 using namespace vexa;
 using namespace vexa::test;
@@ -185,7 +185,7 @@ TEST_P(HomeScript, ShowsTheRowsAndLeavesTheBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HomeScript, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(WarmStart, ReturnsToAnEmptyHomeScreenWithTheDataAsLoaded) {
   ScriptResult r = run_keys_twice("7{key STO}b=12+3=", "{key 2nd}{key ENTER}");

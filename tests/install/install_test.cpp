@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "../support/host_tools.h"
-#include "../support/png_reading.h"
+#include "support/host_tools.h"
+#include "support/png_reading.h"
 
 namespace fs = std::filesystem;
 using namespace vexa::test;

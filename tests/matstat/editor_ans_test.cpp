@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/memory/ram_map.h"
 #include "key_scripts.h"
 
 using namespace matstat_keys;
@@ -14,9 +15,9 @@ using vexa::test::RunResult;
 
 namespace {
 
-constexpr int kAns = 0x0D5F, kAnsSize = 2 + 36 * 8;
-constexpr int kXmin = 0x0677, kXFact = 0x06BF;
-constexpr int kMatrixB = 0x08DB;
+constexpr int kAns = vexa::ram::kAns, kAnsSize = 2 + 36 * 8;
+constexpr int kXmin = vexa::ram::kXmin, kXFact = vexa::ram::kXFact;
+using vexa::ram::kMatrixB;
 
 struct EditorCase {
   const char* name;
@@ -53,7 +54,7 @@ TEST_P(EditorsKeepAns, AfterANumberAndAMatrix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditorsKeepAns, ::testing::ValuesIn(kEditors),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // A changed field stores its value into its variable and nowhere else.
 TEST(EditorsKeepAns, AChangedFieldGoesToItsVariableOnly) {
@@ -94,7 +95,7 @@ TEST(EditorsKeepAns, AMatrixResultStillAddsAfterTheMatrixEditor) {
   ASSERT_EQ(r.status, 0) << r.err;
   Bytes after = dir.read("after.ram");
   ASSERT_EQ(after.size(), 7728u);
-  EXPECT_EQ(after[0x1149] & 0x1F, 0);  // no error
+  EXPECT_EQ(after[vexa::ram::kLastError] & 0x1F, 0);  // no error
   EXPECT_EQ(after[kAns], 2);
   EXPECT_EQ(after[kAns + 1], 2);
   // Element (2, 2): 4 + 4.

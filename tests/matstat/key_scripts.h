@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "../support/lcd_reading.h"
-#include "../support/run_vexa.h"
+#include "core/memory/ram_map.h"
+#include "support/lcd_reading.h"
+#include "support/run_vexa.h"
 
 namespace matstat_keys {
 
@@ -137,22 +138,23 @@ inline Bytes ram_after(const std::string& keys) {
   return r.ram;
 }
 
-inline constexpr int kContext = 0x0347;
-inline constexpr int kLastError = 0x1149;
+using vexa::ram::kContext;
+using vexa::ram::kLastError;
 inline constexpr int kErrorMenu = 9;
-inline constexpr int kAnsRows = 0x0D5F;
-inline constexpr int kDimX = 0x0EF9;
+constexpr int kAnsRows = vexa::ram::kAns;
+using vexa::ram::kDimX;
 inline constexpr int kFlagByte1 = 0x0302;
 inline constexpr uint8_t kStatValidBit = 0x80;
 
 // Element (r, c) of the matrix record at `record`; point i's x and y.
 inline int element(int record, int r, int c) { return record + 2 + 48 * (r - 1) + 8 * (c - 1); }
-inline constexpr int kMatrixA = 0x07B9, kMatrixB = 0x08DB, kAns = 0x0D5F;
+inline constexpr int kMatrixA = vexa::ram::kMatrixA, kMatrixB = vexa::ram::kMatrixB,
+                     kAns = vexa::ram::kAns;
 inline int point_x(int i) { return 0x1CA7 - 16 * i; }
 inline int point_y(int i) { return 0x1CAF - 16 * i; }
 // The statistics results, in token order from Sumx.
 enum Result { kSumX, kSumXSq, kSumXY, kSumY, kSumYSq, kN, kXBar, kSigmaX, kSx, kYBar, kSigmaY, kSy, kB, kA, kR };
-inline int result(Result r) { return 0x0E81 + 8 * r; }
+inline int result(Result r) { return vexa::ram::kStatResults + 8 * r; }
 inline int work_copy(Result r) { return 0x0C3F + 8 * r; }
 
 }  // namespace matstat_keys

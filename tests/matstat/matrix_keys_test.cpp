@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/memory/ram_map.h"
 #include "key_scripts.h"
 
 using namespace matstat_keys;
@@ -32,11 +33,14 @@ TEST_P(Determinants, AsTheFactorisationRoundsThem) {
 INSTANTIATE_TEST_SUITE_P(
     Listed, Determinants,
     ::testing::Values(Determinant{"TwoByTwo", {{"1", "2"}, {"3", "4"}}, "-2.000000000001", "⁻2"},
-                      Determinant{"ThreeByThree", {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "10"}},
-                                  "-3.000000000001", "⁻3"},
-                      Determinant{"Exact", {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "2"}}, "6", "6"},
+                      Determinant{"ThreeByThree",
+                                  {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "10"}},
+                                  "-3.000000000001",
+                                  "⁻3"},
+                      Determinant{
+                          "Exact", {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "2"}}, "6", "6"},
                       Determinant{"ZeroFirstColumn", {{"0", "1"}, {"0", "2"}}, "0", "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 void expect_ans(const Bytes& ram, const Grid& expected) {
   ASSERT_EQ(ram[kAnsRows], expected.size());
@@ -62,17 +66,17 @@ TEST_P(Inverses, AsTheFactorisationRoundsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Listed, Inverses,
-    ::testing::Values(
-        Inverse{"TwoByTwo",
-                {{"1", "2"}, {"3", "4"}},
-                {{"-1.999999999998", ".9999999999994"}, {"1.499999999999", "-.4999999999997"}}},
-        Inverse{"Exact", {{"4", "7"}, {"2", "6"}}, {{".6", "-.7"}, {"-.2", ".4"}}},
-        Inverse{"ThreeByThree",
-                {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "10"}},
-                {{"-.6666666666633", "-1.333333333336", "1.000000000001"},
-                 {"-.66666666667", "3.666666666668", "-2"},
-                 {"1.000000000001", "-2", ".9999999999996"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(Inverse{"TwoByTwo",
+                              {{"1", "2"}, {"3", "4"}},
+                              {{"-1.999999999998", ".9999999999994"},
+                               {"1.499999999999", "-.4999999999997"}}},
+                      Inverse{"Exact", {{"4", "7"}, {"2", "6"}}, {{".6", "-.7"}, {"-.2", ".4"}}},
+                      Inverse{"ThreeByThree",
+                              {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "10"}},
+                              {{"-.6666666666633", "-1.333333333336", "1.000000000001"},
+                               {"-.66666666667", "3.666666666668", "-2"},
+                               {"1.000000000001", "-2", ".9999999999996"}}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // VARS, the fourth list: Arow, Acol, Brow, Bcol, Crow, Ccol, Dim{x}.
 const std::string kDimensions = "{key VARS}{S-Right}{S-Right}{S-Right}";
@@ -108,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{"BadRowNumber", kRowSwap + mat('A') + ",1,3)", 0x85},
                       Failure{"NoRows", "0{key STO}" + kDimensions + "1", 0x96},
                       Failure{"SevenColumns", "7{key STO}" + kDimensions + "2", 0x96}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(MatrixKeys, TheProductIsSummedFromTheLastTerm) {
   Bytes ram = ram_after(enter_matrix('A', {{"1e13", "1", "-1e13"}}) + enter_matrix('B', {{"1"}, {"1"}, {"1"}}) +
@@ -268,7 +272,7 @@ TEST(EditorsAtExit, StateFromADamagedFileChangesNothing) {
     ASSERT_EQ(dir.run(setup).status, 0);
     Bytes mem = dir.read("VEXA.MEM");
     ASSERT_EQ(mem.size(), 8192u);
-    constexpr int kImage = 464, kEditItem = 0x0F1B, kMatEditRow = 0x0F1E;
+    constexpr int kImage = 464, kEditItem = 0x0F1B, kMatEditRow = vexa::ram::kMatEditRow;
     mem[kImage + kContext] = d.context;
     mem[kImage + kEditItem] = d.item;
     mem[kImage + kMatEditRow] = d.row;

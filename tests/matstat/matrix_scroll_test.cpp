@@ -71,7 +71,7 @@ TEST_P(WideMatrixScrolls, AfterAnotherScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WideMatrixScrolls, ::testing::ValuesIn(kInterludes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Rows that no longer show Ans (a number typed and cleared below it does not count; CLEAR does)
 // are not scrolled.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/memory/ram_map.h"
 #include "key_scripts.h"
 
 using namespace matstat_keys;
@@ -74,8 +75,9 @@ TEST_P(BadFrequencies, StopOneVarAndLeaveTheData) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneVar, BadFrequencies,
-                         ::testing::Values(FrequencyCase{"Fraction", "2.5"}, FrequencyCase{"Negative", "-1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(FrequencyCase{"Fraction", "2.5"},
+                                           FrequencyCase{"Negative", "-1"}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // (1, 0), (2, 1), (4, 1): N = 2, Sumx = 6, Sumx^2 = 20, Dx = 2 x 20 - 36 = 4, sigma x = 1,
 // Sx = sqrt 2.
@@ -134,7 +136,10 @@ TEST_P(Sorts, MoveWholePairsAndKeepEqualKeysInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Data, Sorts,
-    ::testing::Values(SortCase{"ByX", {{"3", "30"}, {"1", "10"}, {"2", "20"}}, false, {{"1", "10"}, {"2", "20"}, {"3", "30"}}},
+    ::testing::Values(SortCase{"ByX",
+                               {{"3", "30"}, {"1", "10"}, {"2", "20"}},
+                               false,
+                               {{"1", "10"}, {"2", "20"}, {"3", "30"}}},
                       SortCase{"EqualXKeepTheirOrder",
                                {{"2", "1"}, {"1", "5"}, {"2", "2"}, {"1", "6"}},
                                false,
@@ -143,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"5", "2"}, {"6", "1"}, {"7", "2"}, {"8", "1"}},
                                true,
                                {{"6", "1"}, {"8", "1"}, {"5", "2"}, {"7", "2"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(StatisticsKeys, ClrStatEmptiesTheData) {
   Bytes ram = ram_after(enter_data(kLine) + kLinReg + kEnter + kClrStat + kEnter);
@@ -156,7 +161,7 @@ TEST(StatisticsKeys, ClrStatEmptiesTheData) {
 TEST(StatisticsKeys, RegEqGoesIntoTheFunctionList) {
   const std::string kRegEq = "{key VARS}{S-Right}{S-Right}4";
   Bytes ram = ram_after(enter_data(kLine) + kLinReg + kEnter + "{key Y=}" + kRegEq + kQuit);
-  const int kFunctionArea = 0x1CC7, kY2Offset = 0x1CB3;
+  const int kFunctionArea = vexa::ram::kFunctionArea, kY2Offset = 0x1CB3;
   EXPECT_EQ(Bytes(ram.begin() + kFunctionArea, ram.begin() + kFunctionArea + 4), (Bytes{0x10, 0x26, 0x12, 0x70}))
       << "0+2X";
   EXPECT_EQ(ram[kY2Offset] | ram[kY2Offset + 1] << 8, kFunctionArea + 4);
@@ -225,7 +230,8 @@ TEST(DataEditor, TheListStopsAtTheEndOfTheProgramArea) {
   Bytes ram = ram_after(keys + "4" + kDown);
   EXPECT_EQ(ram[kContext], kErrorMenu);
   EXPECT_EQ(ram[kLastError], kMemoryFullWithoutPosition);
-  for (int off = 0x1347; off < 0x1CA7; ++off) ASSERT_EQ(ram[off], full[off]) << std::hex << off;
+  for (int off = vexa::ram::kProgramArea; off < 0x1CA7; ++off)
+    ASSERT_EQ(ram[off], full[off]) << std::hex << off;
   ram = ram_after(keys + kQuit + kEditData);
   EXPECT_EQ(ram[kContext], kErrorMenu);
   EXPECT_EQ(ram[kLastError], 0x10);
@@ -237,7 +243,8 @@ TEST(DataEditor, NeverOverwritesAProgram) {
   ASSERT_EQ(dir.run(std::string("{Enter}{Space}") + enter_data({{"1", "2"}, {"3", "4"}})).status, 0);
   Bytes mem = dir.read("VEXA.MEM");
   ASSERT_EQ(mem.size(), 8192u);
-  constexpr int kImage = 464, kProgramArea = 0x1347, kProgramSize = 2352, kOffsets = 0x12FB;
+  constexpr int kImage = 464, kProgramArea = vexa::ram::kProgramArea, kProgramSize = 2352,
+                kOffsets = vexa::ram::kProgramOffsets;
   for (int i = 0; i < kProgramSize; ++i) mem[kImage + kProgramArea + i] = 0x11;
   for (int w = 1; w <= 37; ++w) {
     mem[kImage + kOffsets + 2 * w] = (kProgramArea + kProgramSize) & 0xFF;
@@ -298,11 +305,12 @@ TEST_P(HistErrors, OpenTheErrorMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bad, HistErrors,
-    ::testing::Values(HistError{"XsclZero", {"0", "10", "0"}, {{"1", "1"}}, 0x96},
-                      HistError{"ThirtySevenBars", {"0", "36.5", "1"}, {{"1", "1"}}, 0x96},
-                      HistError{"NoData", {"0", "10", "1"}, {}, 0x98},
-                      HistError{"FractionalFrequency", {"0", "10", "1"}, {{"1", "1"}, {"2", "2.5"}}, 0x98}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        HistError{"XsclZero", {"0", "10", "0"}, {{"1", "1"}}, 0x96},
+        HistError{"ThirtySevenBars", {"0", "36.5", "1"}, {{"1", "1"}}, 0x96},
+        HistError{"NoData", {"0", "10", "1"}, {}, 0x98},
+        HistError{"FractionalFrequency", {"0", "10", "1"}, {{"1", "1"}, {"2", "2.5"}}, 0x98}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Plots, ThirtySixBarsAreDrawn) {
   Bytes ram = ram_after(set_range({"0", "36", "1"}) + enter_data({{"1", "1"}}) + kHist + kEnter);

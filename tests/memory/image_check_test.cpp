@@ -67,21 +67,25 @@ TEST(ImageCheck, EveryInconsistencyIsRefused) {
   const Corruption cases[] = {
       {"program word 0 not at the area", [] { word(ram::program_offset_word(0), 0x1348); }},
       {"program words out of order", [] { word(ram::program_offset_word(3), 0x1400); }},
-      {"programs beyond the area", [] {
+      {"programs beyond the area",
+       [] {
          for (int s = 1; s <= ram::kProgramSlots; ++s) word(ram::program_offset_word(s), 0x1CA8);
        }},
-      {"programs into the statistics points", [] {
+      {"programs into the statistics points",
+       [] {
          for (int s = 1; s <= ram::kProgramSlots; ++s) word(ram::program_offset_word(s), 0x1C98);
          store_decimal_real(ram::kDimX, "1");
        }},
-      {"program byte not a token", [] {
+      {"program byte not a token",
+       [] {
          for (int s = 1; s <= ram::kProgramSlots; ++s) word(ram::program_offset_word(s), 0x1348);
          set_ram_byte(ram::kProgramArea, 0xFF);
        }},
       {"program name not a token", [] { set_ram_byte(ram::program_name(4), 0x02); }},
       {"function word 0 moved", [] { word(ram::function_offset_word(0), 0x1CC8); }},
       {"function end beyond the area", [] { word(ram::kFunctionEndWord, 0x1E30); }},
-      {"function end beyond the area, over a token", [] {
+      {"function end beyond the area, over a token",
+       [] {
          set_ram_byte(ram::kFunctionAreaEnd, 0x70);
          word(ram::kFunctionEndWord, ram::kFunctionAreaEnd + 1);
        }},
@@ -92,7 +96,8 @@ TEST(ImageCheck, EveryInconsistencyIsRefused) {
       {"Dim{x} bad digit", [] { set_ram_byte(ram::kDimX + 1, 0xA0); }},
       {"matrix with 0 rows", [] { set_ram_byte(ram::kMatrixA, 0); }},
       {"matrix with 7 columns", [] { set_ram_byte(ram::kMatrixC + 1, 7); }},
-      {"Ans matrix with 0 columns", [] {
+      {"Ans matrix with 0 columns",
+       [] {
          set_ram_byte(ram::kAns, 2);
          set_ram_byte(ram::kAns + 1, 0);
        }},
@@ -102,54 +107,64 @@ TEST(ImageCheck, EveryInconsistencyIsRefused) {
       {"cursor row 9", [] { set_ram_byte(ram::kCursorRow, 9); }},
       {"cursor column 16", [] { set_ram_byte(ram::kCursorCol, 16); }},
       {"overlay cursor column 40", [] { set_ram_byte(ram::kOverlaySavedCursor + 1, 40); }},
-      {"edit pointers reversed", [] {
+      {"edit pointers reversed",
+       [] {
          word(ram::kEditStart, 0x0F30);
-         word(ram::kEditCursor, 0x0F20);
+         word(ram::kEditCursor, ram::kEntryLine);
        }},
-      {"edit end outside the image", [] {
-         word(ram::kEditStart, 0x0F20);
+      {"edit end outside the image",
+       [] {
+         word(ram::kEditStart, ram::kEntryLine);
          word(ram::kEditEnd, 0xFFFF);
        }},
       {"parse pointer outside the image", [] { word(ram::kParseEnd, 0x8000); }},
       {"saved home edit pointers reversed", [] { word(ram::kHomeSavedEdit, 0x1000); }},
       {"text shadow code beyond the font", [] { set_ram_byte(ram::kTextShadow + 5, 0x86); }},
       {"last entry longer than its area", [] { set_ram_byte(ram::kLastEntry, 200); }},
-      {"last entry holding a zero byte", [] {
+      {"last entry holding a zero byte",
+       [] {
          set_ram_byte(ram::kLastEntry, 2);
          set_ram_byte(ram::kLastEntry + 1, 0x70);
          set_ram_byte(ram::kLastEntry + 2, 0x00);
        }},
-      {"last entry of 127 bytes, the last no token", [] {
+      {"last entry of 127 bytes, the last no token",
+       [] {
          set_ram_byte(ram::kLastEntry, 127);
          std::memset(ram_ptr(ram::kLastEntry + 1), 0x70, 126);
          set_ram_byte(ram::kLastEntry + 127, 0xED);
        }},
       {"program nesting 11", [] { set_ram_byte(ram::kProgramNesting, 11); }},
-      {"open menu, copy pointer outside", [] {
+      {"open menu, copy pointer outside",
+       [] {
          set_ram_byte(ram::kContext, ctx::kMenu);
          word(ram::kMenuSubmenuCopy, 0x0C20);
        }},
-      {"open menu, six submenus", [] {
+      {"open menu, six submenus",
+       [] {
          set_ram_byte(ram::kContext, ctx::kMenu);
          set_ram_byte(ram::kMenuSubmenuCount, 6);
        }},
-      {"open menu, submenu 5", [] {
+      {"open menu, submenu 5",
+       [] {
          set_ram_byte(ram::kContext, ctx::kMenu);
          set_ram_byte(ram::kMenuSubmenu, 5);
        }},
       {"decimal setting 10", [] { set_ram_byte(ram::kDecimals, 10); }},
       {"notation 2", [] { set_ram_byte(ram::kNotation, 2); }},
       {"statistics model 4", [] { set_ram_byte(ram::kStatModel, 4); }},
-      {"parse start after the end", [] {
+      {"parse start after the end",
+       [] {
          word(ram::kParseStart, 0x0F30);
          word(ram::kParsePtr, 0x0F30);
-         word(ram::kParseEnd, 0x0F20);
+         word(ram::kParseEnd, ram::kEntryLine);
        }},
-      {"zeroed parse pointer, end outside the image", [] {
-         word(ram::kParseStart, 0x0F20);
+      {"zeroed parse pointer, end outside the image",
+       [] {
+         word(ram::kParseStart, ram::kEntryLine);
          word(ram::kParseEnd, 0x2000);
        }},
-      {"edit pointers over the whole image", [] {
+      {"edit pointers over the whole image",
+       [] {
          word(ram::kEditStart, 0);
          word(ram::kEditCursor, 0);
          word(ram::kEditGapEnd, ram::kImageSize);

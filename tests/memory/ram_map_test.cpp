@@ -11,7 +11,7 @@ TEST(RamMap, MatrixElementOffsetsUseFixedRowStride) {
 }
 
 TEST(RamMap, VariableOffsets) {
-  EXPECT_EQ(ram::letter_var(tok::kTheta), 0x06E1 + 8 * 26);
+  EXPECT_EQ(ram::letter_var(tok::kTheta), ram::kLetterVars + 8 * 26);
   EXPECT_EQ(ram::range_var(tok::kXres), ram::kXres);
   EXPECT_EQ(ram::stat_result(0x97), 0x0EF1);
   EXPECT_EQ(ram::stat_point_x(1), 0x1C97);
@@ -19,7 +19,7 @@ TEST(RamMap, VariableOffsets) {
 }
 
 TEST(RamAccess, WordsAreLittleEndianAndFlagsAddressBits) {
-  set_ram_word(ram::kProgramOffsets, 0x1347);
+  set_ram_word(ram::kProgramOffsets, ram::kProgramArea);
   EXPECT_EQ(ram_byte(ram::kProgramOffsets), 0x47);
   EXPECT_EQ(ram_byte(ram::kProgramOffsets + 1), 0x13);
   set_flag_byte(5, 0);

@@ -49,9 +49,9 @@ TEST(StoredReal, DecimalTextGivesStoredForm) {
 
 TEST_F(ResetTest, TablesAndNamesHaveTheirEmptyValues) {
   for (int s = 0; s <= ram::kProgramSlots; ++s)
-    EXPECT_EQ(ram_word(ram::program_offset_word(s)), 0x1347) << "program word " << s;
+    EXPECT_EQ(ram_word(ram::program_offset_word(s)), ram::kProgramArea) << "program word " << s;
   for (int f = 0; f <= ram::kFunctionCount; ++f)
-    EXPECT_EQ(ram_word(ram::function_offset_word(f)), 0x1CC7) << "function word " << f;
+    EXPECT_EQ(ram_word(ram::function_offset_word(f)), ram::kFunctionArea) << "function word " << f;
   for (int i = 0; i < ram::kProgramSlots * ram::kProgramNameSize; ++i)
     ASSERT_EQ(ram_byte(ram::kProgramNames + i), 0x56) << i;
   for (int f = 0; f < ram::kFunctionCount; ++f) EXPECT_EQ(ram_byte(ram::kFunctionSelected + f), 0);

@@ -3,10 +3,11 @@
 #include <map>
 #include <string>
 
-#include "core/display/menu_data.h"
-#include "core/display/menu.h"
-#include "core/display/messages.h"
 #include "core/access/access.h"
+#include "core/display/menu.h"
+#include "core/display/menu_data.h"
+#include "core/display/messages.h"
+#include "core/memory/areas.h"
 #include "menus_fixture.h"
 
 using namespace vexa;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/memory/stored_real.h"
-#include "../support/lcd_reading.h"
+#include "support/lcd_reading.h"
 
 namespace vexa::test {
 

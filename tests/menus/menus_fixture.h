@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "core/screens/core_entry.h"
-#include "core/display/charset.h"
-#include "core/screens/key_loop.h"
-#include "core/display/font.h"
-#include "core/base/key_codes.h"
-#include "core/display/lcd_text.h"
-#include "core/base/tokens.h"
+#include "core/access/core_entry.h"
 #include "core/base/hook.h"
+#include "core/base/key_codes.h"
+#include "core/base/tokens.h"
+#include "core/display/charset.h"
+#include "core/display/font.h"
+#include "core/display/lcd_text.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
-#include "../support/lcd_reading.h"
-#include "../support/scripted_keys.h"
+#include "core/screens/key_loop.h"
+#include "support/lcd_reading.h"
+#include "support/scripted_keys.h"
 
 namespace vexa::test {
 

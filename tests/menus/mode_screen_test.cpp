@@ -5,8 +5,8 @@
 
 #include "core/screens/mode_screen.h"
 #include "core/screens/mode_screen_choices.h"
-#include "../support/format_table.h"
 #include "menus_fixture.h"
+#include "support/format_table.h"
 
 using namespace vexa;
 using namespace vexa::test;

@@ -154,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OpCase{"mul_unrounded_raw", Op::kMulUnrounded, true},
                       OpCase{"div", Op::kDiv, false}, OpCase{"div_raw", Op::kDiv, true},
                       OpCase{"sqrt", Op::kSqrt, false}, OpCase{"sqrt_raw", Op::kSqrt, true}),
-    [](const ::testing::TestParamInfo<OpCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OpCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 }  // namespace

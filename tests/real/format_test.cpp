@@ -1,8 +1,8 @@
 // Display text of reals: every notation and decimals setting, narrow fields, the plain variant.
 #include <gtest/gtest.h>
 
-#include "../support/format_table.h"
 #include "real_test_util.h"
+#include "support/format_table.h"
 
 namespace {
 

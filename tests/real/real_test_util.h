@@ -7,6 +7,7 @@
 
 #include "core/base/chars.h"
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/memory/stored_real.h"
 #include "core/real/format.h"

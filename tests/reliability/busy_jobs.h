@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "../support/run_vexa.h"
 #include "core/base/contexts.h"
 #include "core/base/error.h"
 #include "reliability_support.h"
+#include "support/run_vexa.h"
 
 namespace vexa::test {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "../support/run_vexa.h"
 #include "reliability_support.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "../support/run_vexa.h"
-#include "../support/vexa_process.h"
 #include "reliability_support.h"
+#include "support/run_vexa.h"
+#include "support/vexa_process.h"
 
 using namespace vexa::test;
 

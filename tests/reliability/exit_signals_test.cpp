@@ -9,9 +9,9 @@
 #include <string>
 #include <thread>
 
-#include "../support/run_vexa.h"
-#include "../support/vexa_process.h"
 #include "busy_jobs.h"
+#include "support/run_vexa.h"
+#include "support/vexa_process.h"
 
 using namespace vexa::test;
 using std::chrono::milliseconds;
@@ -72,6 +72,8 @@ TEST_P(ExitSignals, EndThroughTheShutdownWithTheMemorySaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, ExitSignals, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
 
 }  // namespace

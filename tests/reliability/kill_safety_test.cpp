@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "../support/run_vexa.h"
-#include "../support/vexa_process.h"
 #include "reliability_support.h"
+#include "support/run_vexa.h"
+#include "support/vexa_process.h"
 
 using namespace vexa::test;
 using std::chrono::duration_cast;

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "../support/run_vexa.h"
 #include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "core/memory/ram_map.h"
 #include "core/memory/stored_real.h"
 #include "shell/memory_file.h"
+#include "support/run_vexa.h"
 
 namespace vexa::test {
 

@@ -7,10 +7,10 @@
 #include <ostream>
 #include <string>
 
-#include "../support/run_vexa.h"
-#include "../support/vexa_process.h"
 #include "busy_jobs.h"
 #include "core/real/real.h"
+#include "support/run_vexa.h"
+#include "support/vexa_process.h"
 
 using namespace vexa::test;
 using std::chrono::milliseconds;
@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Graph", script(Job::kGraph), Job::kGraph},
                       Case{"EndlessProgram", script(Job::kProgram), Job::kProgram},
                       Case{"LongProgram", kLongLoop, Job::kProgram}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 }  // namespace
 

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "../support/run_vexa.h"
 #include "reliability_support.h"
+#include "support/run_vexa.h"
 
 using namespace vexa::test;
 

@@ -2,7 +2,7 @@
 // and the text screen in CGA colours.
 #include <gtest/gtest.h>
 
-#include "../support/host_tools.h"
+#include "support/host_tools.h"
 
 #if defined(VEXA_FRAME_TESTS)
 

@@ -96,7 +96,7 @@ TEST_F(ScaledFrame, TheFaceCheckerboardStaysEven) {
       ASSERT_EQ(c & 0xFF, (c >> 8) & 0xFF);  // grey: black, white or between
       light += (c & 0xFF) / 255.0;
     }
-    EXPECT_NEAR(light / out.size(), 0.5, 0.01) << w << "x" << h;
+    EXPECT_NEAR(light / static_cast<double>(out.size()), 0.5, 0.01) << w << "x" << h;
   }
 }
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "../support/lcd_reading.h"
-#include "../support/png_reading.h"
+#include "support/lcd_reading.h"
+#include "support/png_reading.h"
 
 namespace {
 
@@ -116,17 +116,17 @@ TEST_F(DesktopWindow, PasteCopyAndScreenshots) {
   ASSERT_TRUE(wait_until([&] { return clipboard() == "2^70\n"; }));
   xdotool({"key", "ctrl+v"});
   ASSERT_TRUE(wait_until([&] {
-    const std::vector<uint8_t> lcd = lcd_from_window();
-    return !lcd.empty() && lcd_text_row(lcd, 3) == "  1.180591621ᴇ21";
+    const std::vector<uint8_t> window_lcd = lcd_from_window();
+    return !window_lcd.empty() && lcd_text_row(window_lcd, 3) == "  1.180591621ᴇ21";
   })) << "the LCD shows no 2^70";
   xdotool({"key", "ctrl+c"});
   ASSERT_TRUE(wait_until([&] { return clipboard() == "1.180591621E21"; })) << clipboard();
   xdotool({"key", "ctrl+v"});
   xdotool({"type", "="});
   EXPECT_TRUE(wait_until([&] {
-    const std::vector<uint8_t> lcd = lcd_from_window();
-    return !lcd.empty() && lcd_text_row(lcd, 4) == "1.180591621ᴇ21" &&
-           lcd_text_row(lcd, 5) == "  1.180591621ᴇ21";
+    const std::vector<uint8_t> window_lcd = lcd_from_window();
+    return !window_lcd.empty() && lcd_text_row(window_lcd, 4) == "1.180591621ᴇ21" &&
+           lcd_text_row(window_lcd, 5) == "  1.180591621ᴇ21";
   })) << "the pasted number is not 2^70";
 
   // A paste that stops says where and why in the title, for a while.

@@ -249,7 +249,9 @@ TEST_P(FullScreen, AndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManager, FullScreen, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "WithOne" : "WithoutOne"; });
+                         [](const auto& param_info) {
+                           return param_info.param ? "WithOne" : "WithoutOne";
+                         });
 
 TEST_F(SdlSmoke, ClosingTheWindowSavesTheMemory) {
   start_vexa();

@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "../support/host_tools.h"
+#include "support/host_tools.h"
 
 #if defined(VEXA_SMOKE_WINDOW)
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../support/host_tools.h"
-#include "../support/run_vexa.h"
+#include "support/host_tools.h"
+#include "support/run_vexa.h"
 
 namespace vexa::test {
 

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "core/base/hook.h"
+#include "core/memory/ram_map.h"
 #include "shell/console.h"
 #include "shell/disk_error.h"
 #include "shell/exit_request.h"

@@ -11,7 +11,7 @@
 #include "shell/disk_error.h"
 #include "shell/memory_file.h"
 #include "shell_fixture.h"
-#include "../support/run_vexa.h"
+#include "support/run_vexa.h"
 
 using namespace vexa;
 namespace fs = std::filesystem;

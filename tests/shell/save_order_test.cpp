@@ -14,7 +14,7 @@
 #include "os_calls.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
-#include "../support/run_vexa.h"
+#include "support/run_vexa.h"
 
 using namespace vexa;
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 #include "core/base/hook.h"
 
 namespace vexa::test {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "../support/host_tools.h"
-#include "../support/lcd_reading.h"
-#include "../support/run_vexa.h"
+#include "support/host_tools.h"
+#include "support/lcd_reading.h"
+#include "support/run_vexa.h"
 #include "tmux_session.h"
 
 namespace vexa::test {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "../support/host_tools.h"
+#include "support/host_tools.h"
 
 namespace fs = std::filesystem;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "support/run_vexa.h"
 #include "utilities/program_file.h"
 #include "utilities_support.h"
-#include "../support/run_vexa.h"
 
 namespace vexa {
 namespace {

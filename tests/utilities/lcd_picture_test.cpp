@@ -72,7 +72,7 @@ TEST(TiffSnapshot, HeaderAndDirectory) {
 }
 
 TEST(TiffSnapshot, RowsOfABlankAndOfADarkLcd) {
-  for (uint8_t lcd_byte : {0x00, 0xFF}) {
+  for (uint8_t lcd_byte : std::initializer_list<uint8_t>{0x00, 0xFF}) {
     SCOPED_TRACE(int(lcd_byte));
     std::vector<uint8_t> t = tiff_of(std::vector<uint8_t>(kLcdBytes, lcd_byte));
     const std::vector<uint8_t> white = row_of(0xFF, 0xFF, 0xFF);

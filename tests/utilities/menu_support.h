@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "../support/run_vexa.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"
 #include "shell/memory_file.h"
+#include "support/run_vexa.h"
 
 namespace vexa::test {
 

@@ -255,7 +255,7 @@ TEST(RenderPrint, ThePngPageShowsTheTextAndTheBand) {
     long sum = 0, n = 0;
     for (int y = int(y0_in * 144); y < int(y1_in * 144); ++y)
       for (int x = int(x0_in * 144); x < int(x1_in * 144); ++x, ++n) sum += pic.at(x, y);
-    return double(sum) / n;
+    return double(sum) / double(n);
   };
   // Each of the four characters of the first line (0.25 inch down, 1/10 inch each) has ink.
   for (int c = 0; c < 4; ++c)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/memory/ram_map.h"
 #include "fixtures.h"
 #include "menu_support.h"
 
@@ -35,11 +36,13 @@ int word(const Bytes& ram, int off) { return ram[static_cast<size_t>(off)] | ram
 
 // The body and the name of a program slot in a RAM image.
 Tokens slot_body(const Bytes& ram, int slot) {
-  int from = word(ram, 0x12FB + 2 * slot), to = word(ram, 0x12FB + 2 * slot + 2);
+  int from = word(ram, ram::kProgramOffsets + 2 * slot),
+      to = word(ram, ram::kProgramOffsets + 2 * slot + 2);
   return Tokens(ram.begin() + from, ram.begin() + to);
 }
 Tokens slot_name(const Bytes& ram, int slot) {
-  return Tokens(ram.begin() + 0x11D3 + 8 * slot, ram.begin() + 0x11D3 + 8 * slot + 8);
+  return Tokens(ram.begin() + ram::kProgramNames + 8 * slot,
+                ram.begin() + ram::kProgramNames + 8 * slot + 8);
 }
 
 struct DialogRun {
@@ -112,7 +115,7 @@ TEST(ProgramDialog, ImportingIntoAnOccupiedSlotAsksFirst) {
     EXPECT_EQ(slot_body(r.after, 1), Tokens{});
     EXPECT_EQ(slot_name(r.after, 1), new_name);
     EXPECT_EQ(slot_body(r.after, 2), Tokens{0x12});
-    EXPECT_EQ(word(r.after, 0x1345), 0x1347 + 1);
+    EXPECT_EQ(word(r.after, ram::kProgramEndWord), ram::kProgramArea + 1);
   }
 }
 
@@ -205,7 +208,7 @@ TEST(ProgramDialog, TheFreeMemoryTestCountsTheSlotsOldProgram) {
     DialogRun r = dialog(dir, mem, kImportItem, "3{Enter}{Enter}{textscreen}");
     EXPECT_EQ(slot_body(r.after, 3), body_of(2000));
     EXPECT_EQ(slot_body(r.after, 5), body_of(300));
-    EXPECT_EQ(word(r.after, 0x1345), 0x1347 + 2300);
+    EXPECT_EQ(word(r.after, ram::kProgramEndWord), ram::kProgramArea + 2300);
   }
   // Slot 3 holds 1400, slot 5 500: 500 + 1400 = 1900 < 2000, not enough memory.
   {
@@ -235,7 +238,7 @@ TEST(ProgramDialog, TheFreeMemoryTestCountsTheSlotsOldProgram) {
     EXPECT_EQ(slot_body(r.after, 5), body_of(240));
     EXPECT_EQ(Bytes(r.after.begin() + 0x1CA7 - 160, r.after.begin() + 0x1CA7),
               Bytes(r.before.begin() + 0x1CA7 - 160, r.before.begin() + 0x1CA7));
-    EXPECT_EQ(word(r.after, 0x1345), 0x1CA7 - 160);  // no byte left free
+    EXPECT_EQ(word(r.after, ram::kProgramEndWord), 0x1CA7 - 160);  // no byte left free
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/access/access.h"
+#include "core/memory/areas.h"
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"
@@ -116,7 +117,7 @@ TEST(ProgramFile, EveryRejection) {
 TEST(ProgramFile, AnyOneByteChangeIsRejected) {
   std::vector<uint8_t> good = file_of(kAreaName, kAreaBody);
   for (size_t at = 0; at < good.size(); ++at)
-    for (uint8_t flip : {0x01, 0x80, 0xFF}) {
+    for (uint8_t flip : std::initializer_list<uint8_t>{0x01, 0x80, 0xFF}) {
       std::vector<uint8_t> f = good;
       f[at] ^= flip;
       EXPECT_NE(check(f), PrgCheck::kAccepted) << "byte " << at << " ^ " << int(flip);

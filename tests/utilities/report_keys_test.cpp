@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/lcd_reading.h"
 #include "fixtures.h"
 #include "menu_support.h"
+#include "support/lcd_reading.h"
 #include "utilities_support.h"
 
 namespace vexa::test {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/format_table.h"
 #include "fixtures.h"
 #include "menu_support.h"
+#include "support/format_table.h"
 
 namespace vexa::test {
 namespace {

@@ -1,39 +1,54 @@
-// The one interface through which the shell and the PC utilities read and change calculator
-// data during a key wait: sizes and copies of the stored areas, program names and bodies, and
-// (value_text.h) stored values as display text.
+// The calculator's stored data as the shell and the PC utilities read and change it during a
+// key wait: programs (a name and a body), functions, the statistics points and matrices, and
+// which editor holds them. Values as text are in value_text.h, the settings in settings.h,
+// the image and the LCD in image.h.
 #pragma once
 #include <cstdint>
+#include <span>
 
-#include "core/memory/areas.h"
+#include "core/base/sizes.h"
 
 namespace vexa {
 
-inline constexpr int kTransferNamePos = 12;  // program name in the transfer buffer
-inline constexpr int kTransferBodyPos = 20;  // program body in the transfer buffer
-inline constexpr int kAreaCopySize = 2400;   // the PC side's area copy
+using ProgramName = std::span<const uint8_t, kProgramNameSize>;
 
-// Flag byte 1 masked with 0xC0: bit 7 results valid, bit 6 one-variable results.
-uint8_t stat_result_flags();
-// Copies the 360 bytes of the function area into `area_copy` (2400 bytes).
-void copy_function_area(uint8_t* area_copy);
-// Copies the 2400 bytes of the program area into `area_copy`.
-void copy_program_area(uint8_t* area_copy);
-// 2 while the program editor is active, 3 while the Y= editor is (directly or under a menu),
-// otherwise 0.
+// A stored program: its name (tokens, the blank token 0x56 in unused positions) and its body.
+struct StoredProgram {
+  ProgramName name;
+  std::span<const uint8_t> body;
+};
+// Program slot 0-36 as it stands; its body follows those of the slots before it. A body that
+// would not lie inside the program area (which a sound image never gives) is empty.
+StoredProgram stored_program(int slot);
+// The tokens of function 0-9, laid out the same way in the function area.
+std::span<const uint8_t> stored_function(int function);
+
+// Free program memory: what the programs and the statistics points leave of the 2400 bytes.
+int free_program_memory();
+// Puts a program into `slot` in place of its old one, moving the programs after it. False,
+// and nothing changed, for a slot out of range or a body that does not fit the free memory
+// with the old body's room.
+bool store_program(int slot, ProgramName name, std::span<const uint8_t> body);
+
+// Dimensions of matrix 0, 1 or 2 ([A], [B], [C]), each 0-6.
+struct MatrixSize {
+  int rows;
+  int cols;
+};
+MatrixSize matrix_size(int matrix);
+// The number of statistics points, Dim{x}, 0-150.
+int stat_point_count();
+
+enum class StatResults { kNotValid, kOneVariable, kTwoVariable };
+// Which results the last statistics computation left.
+StatResults stat_results();
+
+// ctx::kProgramEditor while the program editor is active, ctx::kFunctionEditor while the Y=
+// editor is (directly or under a menu), otherwise 0.
 int editing_context();
 // True while the programs may be read but not replaced: the program editor is active, a
 // program runs (waiting for Input or at a Pause), or the error menu offers to go to an error
 // position inside a program (an import would move the program under that position).
 bool programs_held();
-// Copies the slot's 8 name bytes to transfer[pos]; the result is 8.
-int copy_program_name(int slot, uint8_t* transfer, int pos);
-// Sum of the sizes of the programs after `slot`.
-int program_tail_size(int slot);
-// Puts the program held in `transfer` (name at 12, body at 20) into `slot` in place of its
-// old body. The caller has checked that free + old_size >= new_size; arguments that do not
-// describe the current memory (a slot out of range, sizes that do not fit) change nothing
-// and give false.
-bool insert_program(int tail_size, int free_memory, int old_size, int new_size, int slot,
-                    const uint8_t* transfer);
 
 }  // namespace vexa

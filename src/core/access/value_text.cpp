@@ -15,16 +15,24 @@ void load_stored(int off) {
   for (int i = ram::kRealSize; i < ram::kWorkRegSize; ++i) set_ram_byte(ram::kW1 + i, 0);
 }
 
-}  // namespace
-
-void format_variable(uint8_t code) {
-  recall_variable(code);
-  format_real(kVariableTextWidth, kApplySettings);
+// Formats W1 into a field of `width` and gives the field.
+ValueField formatted(int width) {
+  format_real(width, kApplySettings);
+  return ValueField(ram_ptr(ram::kDisplayText), ram_ptr(ram::kDisplayText + width));
 }
 
-void format_matrix_element(int matrix, int row, int col) {
+constexpr int kWorkRegisters = ram::kW5 + ram::kWorkRegSize - ram::kW1;
+
+}  // namespace
+
+ValueField format_variable(uint8_t code) {
+  recall_variable(code);
+  return formatted(kVariableTextWidth);
+}
+
+ValueField format_matrix_element(int matrix, int row, int col) {
   load_stored(ram::matrix_element(ram::matrix_record(matrix), row, col));
-  format_real(kMatrixElementTextWidth, kApplySettings);
+  return formatted(kMatrixElementTextWidth);
 }
 
 bool ans_is_matrix(int* rows, int* cols) {
@@ -33,19 +41,24 @@ bool ans_is_matrix(int* rows, int* cols) {
   return *rows >= 1 && *rows <= ram::kMatrixMaxDim && *cols >= 1 && *cols <= ram::kMatrixMaxDim;
 }
 
-void format_ans() {
+ValueField format_ans() {
   load_stored(ram::kAnsReal);
-  format_real(kVariableTextWidth, kApplySettings);
+  return formatted(kVariableTextWidth);
 }
 
-void format_ans_element(int row, int col) {
+ValueField format_ans_element(int row, int col) {
   load_stored(ram::matrix_element(ram::kAns, row, col));
-  format_real(kMatrixElementTextWidth, kApplySettings);
+  return formatted(kMatrixElementTextWidth);
 }
 
-void format_stat_point(int list, int point) {
+ValueField format_stat_point(int list, int point) {
   load_stored(list == 0 ? ram::stat_point_x(point) : ram::stat_point_y(point));
-  format_real(kVariableTextWidth, kApplySettings);
+  return formatted(kVariableTextWidth);
 }
+
+KeptWorkRegisters::KeptWorkRegisters()
+    : saved_(ram_ptr(ram::kW1), ram_ptr(ram::kW1 + kWorkRegisters)) {}
+
+KeptWorkRegisters::~KeptWorkRegisters() { ram_copy_in(ram::kW1, saved_.data(), kWorkRegisters); }
 
 }  // namespace vexa

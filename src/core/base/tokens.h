@@ -273,24 +273,23 @@ inline constexpr uint8_t kLast = kLineBreak;
 inline constexpr int kCount = kLast - kFirst + 1;  // 230
 
 // Groups.
+constexpr bool is_token(uint8_t b) { return b >= kFirst && b <= kLast; }
+// The tokens an entry holds as text, as keys and menus type them (Prgm .. DispGraph); the
+// codes after them are menu choices and editing keys.
+constexpr bool is_typed_token(uint8_t t) { return t >= kFirst && t <= kDispGraph; }
 constexpr bool is_digit(uint8_t t) { return t >= kDigit0 && t <= kDigit9; }
 constexpr bool is_number_start(uint8_t t) { return t >= kDigit0 && t <= kEE; }
-constexpr bool is_relation(uint8_t t) { return t >= kEqual && t <= kGreaterEqual; }
-constexpr bool is_prefix_function(uint8_t t) { return t >= kIPart && t <= kDet; }
-constexpr bool is_postfix(uint8_t t) { return t >= kInverse && t <= kDegreeMark; }
 constexpr bool is_multi_arg_function(uint8_t t) { return t >= kRound && t <= kNDeriv; }
 constexpr bool is_letter(uint8_t t) { return t >= kA && t <= kTheta; }  // theta included
 constexpr bool is_dimension(uint8_t t) { return t >= kArow && t <= kCcol; }
 constexpr bool is_range_var(uint8_t t) { return t >= kTmin && t <= kXres; }
 constexpr bool is_list_element(uint8_t t) { return t == kListX || t == kListY; }
 constexpr bool is_matrix(uint8_t t) { return t >= kMatA && t <= kMatC; }
-constexpr bool is_stat_result(uint8_t t) { return t >= kSumX && t <= kRegR; }
 constexpr bool is_stat_var(uint8_t t) { return t >= kSumX && t <= kDimX; }  // Dim{x} included
+constexpr bool is_regression(uint8_t t) { return t >= kLinReg && t <= kPwrReg; }
 constexpr bool is_store_target(uint8_t t) { return t >= kRand && t <= kMatC; }
-constexpr bool is_command(uint8_t t) { return t >= kOneVar && t <= kDsLess; }
 constexpr bool is_function_ref(uint8_t t) { return t >= kY1 && t <= kY3t; }
 constexpr bool is_param_function(uint8_t t) { return t >= kX1t && t <= kY3t; }
-constexpr bool is_selection(uint8_t t) { return t >= kAllOn && t <= kX3tOff; }
 constexpr bool is_drawing(uint8_t t) { return t >= kLine && t <= kDispGraph; }
 constexpr bool is_statement_end(uint8_t t) { return t == kEndOfText || t == kLineBreak; }
 // Tokens whose name ends with an opening parenthesis, closed by kCloseParen.

@@ -14,7 +14,11 @@ namespace {
 void draw_nothing() {}
 void draw_no_choice(bool) {}
 
-ScreenCursorHooks g_screen_cursor = {draw_nothing, draw_nothing, draw_no_choice};
+ScreenCursorHooks g_screen_cursor = {
+    .graph_blink = draw_nothing,
+    .graph_steady = draw_nothing,
+    .mode_choice = draw_no_choice,
+};
 
 constexpr uint8_t kInsertStep = ch::kCursorInsert - ch::kCursorPlain;
 constexpr uint8_t kSecondStep = ch::kCursorSecond - ch::kCursorPlain;

@@ -3,6 +3,7 @@
 // in turn; the key loop calls cursor_on before every key wait. The cursor never moves the text
 // cursor.
 #pragma once
+#include "core/base/table_entry.h"
 
 namespace vexa {
 
@@ -28,11 +29,11 @@ void busy_off();
 void draw_busy_mark();
 
 // Cursor drawing of the screens that own a cursor of their own, installed by the top of the
-// core at start-up (screens/core_entry.cpp); until then they draw nothing.
+// core at start-up (access/core_entry.cpp); until then they draw nothing.
 struct ScreenCursorHooks {
-  void (*graph_blink)();          // invert the blinking graph mark, if any (toggles 5.7)
-  void (*graph_steady)();         // draw the steady graph marks on cursor_enable
-  void (*mode_choice)(bool on);   // draw the MODE screen's current choice, on or off phase
+  TableEntry<void()> graph_blink;         // invert the blinking graph mark, if any (toggles 5.7)
+  TableEntry<void()> graph_steady;        // draw the steady graph marks on cursor_enable
+  TableEntry<void(bool on)> mode_choice;  // draw the MODE screen's current choice, on or off
 };
 void set_screen_cursor_hooks(const ScreenCursorHooks& hooks);
 

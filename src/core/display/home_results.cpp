@@ -236,7 +236,7 @@ bool show_stat_results() {
     for (uint8_t t : kOneVarResults) put_stat_line(t);
     return true;
   }
-  if (command >= tok::kLinReg && command <= tok::kPwrReg) {
+  if (tok::is_regression(command)) {
     for (uint8_t t : kRegressionResults) put_stat_line(t);
     return true;
   }

@@ -6,10 +6,10 @@
 #pragma once
 #include <cstdint>
 
+#include "core/base/sizes.h"
+
 namespace vexa {
 
-inline constexpr int kTextRows = 8;
-inline constexpr int kTextCols = 16;
 inline constexpr uint8_t kRowBelow = 8;
 inline constexpr uint8_t kRowAbove = 0xFF;
 

@@ -23,6 +23,13 @@ void text_screen_resume() {
   lcd_redraw_from_shadow();
 }
 
+bool resume_suspended_editor() {
+  if (!flag(flags::kSuspended)) return false;
+  text_screen_resume();
+  cursor_enable();
+  return true;
+}
+
 void text_screen_return() {
   if (!flag(flags::kLcdShowsGraph)) return;
   clear_flag(flags::kLcdShowsGraph);

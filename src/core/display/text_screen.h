@@ -7,6 +7,9 @@ namespace vexa {
 
 void text_screen_suspend();
 void text_screen_resume();
+// An editor entered again after its suspension (flags::kSuspended): the text screen resumed
+// and the cursor enabled. False, and nothing done, when it was not suspended.
+bool resume_suspended_editor();
 
 // The text screen in place of the graph (flag 3.3): the text shadow, kept while the graph was
 // shown, is drawn again with shadow and scrolling on, and the busy mark if the core is busy.

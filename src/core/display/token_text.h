@@ -3,10 +3,12 @@
 #pragma once
 #include <cstdint>
 
+#include "core/base/tokens.h"
+
 namespace vexa {
 
-inline constexpr uint8_t kFirstDisplayToken = 0x07;
-inline constexpr uint8_t kLastDisplayToken = 0xEA;
+inline constexpr uint8_t kFirstDisplayToken = tok::kFirst;
+inline constexpr uint8_t kLastDisplayToken = tok::kEditStat;
 
 // The display string of `token`; a byte outside the token range shows as the blank token.
 const uint8_t* token_string(uint8_t token);

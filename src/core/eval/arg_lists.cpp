@@ -1,11 +1,12 @@
 #include "core/eval/arg_lists.h"
 
+#include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/eval/arg_functions.h"
 #include "core/eval/eval_stacks.h"
 #include "core/eval/matrix_aside.h"
-#include "core/base/error.h"
 #include "core/eval/operators.h"
-#include "core/base/tokens.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

@@ -3,12 +3,13 @@
 #include <cstring>
 
 #include "core/base/error.h"
-#include "core/eval/command_table.h"
-#include "core/eval/token_handlers.h"
 #include "core/base/tokens.h"
+#include "core/eval/command_table.h"
+#include "core/eval/evaluator.h"
+#include "core/eval/token_handlers.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
-#include "core/eval/evaluator.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/format.h"
 #include "core/real/real.h"

@@ -2,15 +2,16 @@
 // the end of a statement after STO, stored.
 #include <cstring>
 
+#include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/eval/arg_functions.h"
 #include "core/eval/arg_lists.h"
 #include "core/eval/eval_stacks.h"
-#include "core/base/error.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/operators.h"
-#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

@@ -12,6 +12,7 @@
 #include "core/base/error.h"
 #include "core/base/hook.h"
 #include "core/base/tokens.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 
 namespace vexa {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 
 namespace vexa {
 

@@ -8,6 +8,7 @@
 #include "core/eval/evaluator.h"
 #include "core/eval/value.h"
 #include "core/memory/areas.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 
 namespace vexa::eval {

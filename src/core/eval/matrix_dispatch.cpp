@@ -1,13 +1,14 @@
 // Matrix operands in expressions, handed to the matrix operations of the command table.
 #include "core/eval/matrix_dispatch.h"
 
-#include "core/eval/eval_stacks.h"
 #include "core/base/error.h"
-#include "core/eval/operators.h"
-#include "core/eval/command_table.h"
-#include "core/eval/matrix_aside.h"
 #include "core/base/tokens.h"
+#include "core/eval/command_table.h"
+#include "core/eval/eval_stacks.h"
+#include "core/eval/matrix_aside.h"
+#include "core/eval/operators.h"
 #include "core/eval/value.h"
+#include "core/memory/error_state.h"
 #include "core/real/real.h"
 
 namespace vexa::eval {

@@ -1,12 +1,13 @@
 // NDeriv(expression, h): the symmetric difference quotient (f(X + h) - f(X - h)) / 2h, the
 // expression evaluated twice as a nested evaluation with X moved and restored.
+#include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/eval/arg_functions.h"
 #include "core/eval/arg_lists.h"
 #include "core/eval/eval_stacks.h"
-#include "core/base/error.h"
 #include "core/eval/evaluator.h"
-#include "core/base/tokens.h"
 #include "core/eval/value.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

@@ -2,15 +2,16 @@
 // functions on W1, Disp.
 #include <array>
 
-#include "core/eval/eval_stacks.h"
 #include "core/base/error.h"
+#include "core/base/tokens.h"
+#include "core/eval/command_table.h"
+#include "core/eval/eval_stacks.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/matrix_aside.h"
 #include "core/eval/matrix_dispatch.h"
 #include "core/eval/operators.h"
-#include "core/eval/command_table.h"
-#include "core/base/tokens.h"
 #include "core/eval/value.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/combinatorics.h"
 #include "core/real/hyperbolic.h"

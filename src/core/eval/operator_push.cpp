@@ -1,11 +1,12 @@
 // The reduction step of the precedence machine.
+#include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/eval/arg_lists.h"
 #include "core/eval/eval_stacks.h"
-#include "core/base/error.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/operators.h"
-#include "core/base/tokens.h"
 #include "core/eval/value.h"
+#include "core/memory/error_state.h"
 
 namespace vexa::eval {
 namespace {

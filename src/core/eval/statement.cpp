@@ -1,13 +1,14 @@
 // Statements and texts: the token loop, Ans, nested evaluation.
+#include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/eval/eval_stacks.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/number_literals.h"
 #include "core/eval/operators.h"
 #include "core/eval/token_dispatch.h"
 #include "core/eval/token_handlers.h"
-#include "core/base/tokens.h"
 #include "core/eval/value.h"
-#include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

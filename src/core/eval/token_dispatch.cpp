@@ -3,18 +3,19 @@
 
 #include <array>
 
-#include "core/eval/arg_lists.h"
-#include "core/eval/eval_stacks.h"
 #include "core/base/error.h"
+#include "core/base/tokens.h"
+#include "core/eval/arg_lists.h"
+#include "core/eval/command_table.h"
+#include "core/eval/eval_stacks.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/matrix_dispatch.h"
 #include "core/eval/number_literals.h"
 #include "core/eval/operators.h"
-#include "core/eval/command_table.h"
 #include "core/eval/token_handlers.h"
-#include "core/base/tokens.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/angle.h"
 #include "core/real/logarithm.h"

@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "core/base/error.h"
-#include "core/eval/evaluator.h"
 #include "core/base/tokens.h"
+#include "core/eval/evaluator.h"
 #include "core/eval/value.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

@@ -13,6 +13,7 @@
 #include "core/eval/operators.h"
 #include "core/eval/token_dispatch.h"
 #include "core/eval/value.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

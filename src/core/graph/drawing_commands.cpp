@@ -21,6 +21,7 @@
 #include "core/graph/plotter.h"
 #include "core/graph/redraw.h"
 #include "core/graph/world.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

@@ -9,6 +9,7 @@
 #include "core/eval/math_errors.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

@@ -6,6 +6,7 @@
 #include "core/base/tokens.h"
 #include "core/display/lcd_text.h"
 #include "core/eval/variables.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/coordinates.h"
 #include "core/real/format.h"

@@ -2,6 +2,7 @@
 #include "core/graph/scales.h"
 
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

@@ -9,6 +9,7 @@
 #include "core/graph/graph_commands.h"
 #include "core/graph/pixels.h"
 #include "core/graph/world.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/memory/stored_real.h"
 #include "core/real/real.h"

@@ -2,6 +2,7 @@
 #include "core/graph/step_count.h"
 
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/real/real.h"
 
 namespace vexa {

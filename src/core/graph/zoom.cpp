@@ -12,6 +12,7 @@
 #include "core/graph/range_snapshot.h"
 #include "core/graph/redraw.h"
 #include "core/graph/scales.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

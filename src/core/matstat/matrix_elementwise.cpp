@@ -5,6 +5,7 @@
 #include "core/base/error.h"
 #include "core/matstat/matrix_operand.h"
 #include "core/matstat/matrix_ops.h"
+#include "core/memory/error_state.h"
 #include "core/real/real.h"
 
 namespace vexa::matstat {

@@ -9,6 +9,7 @@
 #include "core/matstat/matrix_operand.h"
 #include "core/matstat/matrix_ops.h"
 #include "core/matstat/matrix_sums.h"
+#include "core/memory/error_state.h"
 #include "core/real/real.h"
 
 namespace vexa::matstat {

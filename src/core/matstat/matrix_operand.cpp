@@ -3,6 +3,7 @@
 #include "core/base/error.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/value.h"
+#include "core/memory/error_state.h"
 #include "core/real/real.h"
 
 namespace vexa::matstat {

@@ -2,12 +2,13 @@
 // buffer before the matrix is copied into the result area, which the buffer overlaps.
 #include <cstring>
 
-#include "core/eval/arg_lists.h"
 #include "core/base/error.h"
+#include "core/eval/arg_lists.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/variables.h"
 #include "core/matstat/matrix_operand.h"
 #include "core/matstat/matrix_ops.h"
+#include "core/memory/error_state.h"
 #include "core/real/real.h"
 
 namespace vexa::matstat {

@@ -6,6 +6,7 @@
 #include "core/base/tokens.h"
 #include "core/eval/variables.h"
 #include "core/memory/areas.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/memory/stored_real.h"
 #include "core/real/real.h"

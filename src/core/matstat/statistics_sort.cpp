@@ -3,6 +3,7 @@
 #include "core/base/error.h"
 #include "core/eval/variables.h"
 #include "core/matstat/statistics.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 

@@ -43,9 +43,4 @@ int program_size(int slot) {
   return ram_word(ram::program_offset_word(slot + 1)) - ram_word(ram::program_offset_word(slot));
 }
 
-int free_program_memory() {
-  int used = ram_word(ram::kProgramEndWord) - ram::kProgramArea;
-  return ram::kProgramAreaSize - used - ram::kStatPointSize * variable_as_integer(tok::kDimX);
-}
-
 }  // namespace vexa

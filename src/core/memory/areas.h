@@ -11,7 +11,5 @@ int variable_as_integer(uint8_t code);
 // Bytes of function 0-9 and of program slot 0-36.
 int function_size(int function);
 int program_size(int slot);
-// Free program memory: 2400 - programs - 16 x Dim{x}.
-int free_program_memory();
 
 }  // namespace vexa

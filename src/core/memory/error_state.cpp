@@ -1,5 +1,5 @@
 // Raising errors and arming traps: the error code byte and the trap word of the RAM image.
-#include "core/base/error.h"
+#include "core/memory/error_state.h"
 
 #include "core/memory/ram.h"
 

@@ -1,6 +1,7 @@
 #include "core/memory/image_check.h"
 
 #include "core/base/contexts.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram_map.h"
 
 namespace vexa {
@@ -11,8 +12,6 @@ constexpr uint8_t kMenuContext = ctx::kMenu;
 constexpr int kCursorRowBelow = 8;   // cursor rows 0-7, 8 below the screen
 constexpr uint8_t kCursorRowAbove = 0xFF;
 constexpr uint8_t kLastGlyph = 0x85;
-constexpr uint8_t kFirstToken = 0x07;
-constexpr uint8_t kLastToken = 0xEC;
 constexpr int kLastEntryMax = ram::kEntryLineSize - 1;
 constexpr uint8_t kDecimalsFloat = 0xFF;
 constexpr uint8_t kMaxFixDecimals = 9;
@@ -54,7 +53,7 @@ struct Gap {
 bool tokens_valid(const Image& m, int from, int to, Gap gap = {}) {
   for (int off = from; off < to; ++off) {
     if (off >= gap.from && off < gap.to) continue;
-    if (m.byte(off) < kFirstToken || m.byte(off) > kLastToken) return false;
+    if (!tok::is_token(static_cast<uint8_t>(m.byte(off)))) return false;
   }
   return true;
 }

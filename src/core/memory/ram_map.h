@@ -3,17 +3,18 @@
 #pragma once
 #include <cstdint>
 
+#include "core/base/sizes.h"
 #include "core/base/tokens.h"
 
 namespace vexa::ram {
 
-inline constexpr int kImageSize = 7728;  // 0x0000-0x1E2F
+using vexa::kImageSize;
 
 // Display picture: 64 rows of 12 bytes, bit 7 leftmost, 1 = dark.
 inline constexpr int kLcd = 0x0000;
-inline constexpr int kLcdRows = 64;
-inline constexpr int kLcdRowBytes = 12;
-inline constexpr int kLcdSize = kLcdRows * kLcdRowBytes;  // 768
+using vexa::kLcdRowBytes;
+using vexa::kLcdRows;
+using vexa::kLcdSize;
 
 inline constexpr int kReserved0300 = 0x0300;
 inline constexpr int kFlags = 0x0301;  // flag byte k at kFlags + k, k = 0..6
@@ -74,18 +75,18 @@ inline constexpr int kLastGraphXSpan = 0x06D7;  // 10-byte work value
 
 // Letter variables A-Z and theta (k = 0..26).
 inline constexpr int kLetterVars = 0x06E1;
-inline constexpr int kLetterVarCount = 27;
+using vexa::kLetterVarCount;
 
 // Matrix records, 290 bytes each.
 inline constexpr int kMatrixA = 0x07B9;
 inline constexpr int kMatrixB = 0x08DB;
 inline constexpr int kMatrixC = 0x09FD;
 inline constexpr int kMatrixRecordSize = 290;
-inline constexpr int kMatrixCount = 3;  // [A], [B], [C]
+using vexa::kMatrixCount;
 inline constexpr int kMatrixRows = 0;      // offset in record
 inline constexpr int kMatrixCols = 1;      // offset in record
 inline constexpr int kMatrixElements = 2;  // offset in record
-inline constexpr int kMatrixMaxDim = 6;
+using vexa::kMatrixMaxDim;
 inline constexpr int kMatrixRowStride = 48;
 
 inline constexpr int kMatrixResultHeader = 0x0B1F;
@@ -176,8 +177,8 @@ inline constexpr int kPlotSteps = 0x10C1;     // number of column steps in funct
 inline constexpr int kPlotXres = 0x10C2;      // Xres of the plot
 inline constexpr int kLineCounter = 0x10C3;
 inline constexpr int kTextShadow = 0x10C4;  // 8 rows x 16 columns
-inline constexpr int kTextRows = 8;
-inline constexpr int kTextCols = 16;
+using vexa::kTextCols;
+using vexa::kTextRows;
 inline constexpr int kOverlaySavedCursor = 0x1144;  // row, column
 inline constexpr int kOverlaySavedDisplayFlags = 0x1146;  // flag byte 4
 inline constexpr int kNotation = 0x1147;  // 0 Normal, 1 Sci, 3 Eng
@@ -212,14 +213,14 @@ inline constexpr int kMaxProgramNesting = 10;
 
 // Programs.
 inline constexpr int kProgramNames = 0x11D3;  // 37 slots x 8 tokens
-inline constexpr int kProgramNameSize = 8;
-inline constexpr int kProgramSlots = 37;
+using vexa::kProgramNameSize;
+using vexa::kProgramSlots;
 inline constexpr int kProgramOffsets = 0x12FB;  // 38 words
 inline constexpr int kProgramEndWord = 0x1345;  // word 37
 inline constexpr int kProgramArea = 0x1347;
-inline constexpr int kProgramAreaSize = 2400;
+using vexa::kProgramAreaSize;
 inline constexpr int kProgramAreaEnd = 0x1CA7;  // exclusive; stat points grow down from here
-inline constexpr int kStatPointSize = 16;
+using vexa::kStatPointSize;
 
 // Functions (Y= list).
 inline constexpr int kFunctionSelected = 0x1CA7;  // 10 bytes
@@ -227,7 +228,7 @@ inline constexpr int kFunctionCount = 10;
 inline constexpr int kFunctionOffsets = 0x1CB1;  // 11 words
 inline constexpr int kFunctionEndWord = 0x1CC5;
 inline constexpr int kFunctionArea = 0x1CC7;
-inline constexpr int kFunctionAreaSize = 360;
+using vexa::kFunctionAreaSize;
 inline constexpr int kFunctionAreaEnd = 0x1E2F;  // exclusive
 inline constexpr int kLastByte = 0x1E2F;
 

@@ -7,6 +7,7 @@
 #include "core/eval/token_handlers.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/programs/program_commands.h"
 #include "core/programs/program_services.h"

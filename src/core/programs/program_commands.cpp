@@ -4,6 +4,7 @@
 #include "core/base/error.h"
 #include "core/base/tokens.h"
 #include "core/eval/token_handlers.h"
+#include "core/memory/error_state.h"
 #include "core/programs/command_handlers.h"
 
 namespace vexa::programs {

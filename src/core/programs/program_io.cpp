@@ -1,8 +1,8 @@
 // What a program shows and asks: Disp of a text or a value on the home screen, Pause, and
 // Input into a variable or on the graph.
 #include "core/base/error.h"
-#include "core/base/key_codes.h"
 #include "core/base/hook.h"
+#include "core/base/key_codes.h"
 #include "core/base/tokens.h"
 #include "core/display/cursor.h"
 #include "core/display/home_results.h"
@@ -15,6 +15,7 @@
 #include "core/eval/token_handlers.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/programs/command_handlers.h"
 #include "core/programs/program_commands.h"

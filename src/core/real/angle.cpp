@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/log_trig_digits.h"
 #include "core/real/real.h"

@@ -2,6 +2,7 @@
 #include "core/real/combinatorics.h"
 
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/log_trig_digits.h"
 #include "core/real/real.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/constant_product.h"
 #include "core/real/log_table.h"

@@ -7,6 +7,7 @@
 
 #include "core/base/chars.h"
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"

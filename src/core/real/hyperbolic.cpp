@@ -4,6 +4,7 @@
 #include "core/real/hyperbolic.h"
 
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/log_trig_digits.h"
 #include "core/real/logarithm.h"

@@ -5,6 +5,7 @@
 
 #include "core/base/error.h"
 #include "core/base/tokens.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"

@@ -1,5 +1,6 @@
 // x^y, the cube root and the integer powers x^2, x^3 and x^-1.
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/log_trig_digits.h"
 #include "core/real/logarithm.h"

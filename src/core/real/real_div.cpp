@@ -2,6 +2,7 @@
 // the exact quotient of the 14-digit mantissas: 15 of them, or 16 (a leading 0) when the
 // dividend's mantissa is the smaller. They are computed here by one binary division.
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"

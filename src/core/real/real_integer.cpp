@@ -1,5 +1,6 @@
 // Integer and fractional parts, floor, factorial, conversion to a small integer, exponent steps.
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"

@@ -4,6 +4,7 @@
 // floor(A x B / 10^15), whatever the multiplier digits, since the dropped digits are floors
 // of exact divisions by 10.
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/real/bcd.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"

@@ -3,6 +3,7 @@
 #include "core/real/trig.h"
 
 #include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/angle.h"
 #include "core/real/log_trig_digits.h"

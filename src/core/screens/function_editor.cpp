@@ -1,17 +1,18 @@
 // The function editor: opening and closing the functions, the keys and the selection rule.
 #include "core/screens/function_editor.h"
 
-#include "core/screens/key_loop.h"
-#include "core/display/cursor.h"
 #include "core/base/key_codes.h"
-#include "core/display/lcd_text.h"
-#include "core/display/text_screen.h"
-#include "core/display/line_editor.h"
-#include "core/display/token_text.h"
 #include "core/base/tokens.h"
+#include "core/display/cursor.h"
+#include "core/display/lcd_text.h"
+#include "core/display/line_editor.h"
+#include "core/display/text_screen.h"
+#include "core/display/token_text.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/variables.h"
 #include "core/memory/ram.h"
+#include "core/screens/editor_keys.h"
+#include "core/screens/key_loop.h"
 
 namespace vexa {
 namespace {
@@ -167,6 +168,7 @@ void type_token(uint8_t token, int n) {
 }
 
 void text_key(uint8_t key, int n) {
+  if (text_edit_key(key)) return;
   switch (key) {
     case key::kEnter:
       clear_flag(flags::kInsertMode);
@@ -198,13 +200,6 @@ void text_key(uint8_t key, int n) {
       } else {
         edit_left();
       }
-      return;
-    case key::kRight:
-      clear_flag(flags::kInsertMode);
-      edit_right();
-      return;
-    case key::kIns:
-      put_flag(flags::kInsertMode, !flag(flags::kInsertMode));
       return;
     case key::kDel:
       clear_flag(flags::kInsertMode);
@@ -268,11 +263,7 @@ void apply_selection_rule(int n) {
 }
 
 void function_editor_enter() {
-  if (flag(flags::kSuspended)) {
-    text_screen_resume();
-    cursor_enable();
-    return;
-  }
+  if (resume_suspended_editor()) return;
   cursor_disable();
   set_flag(flags::kShadowOn);
   set_flag(flags::kScrollAllowed);

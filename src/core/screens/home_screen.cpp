@@ -24,8 +24,6 @@ namespace {
 
 constexpr uint8_t kHomeDisplayFlags = 1u << flags::kShadowOn.bit | 1u << flags::kScrollAllowed.bit;
 
-bool is_typed_token(uint8_t key) { return key >= tok::kPrgm && key <= tok::kDispGraph; }
-
 int entry_start() { return ram_word(ram::kEditStart); }
 int entry_cursor() { return ram_word(ram::kEditCursor); }
 
@@ -252,7 +250,7 @@ void home_key(uint8_t key) {
       show_rest();
       break;
     default:
-      if (!is_typed_token(key)) break;
+      if (!tok::is_typed_token(key)) break;
       cursor_disable();
       if (key == tok::kSto) set_flag(flags::kAlpha);
       if (flag(flags::kNewEntryLine) && (kKeyClasses[key] & kTakesLeftOperand)) type_token(tok::kAns);

@@ -1,14 +1,15 @@
 // The key loop: one key at a time, routed to the context that owns it.
 #include "core/screens/key_loop.h"
 
-#include "core/display/key_queue.h"
-#include "core/screens/program_input.h"
-#include "core/screens/screen.h"
-#include "core/display/cursor.h"
-#include "core/base/key_codes.h"
 #include "core/base/error.h"
 #include "core/base/hook.h"
+#include "core/base/key_codes.h"
+#include "core/display/cursor.h"
+#include "core/display/key_queue.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
+#include "core/screens/program_input.h"
+#include "core/screens/screen.h"
 
 namespace vexa {
 namespace {

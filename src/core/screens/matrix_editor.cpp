@@ -16,8 +16,10 @@
 #include "core/eval/evaluator.h"
 #include "core/eval/variables.h"
 #include "core/graph/pixels.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
+#include "core/screens/editor_keys.h"
 #include "core/screens/value_field.h"
 #include "core/screens/value_screen.h"
 
@@ -235,14 +237,8 @@ void matrix_editor_key(uint8_t key) {
     return;
   }
   if (!on_element()) return;
+  if (field_move_key(key, move)) return;
   switch (key) {
-    case key::kEnter:
-    case key::kDown:
-      move(1);
-      return;
-    case key::kUp:
-      move(-1);
-      return;
     case key::kGotoError:
       cursor_off();
       open_field(cursor_row(), current_index());

@@ -12,6 +12,7 @@
 #include "core/eval/evaluator.h"
 #include "core/eval/variables.h"
 #include "core/memory/ram.h"
+#include "core/screens/editor_keys.h"
 
 namespace vexa {
 namespace {
@@ -193,9 +194,8 @@ void type_token(uint8_t token) {
     edit_overwrite(token);
 }
 
-bool is_typed_token(uint8_t key) { return key >= tok::kPrgm && key <= tok::kDispGraph; }
-
 void text_key(uint8_t key, int& column) {
+  if (text_edit_key(key)) return;
   switch (key) {
     case key::kEnter:
       enter_key();
@@ -215,15 +215,8 @@ void text_key(uint8_t key, int& column) {
       }
       program_cursor_up();
       return;
-    case key::kRight:
-      clear_flag(flags::kInsertMode);
-      edit_right();
-      return;
     case key::kDown:
       program_cursor_down();
-      return;
-    case key::kIns:
-      put_flag(flags::kInsertMode, !flag(flags::kInsertMode));
       return;
     case key::kDel:
       clear_flag(flags::kInsertMode);
@@ -245,7 +238,7 @@ void text_key(uint8_t key, int& column) {
     case key::kGotoError:
       return;
     default:
-      if (is_typed_token(key)) type_token(key);
+      if (tok::is_typed_token(key)) type_token(key);
       return;
   }
 }
@@ -253,11 +246,7 @@ void text_key(uint8_t key, int& column) {
 }  // namespace
 
 void program_editor_enter() {
-  if (flag(flags::kSuspended)) {
-    text_screen_resume();
-    cursor_enable();
-    return;
-  }
+  if (resume_suspended_editor()) return;
   cursor_disable();
   set_flag(flags::kShadowOn);
   clear_flag(flags::kScrollAllowed);

@@ -14,8 +14,10 @@
 #include "core/display/text_screen.h"
 #include "core/eval/evaluator.h"
 #include "core/matstat/statistics_data.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
+#include "core/screens/editor_keys.h"
 #include "core/screens/value_field.h"
 #include "core/screens/value_screen.h"
 
@@ -158,11 +160,7 @@ void delete_here() {
 }
 
 void stat_editor_enter() {
-  if (flag(flags::kSuspended)) {
-    text_screen_resume();
-    cursor_enable();
-    return;
-  }
+  if (resume_suspended_editor()) return;
   value_screen_start();
   clear_flag(flags::kAlpha);
   clear_flag(flags::kAlphaLock);
@@ -186,14 +184,8 @@ void stat_editor_leave() {
 
 void stat_editor_key(uint8_t key) {
   if (!field_open()) return;
+  if (field_move_key(key, move)) return;
   switch (key) {
-    case key::kEnter:
-    case key::kDown:
-      move(1);
-      return;
-    case key::kUp:
-      move(-1);
-      return;
     case key::kIns:
       if (edit_at_start()) insert_here();
       return;

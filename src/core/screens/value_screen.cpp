@@ -1,14 +1,15 @@
 // The value-field screens: entering, leaving and the keys they share.
 #include "core/screens/value_screen.h"
 
-#include "core/screens/key_loop.h"
-#include "core/display/cursor.h"
+#include "core/base/error.h"
 #include "core/base/key_codes.h"
+#include "core/display/cursor.h"
 #include "core/display/lcd_text.h"
 #include "core/display/text_screen.h"
-#include "core/screens/value_field.h"
-#include "core/base/error.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
+#include "core/screens/key_loop.h"
+#include "core/screens/value_field.h"
 
 namespace vexa {
 

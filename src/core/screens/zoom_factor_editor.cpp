@@ -4,18 +4,19 @@
 #include <array>
 #include <string_view>
 
+#include "core/base/error.h"
 #include "core/display/char_encode.h"
 #include "core/display/charset.h"
-#include "core/screens/key_loop.h"
 #include "core/display/cursor.h"
 #include "core/display/lcd_text.h"
-#include "core/display/text_screen.h"
 #include "core/display/messages.h"
-#include "core/screens/value_field.h"
-#include "core/screens/value_screen.h"
-#include "core/base/error.h"
+#include "core/display/text_screen.h"
+#include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 #include "core/real/real.h"
+#include "core/screens/key_loop.h"
+#include "core/screens/value_field.h"
+#include "core/screens/value_screen.h"
 
 namespace vexa {
 namespace {

@@ -111,18 +111,17 @@ bool take_name(const std::string& temp, const std::string& name, bool exclusive)
   if (!exclusive) return ::rename(temp.c_str(), name.c_str()) == 0;
   // A second name never replaces one; where the file system has none, a rename that does not.
   if (::link(temp.c_str(), name.c_str()) == 0) return true;
-  if (errno == EEXIST) return false;
-#ifdef RENAME_NOREPLACE
-  return ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
-#else
-  // A system without that rename (the browser's, where one program owns the files): the name
-  // is looked at first.
+#if defined(__EMSCRIPTEN__)
+  // The web page's file system has neither second names nor a rename that refuses, and only
+  // this program writes to it (one thread): a look and a rename are as good.
   struct stat st;
-  if (::lstat(name.c_str(), &st) == 0) {
+  if (errno == EEXIST || ::lstat(name.c_str(), &st) == 0) {
     errno = EEXIST;
     return false;
   }
   return ::rename(temp.c_str(), name.c_str()) == 0;
+#else
+  return errno != EEXIST && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
 #endif
 }
 

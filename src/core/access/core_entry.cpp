@@ -1,6 +1,6 @@
 // The core's two entries: the cold start (memory reset with the start message) and the warm
 // start (back to an empty home screen with all data as loaded); both end in the key loop.
-#include "core/screens/core_entry.h"
+#include "core/access/core_entry.h"
 
 #include "core/base/hook.h"
 #include "core/base/key_codes.h"
@@ -35,36 +35,40 @@ void enter_program_screen() { switch_context(ctx::kProgramInput); }
 
 void install_core_modules() {
   eval::install_commands({
-      matstat::matrix_add,
-      matstat::matrix_subtract,
-      matstat::matrix_multiply,
-      matstat::matrix_scale,
-      matstat::matrix_det,
-      matstat::matrix_negate,
-      matstat::matrix_inverse,
-      matstat::matrix_square,
-      matstat::matrix_transpose,
-      matstat::matrix_round,
-      matstat::matrix_row_swap,
-      matstat::matrix_row_add,
-      matstat::matrix_row_multiply,
-      matstat::matrix_row_multiply_add,
-      matstat::compute_statistics,
-      matstat::sort_statistics,
-      graph::statistics_plot,
-      graph::drawing_command,
-      programs::program_call,
-      programs::program_command,
-      programs::display_value,
+      .matrix_add = matstat::matrix_add,
+      .matrix_subtract = matstat::matrix_subtract,
+      .matrix_multiply = matstat::matrix_multiply,
+      .matrix_scale = matstat::matrix_scale,
+      .matrix_det = matstat::matrix_det,
+      .matrix_negate = matstat::matrix_negate,
+      .matrix_inverse = matstat::matrix_inverse,
+      .matrix_square = matstat::matrix_square,
+      .matrix_transpose = matstat::matrix_transpose,
+      .matrix_round = matstat::matrix_round,
+      .matrix_row_swap = matstat::matrix_row_swap,
+      .matrix_row_add = matstat::matrix_row_add,
+      .matrix_row_multiply = matstat::matrix_row_multiply,
+      .matrix_row_multiply_add = matstat::matrix_row_multiply_add,
+      .compute_statistics = matstat::compute_statistics,
+      .sort_statistics = matstat::sort_statistics,
+      .statistics_plot = graph::statistics_plot,
+      .drawing_command = graph::drawing_command,
+      .program_call = programs::program_call,
+      .program_command = programs::program_command,
+      .display_value = programs::display_value,
   });
   programs::install_program_services({
-      enter_program_screen,
-      read_program_input,
-      read_failed_answer,
-      graph_input_wait,
-      graph::show_graph,
+      .enter_program_screen = enter_program_screen,
+      .read_input_line = read_program_input,
+      .answer_failed = read_failed_answer,
+      .graph_input = graph_input_wait,
+      .show_graph = graph::show_graph,
   });
-  set_screen_cursor_hooks({graph::cursor_blink, graph::cursor_steady, mode_draw_current_choice});
+  set_screen_cursor_hooks({
+      .graph_blink = graph::cursor_blink,
+      .graph_steady = graph::cursor_steady,
+      .mode_choice = mode_draw_current_choice,
+  });
 }
 
 void core_cold_start() {
