@@ -20,7 +20,7 @@ std::span<const uint8_t> area_entry(int area, int area_size, int index, SizeOf s
   int at = 0;
   for (int i = 0; i < index; ++i) at += size_of(i);
   int size = size_of(index);
-  if (at < 0 || size < 0 || at + size > area_size) return {ram_ptr(area), 0};
+  if (at < 0 || size < 0 || at + size > area_size) return {ram_ptr(area), size_t{0}};
   return {ram_ptr(area + at), static_cast<size_t>(size)};
 }
 
