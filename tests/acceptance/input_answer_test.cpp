@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "program_keys.h"
 
@@ -61,10 +62,12 @@ INSTANTIATE_TEST_SUITE_P(Programs, FailedInputAnswer, ::testing::ValuesIn(kCases
 // An answer that uses Y1 = 1/0 fails inside Y1: the program ends and go-to opens the Y= editor
 // on Y1's failing token, as for a home entry.
 TEST(FailedInputAnswerInAFunction, EndsTheProgramAndGoToOpensTheFunction) {
-  Case c{"", "\"1/0\"{key STO}{F6}{key VARS}1=" + kInputB + "{F6}{key VARS}1=" + kGoto,
-         {},
-         {{kContext, {kFunctionEditor}}, {kLastError, {0x82}}, letter_b({0x80})},
-         {{0, ":Y1=1/█"}}};
+  Case c{
+      "",
+      "\"1/0\"{key STO}{F6}{key VARS}1=" + kInputB + "{F6}{key VARS}1=" + kGoto,
+      {},
+      {{kContext, {kFunctionEditor}}, {kLastError, {vexa::err::kDivideByZero}}, letter_b({0x80})},
+      {{0, ":Y1=1/█"}}};
   check_case(c);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "program_keys.h"
 
@@ -30,19 +31,21 @@ TEST_P(GotoInProgram, OpensAtTheFailingToken) { check_case(GetParam()); }
 
 const Case kCases[] = {
     // The cursor block covers the token that failed.
-    goes_to("SyntaxErrorOnItsToken", write_program("1", "1+2|3+)*2") + run_program("1"), kProgramEditor,
-            {{1, ":1+2"}, {2, ":3+█*2"}}, {{kEditItem, {1}}}),
-    goes_to("MissingLabelOnItsGoto", write_program("1", "1>A|[Goto]C|[Lbl]D") + run_program("1"), kProgramEditor,
-            {{2, ":█oto C"}}),
+    goes_to("SyntaxErrorOnItsToken", write_program("1", "1+2|3+)*2") + run_program("1"),
+            kProgramEditor, {{1, ":1+2"}, {2, ":3+█*2"}}, {{kEditItem, {1}}}),
+    goes_to("MissingLabelOnItsGoto", write_program("1", "1>A|[Goto]C|[Lbl]D") + run_program("1"),
+            kProgramEditor, {{2, ":█oto C"}}),
     // The eleventh call fails on the Prgm of the tenth level.
-    goes_to("TooDeepOnTheCall", write_program("1", "[Prgm1]") + run_program("1"), kProgramEditor, {{1, ":█rgm1"}},
-            {{kLastError, {0x95}}}),
+    goes_to("TooDeepOnTheCall", write_program("1", "[Prgm1]") + run_program("1"), kProgramEditor,
+            {{1, ":█rgm1"}}, {{kLastError, {vexa::err::kNestingTooDeep}}}),
     // The error is in program 2, called from program 1: program 2 opens.
-    goes_to("TheCalledProgramOpens", write_program("2", "1/0") + write_program("1", "5|[Prgm2]") + run_program("1"),
+    goes_to("TheCalledProgramOpens",
+            write_program("2", "1/0") + write_program("1", "5|[Prgm2]") + run_program("1"),
             kProgramEditor, {{0, "Prgm2:"}, {1, ":1/█"}}, {{kEditItem, {2}}}),
     // An answer that fails to evaluate comes back after the input prompt.
-    goes_to("FailedInputAnswerComesBack", write_program("1", "[Input]A") + run_program("1") + "1+)=", kProgramInput,
-            {{0, "?1+█"}}, {{kLastError, {0x86}}}),
+    goes_to("FailedInputAnswerComesBack",
+            write_program("1", "[Input]A") + run_program("1") + "1+)=", kProgramInput,
+            {{0, "?1+█"}}, {{kLastError, {vexa::err::kSyntax}}}),
 };
 INSTANTIATE_TEST_SUITE_P(Errors, GotoInProgram, ::testing::ValuesIn(kCases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
@@ -56,7 +59,7 @@ TEST(BreakInProgram, EscStopsALoopAndGotoLandsInIt) {
   ASSERT_EQ(r.status, 0) << r.err;
   Bytes err = dir.read("err.ram"), end = dir.read("end.ram");
   ASSERT_EQ(end.size(), 7728u);
-  EXPECT_EQ(err[kLastError], 0x93);
+  EXPECT_EQ(err[kLastError], vexa::err::kBreak);
   EXPECT_EQ(lcd_row(err, 0), "ERR:13 BREAK");
   EXPECT_EQ(lcd_row(err, 1), "1:Goto");
   // B counted some rounds of the loop.

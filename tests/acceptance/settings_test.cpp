@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/base/error.h"
 #include "core/memory/ram_map.h"
 
 using namespace vexa::test;
@@ -154,19 +155,27 @@ const Case kEditorCases[] = {
     {"XresNineRefused",
      range_row(6) + "9=",
      {},
-     {{vexa::ram::kXres, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
+     {{vexa::ram::kXres, {0x80, 0x10}},
+      {kContext, {kErrorMenu}},
+      {kLastError, {vexa::err::kInvalidValue}}}},
     {"XresZeroRefused",
      range_row(6) + "0=",
      {},
-     {{vexa::ram::kXres, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
+     {{vexa::ram::kXres, {0x80, 0x10}},
+      {kContext, {kErrorMenu}},
+      {kLastError, {vexa::err::kInvalidValue}}}},
     {"XresNotAnIntegerRefused",
      range_row(6) + "1.5=",
      {},
-     {{vexa::ram::kXres, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
+     {{vexa::ram::kXres, {0x80, 0x10}},
+      {kContext, {kErrorMenu}},
+      {kLastError, {vexa::err::kInvalidValue}}}},
     {"XresNegativeRefused",
      range_row(6) + "{key (-)}2=",
      {},
-     {{vexa::ram::kXres, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
+     {{vexa::ram::kXres, {0x80, 0x10}},
+      {kContext, {kErrorMenu}},
+      {kLastError, {vexa::err::kInvalidValue}}}},
     // The same rule when Xres is stored from the home screen (VARS, RNG, item 7).
     {"XresStoredFromHome",
      "2{key STO}{key VARS}{S-Right}{S-Right}{S-Right}{S-Right}7=",
@@ -175,12 +184,16 @@ const Case kEditorCases[] = {
     {"XresNineRefusedFromHome",
      "9{key STO}{key VARS}{S-Right}{S-Right}{S-Right}{S-Right}7=",
      {},
-     {{vexa::ram::kXres, {0x80, 0x10}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
+     {{vexa::ram::kXres, {0x80, 0x10}},
+      {kContext, {kErrorMenu}},
+      {kLastError, {vexa::err::kInvalidValue}}}},
     {"YFactOneStored", "{key ZOOM}4{S-Down}{key CLEAR}1=", {}, {{vexa::ram::kYFact, {0x80, 0x10}}}},
     {"XFactBelowOneRefused",
      "{key ZOOM}4.5=",
      {},
-     {{vexa::ram::kXFact, {0x80, 0x40}}, {kContext, {kErrorMenu}}, {kLastError, {0x96}}}},
+     {{vexa::ram::kXFact, {0x80, 0x40}},
+      {kContext, {kErrorMenu}},
+      {kLastError, {vexa::err::kInvalidValue}}}},
     {"YFactTwoStored",
      "{key ZOOM}4{S-Down}2=",
      {},

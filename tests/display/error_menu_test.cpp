@@ -37,11 +37,20 @@ TEST_F(ErrorMenu, EachCodeShowsItsDigitsAndMessage) {
     const char* row0;
   };
   const Case cases[] = {
-      {0x81, "ERR:01 MATH"},    {0x85, "ERR:05 MATH"},    {0x86, "ERR:06 SYNTAX"},
-      {0x87, "ERR:07 MEMORY"},  {0x89, "ERR:09 MEMORY"},  {0x10, "ERR:10 MEMORY"},
-      {0x11, "ERR:11 RANGE"},   {0x12, "ERR:12 ZOOM"},    {0x93, "ERR:13 BREAK"},
-      {0x94, "ERR:14 PROGRAM"}, {0x95, "ERR:15 PROGRAM"}, {0x96, "ERR:16 INVALID"},
-      {0x99, "ERR:19 INVALID"}, {0x02, "ERR:02 MATH"},
+      {err::kOverflow, "ERR:01 MATH"},
+      {err::kDimMismatch, "ERR:05 MATH"},
+      {err::kSyntax, "ERR:06 SYNTAX"},
+      {err::kStackOverflow, "ERR:07 MEMORY"},
+      {err::kMemoryFull, "ERR:09 MEMORY"},
+      {err::kStatNoRoom, "ERR:10 MEMORY"},
+      {err::kBadRange, "ERR:11 RANGE"},
+      {err::kZoom, "ERR:12 ZOOM"},
+      {err::kBreak, "ERR:13 BREAK"},
+      {err::kLabelNotFound, "ERR:14 PROGRAM"},
+      {err::kNestingTooDeep, "ERR:15 PROGRAM"},
+      {err::kInvalidValue, "ERR:16 INVALID"},
+      {err::kNoValue, "ERR:19 INVALID"},
+      {0x02, "ERR:02 MATH"},
   };
   for (const Case& c : cases) {
     show(c.code);
@@ -51,7 +60,7 @@ TEST_F(ErrorMenu, EachCodeShowsItsDigitsAndMessage) {
 }
 
 TEST_F(ErrorMenu, GotoIsOfferedOnlyWithBit7) {
-  show(0x82);
+  show(err::kDivideByZero);
   EXPECT_EQ(shadow_row(1), "1:Goto          ");
   EXPECT_EQ(shadow_row(2), "2:Quit          ");
   show(0x02);
@@ -66,13 +75,17 @@ TEST_F(ErrorMenu, DigitsEnterAndClearChooseAnItem) {
     uint8_t posted;  // 0: nothing
   };
   const Case cases[] = {
-      {0x86, {tok::kDigit1}, key::kGotoError}, {0x86, {tok::kDigit2}, key::kQuit},
-      {0x86, {tok::kDigit3}, 0},               {0x06, {tok::kDigit1}, key::kQuit},
-      {0x06, {tok::kDigit2}, 0},               {0x86, {key::kEnter}, key::kGotoError},
-      {0x86, {key::kDown, key::kEnter}, key::kQuit},
-      {0x86, {key::kDown, key::kDown, key::kUp, key::kUp, key::kEnter}, key::kGotoError},
-      {0x86, {key::kClear}, key::kQuit},       {0x86, {tok::kDigit0}, 0},
-      {0x86, {key::kLeft}, 0},
+      {err::kSyntax, {tok::kDigit1}, key::kGotoError},
+      {err::kSyntax, {tok::kDigit2}, key::kQuit},
+      {err::kSyntax, {tok::kDigit3}, 0},
+      {0x06, {tok::kDigit1}, key::kQuit},
+      {0x06, {tok::kDigit2}, 0},
+      {err::kSyntax, {key::kEnter}, key::kGotoError},
+      {err::kSyntax, {key::kDown, key::kEnter}, key::kQuit},
+      {err::kSyntax, {key::kDown, key::kDown, key::kUp, key::kUp, key::kEnter}, key::kGotoError},
+      {err::kSyntax, {key::kClear}, key::kQuit},
+      {err::kSyntax, {tok::kDigit0}, 0},
+      {err::kSyntax, {key::kLeft}, 0},
   };
   for (const Case& c : cases) {
     show(c.code);
@@ -83,7 +96,7 @@ TEST_F(ErrorMenu, DigitsEnterAndClearChooseAnItem) {
 }
 
 TEST_F(ErrorMenu, ThePostedItemClosesTheMenu) {
-  show(0x86);
+  show(err::kSyntax);
   error_menu_key(tok::kDigit2);
   error_menu_key(take_pending_key());  // the loop hands the posted QUIT back to the menu
   EXPECT_EQ(ram_byte(ram::kContext), ctx::kHome);

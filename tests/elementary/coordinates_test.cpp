@@ -70,7 +70,7 @@ TEST_F(CoordinatesTest, PolarToRectRefusesHugeAngles) {
   use_degrees(false);
   put(W1, "1");
   put(W2, "1E11");
-  EXPECT_EQ(test::raised(real_polar_to_rect), 0x84);
+  EXPECT_EQ(test::raised(real_polar_to_rect), err::kDomain);
 }
 
 }  // namespace

@@ -37,9 +37,14 @@ TEST_F(Errors, UntrappedErrorResetsStateAndDropsTheProgramOfferOutsidePrograms) 
     uint8_t stored;
   };
   const Case cases[] = {
-      {err::kOverflow, 0, 0x01},    {err::kOverflow, 0x1400, 0x81}, {err::kSyntax, 0, 0x06},
-      {err::kBreak, 0x1350, 0x93},  {err::kBreak, 0, 0x13},         {err::kBadRange, 0x1350, 0x11},
-      {err::kStatNoRoom, 0, 0x10},  {err::kNoValue, 0x2000, 0x99},
+      {err::kOverflow, 0, 0x01},
+      {err::kOverflow, 0x1400, err::kOverflow},
+      {err::kSyntax, 0, 0x06},
+      {err::kBreak, 0x1350, err::kBreak},
+      {err::kBreak, 0, 0x13},
+      {err::kBadRange, 0x1350, err::kBadRange},
+      {err::kStatNoRoom, 0, err::kStatNoRoom},
+      {err::kNoValue, 0x2000, err::kNoValue},
   };
   for (const Case& c : cases) {
     set_flag_byte(0, 0xFF);
@@ -131,9 +136,23 @@ TEST_F(Errors, IgnoringMathErrorsSwallowsOnlyMathAndBreak) {
     bool swallowed;
   };
   const Case cases[] = {
-      {0x81, true},  {0x82, true},  {0x83, true},  {0x84, true},  {0x85, true},  {0x01, true},
-      {0x05, true},  {0x93, true},  {0x86, false}, {0x87, false}, {0x88, false}, {0x06, false},
-      {0x11, false}, {0x12, false}, {0x94, false}, {0x99, false}, {0x13, false},
+      {err::kOverflow, true},
+      {err::kDivideByZero, true},
+      {err::kNegativeRoot, true},
+      {err::kDomain, true},
+      {err::kDimMismatch, true},
+      {0x01, true},
+      {0x05, true},
+      {err::kBreak, true},
+      {err::kSyntax, false},
+      {err::kStackOverflow, false},
+      {err::kOutOfRange, false},
+      {0x06, false},
+      {err::kBadRange, false},
+      {err::kZoom, false},
+      {err::kLabelNotFound, false},
+      {err::kNoValue, false},
+      {0x13, false},
   };
   for (const Case& c : cases) {
     set_ram_word(ram::kParsePtr, 0x1400);

@@ -65,7 +65,7 @@ TEST_F(EvalTest, NDerivHandsItsErrorOnToTheGraphsTrap) {
   set_var(x, ".5");
   int end = put_entry(tokens("{NDeriv(}{sqrt}X,1)"));
   EXPECT_FALSE(eval_ignoring_math_errors([&] { evaluate_text(ram::kEntryLine, end); }));
-  EXPECT_EQ(g_ram[ram::kLastError], 0x83);
+  EXPECT_EQ(g_ram[ram::kLastError], err::kNegativeRoot);
   EXPECT_EQ(text_of(x), ".5");
   EXPECT_FALSE(flag(flags::kInsideNDeriv));
   EXPECT_EQ(ram_word(ram::kErrorTrapPos), 0);
@@ -77,7 +77,7 @@ TEST_F(EvalTest, NDerivHandsItsErrorOnToTheGraphsTrap) {
                   return 0;
                 },
                 [](uint8_t code) { return int{code}; }),
-            0x86);
+            err::kSyntax);
 }
 
 TEST_F(EvalTest, NDerivKeepsTheGraphTagOfX) {

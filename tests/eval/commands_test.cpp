@@ -44,7 +44,7 @@ TEST_F(EvalTest, NotationAndDecimalSettings) {
   ASSERT_EQ(run("{Fix}0"), 0);
   EXPECT_EQ(g_ram[ram::kDecimals], 0);
   for (const char* bad : {"{Fix}", "{Fix}12", "{Fix}A", "{Fix}.", "{Sci}2", "{Eng}+1"}) {
-    EXPECT_EQ(run(bad), 0x86) << bad;
+    EXPECT_EQ(run(bad), err::kSyntax) << bad;
   }
   EXPECT_EQ(g_ram[ram::kDecimals], 0) << "a failed Fix changes nothing";
   EXPECT_EQ(g_ram[ram::kNotation], numfmt::kEng);
@@ -53,8 +53,8 @@ TEST_F(EvalTest, NotationAndDecimalSettings) {
 }
 
 TEST_F(EvalTest, CommandsStandAloneInTheirStatement) {
-  EXPECT_EQ(run("1+{Deg}"), 0x86);
-  EXPECT_EQ(run("({Deg}"), 0x86);
+  EXPECT_EQ(run("1+{Deg}"), err::kSyntax);
+  EXPECT_EQ(run("({Deg}"), err::kSyntax);
   EXPECT_FALSE(flag(flags::kDegree));
   EXPECT_EQ(value_of("2:{Deg}:3"), "3");
   EXPECT_TRUE(flag(flags::kDegree));

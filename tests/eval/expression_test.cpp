@@ -61,21 +61,30 @@ TEST_P(ExpressionErrors, Raise) { EXPECT_EQ(run(GetParam().text), GetParam().cod
 
 INSTANTIATE_TEST_SUITE_P(
     Syntax, ExpressionErrors,
-    ::testing::Values(ErrorCase{")", 0x86}, ErrorCase{"2)", 0x86}, ErrorCase{"(2))", 0x86}, ErrorCase{"2+", 0x86},
-                      ErrorCase{"+2", 0x86}, ErrorCase{"(", 0x86}, ErrorCase{"2*(", 0x86}, ErrorCase{"2{->}A+1", 0x86},
-                      ErrorCase{"2{->}5", 0x86}, ErrorCase{"2{->}", 0x86}, ErrorCase{"2{->}A B", 0x86},
-                      ErrorCase{"2{->}A(1)", 0x86}, ErrorCase{"2{->}A{^2}", 0x86}, ErrorCase{"(2{->}A)", 0x86},
-                      ErrorCase{"2,3", 0x86}, ErrorCase{"(2,3)", 0x86}, ErrorCase{"{^2}", 0x86},
-                      ErrorCase{"2+{^2}", 0x86}, ErrorCase{"2{'}", 0x86}, ErrorCase{"{?}", 0x86},
-                      ErrorCase{"{Box}", 0x86}, ErrorCase{"{Reset}", 0x86}, ErrorCase{"{RegEQ}", 0x86},
-                      ErrorCase{"2{Rad}", 0x86}, ErrorCase{"{Rad}2", 0x86}, ErrorCase{"{sqrt}", 0x86},
-                      ErrorCase{"2..3", 0x86}, ErrorCase{"2~3", 0x86}, ErrorCase{"1:2+", 0x86}));
+    ::testing::Values(ErrorCase{")", err::kSyntax}, ErrorCase{"2)", err::kSyntax},
+                      ErrorCase{"(2))", err::kSyntax}, ErrorCase{"2+", err::kSyntax},
+                      ErrorCase{"+2", err::kSyntax}, ErrorCase{"(", err::kSyntax},
+                      ErrorCase{"2*(", err::kSyntax}, ErrorCase{"2{->}A+1", err::kSyntax},
+                      ErrorCase{"2{->}5", err::kSyntax}, ErrorCase{"2{->}", err::kSyntax},
+                      ErrorCase{"2{->}A B", err::kSyntax}, ErrorCase{"2{->}A(1)", err::kSyntax},
+                      ErrorCase{"2{->}A{^2}", err::kSyntax}, ErrorCase{"(2{->}A)", err::kSyntax},
+                      ErrorCase{"2,3", err::kSyntax}, ErrorCase{"(2,3)", err::kSyntax},
+                      ErrorCase{"{^2}", err::kSyntax}, ErrorCase{"2+{^2}", err::kSyntax},
+                      ErrorCase{"2{'}", err::kSyntax}, ErrorCase{"{?}", err::kSyntax},
+                      ErrorCase{"{Box}", err::kSyntax}, ErrorCase{"{Reset}", err::kSyntax},
+                      ErrorCase{"{RegEQ}", err::kSyntax}, ErrorCase{"2{Rad}", err::kSyntax},
+                      ErrorCase{"{Rad}2", err::kSyntax}, ErrorCase{"{sqrt}", err::kSyntax},
+                      ErrorCase{"2..3", err::kSyntax}, ErrorCase{"2~3", err::kSyntax},
+                      ErrorCase{"1:2+", err::kSyntax}));
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, ExpressionErrors,
-                         ::testing::Values(ErrorCase{"1/0", 0x82}, ErrorCase{"{sqrt}~4", 0x83},
-                                           ErrorCase{"9#99*10", 0x81}, ErrorCase{"{ln}0", 0x84},
-                                           ErrorCase{"0^0", 0x84}, ErrorCase{"70{!}", 0x81},
-                                           ErrorCase{"2+1/(1-1)", 0x82}));
+                         ::testing::Values(ErrorCase{"1/0", err::kDivideByZero},
+                                           ErrorCase{"{sqrt}~4", err::kNegativeRoot},
+                                           ErrorCase{"9#99*10", err::kOverflow},
+                                           ErrorCase{"{ln}0", err::kDomain},
+                                           ErrorCase{"0^0", err::kDomain},
+                                           ErrorCase{"70{!}", err::kOverflow},
+                                           ErrorCase{"2+1/(1-1)", err::kDivideByZero}));
 
 std::string repeat(const std::string& s, int n) {
   std::string out;
@@ -85,7 +94,7 @@ std::string repeat(const std::string& s, int n) {
 
 TEST_F(EvalTest, ThirtyOpenParenthesesAreAcceptedAndThirtyOneOverflow) {
   EXPECT_EQ(value_of(repeat("(", 30) + "2"), "2");
-  EXPECT_EQ(run(repeat("(", 31) + "2"), 0x87);
+  EXPECT_EQ(run(repeat("(", 31) + "2"), err::kStackOverflow);
   EXPECT_EQ(value_of(repeat("(", 30) + "2" + repeat(")", 30)), "2");
 }
 
@@ -93,7 +102,7 @@ TEST_F(EvalTest, TwelvePendingValuesAreAcceptedAndThirteenOverflow) {
   // Each group pushes three values (before =, + and *) behind a parenthesis.
   std::string twelve = repeat("1=1+1*(", 4) + "1";
   EXPECT_EQ(value_of(twelve), "1");
-  EXPECT_EQ(run(repeat("1=1+1*(", 4) + "1+1"), 0x87);
+  EXPECT_EQ(run(repeat("1=1+1*(", 4) + "1+1"), err::kStackOverflow);
 }
 
 TEST_F(EvalTest, DeepNestingNeverMixesOperatorsWithPendingValues) {
@@ -113,10 +122,13 @@ TEST_F(EvalTest, DeepNestingNeverMixesOperatorsWithPendingValues) {
 // beside the operators in the 118 bytes the two stacks share (8 a value, 1 an operator).
 TEST_F(EvalTest, ACommaMeetsTheStackLimitsToo) {
   // Two arguments waiting in each of six RowSwap( lists, and a 13th in a seventh.
-  EXPECT_EQ(run(repeat("{RowSwap(}1,1,", 6) + "{RowSwap(}1,1,1)" + repeat(")", 6)), 0x87);
+  EXPECT_EQ(run(repeat("{RowSwap(}1,1,", 6) + "{RowSwap(}1,1,1)" + repeat(")", 6)),
+            err::kStackOverflow);
   // 12 parentheses and two runs of five values behind = + * nCr ^ and a parenthesis: 10 values
   // and 24 operators; RowSwap( then waits with an 11th value and a 12th that does not fit.
-  EXPECT_EQ(run(repeat("(", 12) + repeat("1=1+1*1{nCr}1^(", 2) + "{RowSwap(}1,1,1)" + repeat(")", 14)), 0x87);
+  EXPECT_EQ(
+      run(repeat("(", 12) + repeat("1=1+1*1{nCr}1^(", 2) + "{RowSwap(}1,1,1)" + repeat(")", 14)),
+      err::kStackOverflow);
 }
 
 TEST_F(EvalTest, EveryStatementValueBecomesAns) {
@@ -129,7 +141,7 @@ TEST_F(EvalTest, EveryStatementValueBecomesAns) {
 
 TEST_F(EvalTest, BreakRequestStopsTheEvaluation) {
   set_flag(flags::kBreak);
-  EXPECT_EQ(run("2+3"), 0x93);
+  EXPECT_EQ(run("2+3"), err::kBreak);
   // The request stays for the loop that started the evaluation.
   EXPECT_TRUE(flag(flags::kBreak));
 }

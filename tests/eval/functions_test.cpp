@@ -45,7 +45,7 @@ TEST_F(EvalTest, QuotedTextBecomesTheFunctionText) {
 TEST_F(EvalTest, QuotedTextMustBeAWholeStatementIntoAFunction) {
   for (const char* text : {"\"X+1", "\"X\"", "\"X\"{->}A", "\"X\"+1{->}{Y1}", "1+\"X\"{->}{Y1}",
                            "\"X\"{->}{Y1}+1", "\"X\" {Y1}"}) {
-    EXPECT_EQ(run(text), 0x86) << text;
+    EXPECT_EQ(run(text), err::kSyntax) << text;
   }
   EXPECT_EQ(ram_word(ram::kFunctionEndWord), ram::kFunctionArea);
   EXPECT_EQ(value_of("1:\"X\"{->}{Y1}"), "no value") << "a later statement may store";
@@ -54,7 +54,7 @@ TEST_F(EvalTest, QuotedTextMustBeAWholeStatementIntoAFunction) {
 TEST_F(EvalTest, TextThatDoesNotFitInTheFunctionAreaIsRefusedWhole) {
   std::vector<uint8_t> long_text(ram::kFunctionAreaSize - 2, tok::kDigit1);
   put_function(1, long_text);
-  EXPECT_EQ(run("\"X+1\"{->}{Y1}"), 0x89);
+  EXPECT_EQ(run("\"X+1\"{->}{Y1}"), err::kMemoryFull);
   EXPECT_TRUE(function_text(0).empty());
   EXPECT_EQ(function_text(1), long_text);
   EXPECT_EQ(run("\"X+\"{->}{Y1}"), 0) << "exactly full";
@@ -104,7 +104,7 @@ TEST_F(EvalTest, AnUntrappedErrorInsideAFunctionCarriesItsPlaceInTheFunction) {
     error = e;
   }
   EXPECT_FALSE(error.trapped);
-  EXPECT_EQ(error.code, 0x82);
+  EXPECT_EQ(error.code, err::kDivideByZero);
   EXPECT_EQ(error.at.start, ram::kFunctionArea);
   EXPECT_EQ(error.at.ptr, ram::kFunctionArea + 7);
   EXPECT_EQ(error.at.end, ram::kFunctionArea + 7);

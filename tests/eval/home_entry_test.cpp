@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "support/run_vexa.h"
 
@@ -85,9 +86,11 @@ TEST_P(HomeEntryError, OpensTheErrorMenuWithTheCode) {
   EXPECT_EQ(ram[vexa::ram::kLastError], GetParam().code) << GetParam().keys;
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, HomeEntryError,
-                         ::testing::Values(Failing{"1/0", 0x82}, Failing{")", 0x86}, Failing{"2+", 0x86},
-                                           Failing{"{key 2nd}{key X^2}{key (-)}4", 0x83},
-                                           Failing{"(((((((((((((((((((((((((((((((2", 0x87}));
+INSTANTIATE_TEST_SUITE_P(
+    Errors, HomeEntryError,
+    ::testing::Values(Failing{"1/0", vexa::err::kDivideByZero}, Failing{")", vexa::err::kSyntax},
+                      Failing{"2+", vexa::err::kSyntax},
+                      Failing{"{key 2nd}{key X^2}{key (-)}4", vexa::err::kNegativeRoot},
+                      Failing{"(((((((((((((((((((((((((((((((2", vexa::err::kStackOverflow}));
 
 }  // namespace

@@ -36,8 +36,11 @@ void put_y1(const std::vector<uint8_t>& t) {
 }
 
 TEST_F(EvalTest, RandomTextsCompleteOrRaiseCalculatorErrors) {
-  const std::set<int> kCodes = {0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89,
-                                0x93, 0x95, 0x96, 0x97, 0x98, 0x99};
+  const std::set<int> kCodes = {err::kOverflow,      err::kDivideByZero,   err::kNegativeRoot,
+                                err::kDomain,        err::kDimMismatch,    err::kSyntax,
+                                err::kStackOverflow, err::kOutOfRange,     err::kMemoryFull,
+                                err::kBreak,         err::kNestingTooDeep, err::kInvalidValue,
+                                err::kNotAllowed,    err::kStatData,       err::kNoValue};
   std::vector<uint8_t> programs(g_ram + ram::kProgramNames, g_ram + ram::kProgramAreaEnd);
   std::mt19937 rng(20261218);
   for (int i = 0; i < 20000; ++i) {

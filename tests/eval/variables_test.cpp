@@ -30,7 +30,7 @@ TEST_P(RangeStores, StoreRule) {
   set_var(ram::range_var(c.var), "4");
   int code = run(c.text);
   if (c.stored == nullptr) {
-    EXPECT_EQ(code, 0x96) << c.text;
+    EXPECT_EQ(code, err::kInvalidValue) << c.text;
     EXPECT_EQ(text_of(ram::range_var(c.var)), "4") << "unchanged after " << c.text;
   } else {
     ASSERT_EQ(code, 0) << c.text;
@@ -74,7 +74,7 @@ TEST_F(EvalTest, DimensionStoreResizesKeepingElementsAndZeroingNewOnes) {
 
 TEST_F(EvalTest, DimensionMustBeAnIntegerFromOneToSix) {
   for (const char* text : {"0{->}{Arow}", "7{->}{Acol}", "1.5{->}{Brow}", "~1{->}{Arow}"}) {
-    EXPECT_EQ(run(text), 0x96) << text;
+    EXPECT_EQ(run(text), err::kInvalidValue) << text;
   }
   EXPECT_EQ(g_ram[ram::kMatrixA + ram::kMatrixRows], 6);
   EXPECT_EQ(g_ram[ram::kMatrixB + ram::kMatrixRows], 6);
@@ -135,8 +135,8 @@ TEST_F(EvalTest, MatricesStoreIntoMatricesAndAnsOnly) {
   EXPECT_EQ(g_ram[ram::kAns + ram::kMatrixRows], 2);
   EXPECT_EQ(g_ram[ram::kAns + ram::kMatrixCols], 3);
   EXPECT_EQ(text_of(ram::matrix_element(ram::kAns, 2, 3)), "8");
-  EXPECT_EQ(run("[A]{->}B"), 0x86);
-  EXPECT_EQ(run("5{->}[B]"), 0x86);
+  EXPECT_EQ(run("[A]{->}B"), err::kSyntax);
+  EXPECT_EQ(run("5{->}[B]"), err::kSyntax);
   ASSERT_EQ(run("[A]{->}[B]"), 0);
   int b = ram::kMatrixB;
   EXPECT_EQ(g_ram[b + ram::kMatrixRows], 2);
@@ -153,7 +153,7 @@ TEST_F(EvalTest, MatricesTakeOnlyTheMatrixOperations) {
   for (const char* text : {"[A]/[B]", "[A]^2", "2^[A]", "[A]<[B]", "[A]=[A]", "{sqrt}[A]", "{sin}[A]", "[A]+1",
                            "1-[A]", "[A]*2", "[A]{!}", "[A]{^3}", "{Round(}1,[A])", "{NDeriv(}X,[A])",
                            "{R>P(}[A],1)", "[A]{->}A"}) {
-    EXPECT_EQ(run(text), 0x86) << text;
+    EXPECT_EQ(run(text), err::kSyntax) << text;
   }
 }
 
@@ -171,12 +171,12 @@ TEST_F(EvalTest, StatisticsResultsNeedValidResultsOfTheRightKind) {
   EXPECT_EQ(value_of("{r}"), "error 0x88");
   clear_flag(flags::kStatOneVar);
   EXPECT_EQ(value_of("{Sumy}"), "20");
-  EXPECT_EQ(run("1{->}{Sumx}"), 0x86) << "results are not store targets";
+  EXPECT_EQ(run("1{->}{Sumx}"), err::kSyntax) << "results are not store targets";
 }
 
 TEST_F(EvalTest, StoreTargetsAreOnlyTheVariableTokens) {
   for (const char* text : {"1{->}{Ans}", "1{->}{pi}", "1{->}{Y1}", "1{->}{DimX}", "1{->}(A)"}) {
-    EXPECT_EQ(run(text), 0x86) << text;
+    EXPECT_EQ(run(text), err::kSyntax) << text;
   }
 }
 

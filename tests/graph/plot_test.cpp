@@ -40,7 +40,8 @@ TEST_F(GraphTest, ReciprocalIsNotJoinedAcrossItsPole) {
   // Column 48 (y = 10, row 63) starts the right branch with a point, joined to column 49
   // (y = 5, row 47): rows 55-63 in column 48.
   EXPECT_EQ(rows_in_column(p, 48), (std::vector<int>{32, 55, 56, 57, 58, 59, 60, 61, 62, 63}));
-  EXPECT_EQ(ram_byte(ram::kLastError), 0x82) << "the last swallowed error stays in the error byte";
+  EXPECT_EQ(ram_byte(ram::kLastError), err::kDivideByZero)
+      << "the last swallowed error stays in the error byte";
   EXPECT_FALSE(flag(flags::kGraphDirty));
 }
 
@@ -236,11 +237,11 @@ struct FailureCase {
 
 TEST_F(GraphTest, ErrorsOtherThanMathErrorsStopTheRedraw) {
   const FailureCase cases[] = {
-      {false, {"X+)"}, 0x86},
-      {false, {"2{->}Y"}, 0x97},
-      {false, {"{Y1}"}, 0x95},  // a reference to itself nests until the limit
-      {true, {"", "", "", "", "T", "X"}, 0x97},
-      {true, {"", "", "", "", "X", "T"}, 0x97},
+      {false, {"X+)"}, err::kSyntax},
+      {false, {"2{->}Y"}, err::kNotAllowed},
+      {false, {"{Y1}"}, err::kNestingTooDeep},  // a reference to itself nests until the limit
+      {true, {"", "", "", "", "T", "X"}, err::kNotAllowed},
+      {true, {"", "", "", "", "X", "T"}, err::kNotAllowed},
   };
   for (const FailureCase& c : cases) {
     reset_memory();
@@ -262,7 +263,7 @@ TEST_F(GraphTest, AFailingFunctionReportsTheFailingPositionInItsText) {
     graph_redraw();
     ADD_FAILURE() << "no error";
   } catch (const CalcError& e) {
-    EXPECT_EQ(e.code, 0x86);
+    EXPECT_EQ(e.code, err::kSyntax);
     EXPECT_EQ(e.at.start, ram::kFunctionArea);
     EXPECT_EQ(e.at.ptr, ram::kFunctionArea + 3) << "just past the closing parenthesis";
   }
@@ -282,7 +283,8 @@ TEST_F(GraphTest, OnTheGraphScreenFunctionsStartWithNoNesting) {
   set_functions({"{Y2}", "5"});
   select_functions({0});
   set_ram_byte(ram::kProgramNesting, 10);
-  EXPECT_EQ(redraw(), 0x95) << "elsewhere the count of the running programs applies";
+  EXPECT_EQ(redraw(), err::kNestingTooDeep)
+      << "elsewhere the count of the running programs applies";
   set_ram_byte(ram::kContext, 1);
   ASSERT_EQ(redraw(), 0);
   EXPECT_EQ(text_of(var(tok::kY)), "5");
@@ -294,7 +296,7 @@ TEST_F(GraphTest, OnTheGraphScreenFunctionsStartWithEmptyStacks) {
   set_functions({"X+1"});
   select_functions({0});
   set_ram_byte(ram::kEvalValueCount, 12);
-  EXPECT_EQ(redraw(), 0x87) << "inside an entry the pending values count";
+  EXPECT_EQ(redraw(), err::kStackOverflow) << "inside an entry the pending values count";
   set_ram_byte(ram::kEvalValueCount, 12);
   set_ram_byte(ram::kContext, 1);
   EXPECT_EQ(redraw(), 0);

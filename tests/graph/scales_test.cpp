@@ -132,9 +132,9 @@ TEST_F(GraphTest, WorldCoordinatesRoundHalfUpThroughTheFourDigitScale) {
 TEST_F(GraphTest, PixelsFarOutsideTheRangeCannotBeConverted) {
   compute_scales(ScaleVariant::kGraph);
   set_real(ram::kPoint1X, "2100");  // 2110 x 4.75 = 10022.5
-  EXPECT_EQ(error_of([] { x_to_pixel(ram::kPoint1X); }), 0x88);
+  EXPECT_EQ(error_of([] { x_to_pixel(ram::kPoint1X); }), err::kOutOfRange);
   set_real(ram::kPoint1X, "-2200");  // the magnitude is taken: -10402.5
-  EXPECT_EQ(error_of([] { x_to_pixel(ram::kPoint1X); }), 0x88);
+  EXPECT_EQ(error_of([] { x_to_pixel(ram::kPoint1X); }), err::kOutOfRange);
   set_real(ram::kPoint1X, "2000");
   EXPECT_EQ(x_to_pixel(ram::kPoint1X), 9548);
 }

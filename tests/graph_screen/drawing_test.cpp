@@ -1,5 +1,6 @@
 // The drawing commands typed on the home screen (from the DRAW menu): what they draw into the
 // picture, that they leave the graph current, and their argument errors.
+#include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "graph_keys.h"
 
@@ -116,19 +117,19 @@ TEST(Drawing, ArgumentErrorsRaiseTheirCodeAndChangeNothing) {
     int code;
   };
   const Case cases[] = {
-      {"Line( with three", draw('2', "1,2,3"), 0x86},
-      {"Line( with five", draw('2', "1,2,3,4,5"), 0x86},
-      {"Line( with an empty argument", draw('2', ",1,2,3"), 0x86},
-      {"Line( followed by more", draw('2', "1,2,3,4)5"), 0x86},
-      {"PT-On( with one", draw('3', "1"), 0x86},
-      {"PT-On( with a matrix", draw('3', "{F6}{key 1},1"), 0x86},
-      {"not at the start", "1+" + draw('2', "1,2,3,4"), 0x86},
-      {"Shade( with one", draw('7', kXT), 0x86},
-      {"Shade( with six", draw('7', kXT + ",2,1,2,3,4"), 0x86},
-      {"Shade( resolution 9", draw('7', kXT + ",2,9"), 0x96},
-      {"Shade( resolution 0", draw('7', kXT + ",2,0"), 0x96},
-      {"Shade( resolution 1.5", draw('7', kXT + ",2,1.5"), 0x96},
-      {"DrawF alone", draw('6', ""), 0x86},
+      {"Line( with three", draw('2', "1,2,3"), vexa::err::kSyntax},
+      {"Line( with five", draw('2', "1,2,3,4,5"), vexa::err::kSyntax},
+      {"Line( with an empty argument", draw('2', ",1,2,3"), vexa::err::kSyntax},
+      {"Line( followed by more", draw('2', "1,2,3,4)5"), vexa::err::kSyntax},
+      {"PT-On( with one", draw('3', "1"), vexa::err::kSyntax},
+      {"PT-On( with a matrix", draw('3', "{F6}{key 1},1"), vexa::err::kSyntax},
+      {"not at the start", "1+" + draw('2', "1,2,3,4"), vexa::err::kSyntax},
+      {"Shade( with one", draw('7', kXT), vexa::err::kSyntax},
+      {"Shade( with six", draw('7', kXT + ",2,1,2,3,4"), vexa::err::kSyntax},
+      {"Shade( resolution 9", draw('7', kXT + ",2,9"), vexa::err::kInvalidValue},
+      {"Shade( resolution 0", draw('7', kXT + ",2,0"), vexa::err::kInvalidValue},
+      {"Shade( resolution 1.5", draw('7', kXT + ",2,1.5"), vexa::err::kInvalidValue},
+      {"DrawF alone", draw('6', ""), vexa::err::kSyntax},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

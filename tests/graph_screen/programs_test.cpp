@@ -1,6 +1,7 @@
 // The drawing and screen commands run from programs typed in the program editor: each drawing
 // command into the picture, the screen commands switching between the graph and the text, the
 // statement-start rule, ClrDraw with the graph shown.
+#include "core/base/error.h"
 #include "graph_keys.h"
 #include "support/lcd_reading.h"
 
@@ -81,7 +82,7 @@ TEST(DrawingPrograms, ACommandInsideAStatementIsASyntaxError) {
   std::string line = "5";
   line += draw_item('2') + "1,2,3,4";
   Bytes ram = run(program({line}));
-  EXPECT_EQ(ram[ram::kLastError], 0x86);
+  EXPECT_EQ(ram[ram::kLastError], vexa::err::kSyntax);
   EXPECT_EQ(ram[ram::kContext], 9);
 }
 

@@ -1,5 +1,6 @@
 // The zooms: the ranges they leave, Box and its errors, and errors that leave the range and
 // the picture as they were.
+#include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "graph_keys.h"
 
@@ -106,7 +107,7 @@ TEST(Zoom, ARangeTooNarrowAfterZoomInIsError11WithTheOldRangeKept) {
 TEST(Zoom, FactorsBelowOneAreRefused) {
   // ZOOM item 4 opens the factor editor.
   Bytes ram = run(kGraph + zoom_item('4') + ".5" + kEnter);
-  EXPECT_EQ(ram[ram::kLastError], 0x96);
+  EXPECT_EQ(ram[ram::kLastError], vexa::err::kInvalidValue);
   EXPECT_EQ(real_text(ram, ram::kXFact), "4");
   Bytes two = run(kGraph + zoom_item('4') + "2" + kEnter + kGraph + zoom_item('2') + kEnter);
   EXPECT_EQ(var_text(two, tok::kXmin), "-4.894736842") << "Zoom In by XFact 2, YFact 4";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "key_scripts.h"
 
@@ -102,16 +103,17 @@ TEST_P(MatrixErrors, OpenTheErrorMenuAndChangeNoMatrix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bad, MatrixErrors,
-    ::testing::Values(Failure{"ZeroPivotColumn", mat('A') + "{key X^-1}", 0x85},
-                      Failure{"ZeroDiagonal", mat('B') + "{key X^-1}", 0x82},
-                      Failure{"DetNotSquare", kDet + mat('C'), 0x85},
-                      Failure{"InverseNotSquare", mat('C') + "{key X^-1}", 0x85},
-                      Failure{"SumOfDifferentSizes", mat('A') + "+" + mat('C'), 0x85},
-                      Failure{"MatrixPlusNumber", mat('A') + "+1", 0x86},
-                      Failure{"MatrixTimesNumber", mat('A') + "*2", 0x86},
-                      Failure{"BadRowNumber", kRowSwap + mat('A') + ",1,3)", 0x85},
-                      Failure{"NoRows", "0{key STO}" + kDimensions + "1", 0x96},
-                      Failure{"SevenColumns", "7{key STO}" + kDimensions + "2", 0x96}),
+    ::testing::Values(
+        Failure{"ZeroPivotColumn", mat('A') + "{key X^-1}", vexa::err::kDimMismatch},
+        Failure{"ZeroDiagonal", mat('B') + "{key X^-1}", vexa::err::kDivideByZero},
+        Failure{"DetNotSquare", kDet + mat('C'), vexa::err::kDimMismatch},
+        Failure{"InverseNotSquare", mat('C') + "{key X^-1}", vexa::err::kDimMismatch},
+        Failure{"SumOfDifferentSizes", mat('A') + "+" + mat('C'), vexa::err::kDimMismatch},
+        Failure{"MatrixPlusNumber", mat('A') + "+1", vexa::err::kSyntax},
+        Failure{"MatrixTimesNumber", mat('A') + "*2", vexa::err::kSyntax},
+        Failure{"BadRowNumber", kRowSwap + mat('A') + ",1,3)", vexa::err::kDimMismatch},
+        Failure{"NoRows", "0{key STO}" + kDimensions + "1", vexa::err::kInvalidValue},
+        Failure{"SevenColumns", "7{key STO}" + kDimensions + "2", vexa::err::kInvalidValue}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(MatrixKeys, TheProductIsSummedFromTheLastTerm) {
@@ -130,7 +132,7 @@ TEST(MatrixKeys, TransposeAndMismatchedProduct) {
   ram = ram_after(a + enter_matrix('B', {{"1", "2"}, {"3", "4"}}) + enter_matrix('C', {{"1", "2"}}) + mat('B') +
                   mat('C') + kEnter);
   EXPECT_EQ(ram[kContext], kErrorMenu);
-  EXPECT_EQ(ram[kLastError], 0x85);
+  EXPECT_EQ(ram[kLastError], vexa::err::kDimMismatch);
 }
 
 // Results that wait on the value stack or in the argument list while the next product is

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "key_scripts.h"
 
@@ -48,7 +49,7 @@ TEST(StatisticsKeys, OnePairStopsAtSx) {
   Bytes ram = ram_after(enter_data(kLine) + kLinReg + kEnter + kClrStat + kEnter + enter_data({{"5", "7"}}) +
                         kLinReg + kEnter);
   EXPECT_EQ(ram[kContext], kErrorMenu);
-  EXPECT_EQ(ram[kLastError], 0x98);
+  EXPECT_EQ(ram[kLastError], vexa::err::kStatData);
   EXPECT_FALSE(results_valid(ram));
   EXPECT_EQ(at(ram, result(kB)), stored("2")) << "results as the last computation left them";
   EXPECT_EQ(at(ram, work_copy(kN)), stored("1"));
@@ -69,7 +70,7 @@ TEST_P(BadFrequencies, StopOneVarAndLeaveTheData) {
   Bytes before = ram_after(data);
   Bytes ram = ram_after(data + kOneVar + kEnter);
   EXPECT_EQ(ram[kContext], kErrorMenu);
-  EXPECT_EQ(ram[kLastError], 0x98);
+  EXPECT_EQ(ram[kLastError], vexa::err::kStatData);
   EXPECT_FALSE(results_valid(ram));
   for (int off = point_x(2); off < point_x(0); ++off) ASSERT_EQ(ram[off], before[off]);
 }
@@ -99,7 +100,7 @@ class EmptyData : public ::testing::TestWithParam<std::string> {};
 TEST_P(EmptyData, IsAStatisticsError) {
   Bytes ram = ram_after(GetParam() + kEnter);
   EXPECT_EQ(ram[kContext], kErrorMenu);
-  EXPECT_EQ(ram[kLastError], 0x98);
+  EXPECT_EQ(ram[kLastError], vexa::err::kStatData);
   EXPECT_FALSE(results_valid(ram));
 }
 
@@ -306,10 +307,13 @@ TEST_P(HistErrors, OpenTheErrorMenu) {
 INSTANTIATE_TEST_SUITE_P(
     Bad, HistErrors,
     ::testing::Values(
-        HistError{"XsclZero", {"0", "10", "0"}, {{"1", "1"}}, 0x96},
-        HistError{"ThirtySevenBars", {"0", "36.5", "1"}, {{"1", "1"}}, 0x96},
-        HistError{"NoData", {"0", "10", "1"}, {}, 0x98},
-        HistError{"FractionalFrequency", {"0", "10", "1"}, {{"1", "1"}, {"2", "2.5"}}, 0x98}),
+        HistError{"XsclZero", {"0", "10", "0"}, {{"1", "1"}}, vexa::err::kInvalidValue},
+        HistError{"ThirtySevenBars", {"0", "36.5", "1"}, {{"1", "1"}}, vexa::err::kInvalidValue},
+        HistError{"NoData", {"0", "10", "1"}, {}, vexa::err::kStatData},
+        HistError{"FractionalFrequency",
+                  {"0", "10", "1"},
+                  {{"1", "1"}, {"2", "2.5"}},
+                  vexa::err::kStatData}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Plots, ThirtySixBarsAreDrawn) {
@@ -332,7 +336,7 @@ TEST(Plots, ScatterSetsThePointsXyLineJoinsThem) {
   EXPECT_FALSE(dark(ram, 15, 33)) << "the first and last points are not joined";
   ram = ram_after(set_range({"0", "95", "10", "0", "63", "10"}) + kScatter + kEnter);
   EXPECT_EQ(ram[kContext], kErrorMenu);
-  EXPECT_EQ(ram[kLastError], 0x98);
+  EXPECT_EQ(ram[kLastError], vexa::err::kStatData);
 }
 
 }  // namespace

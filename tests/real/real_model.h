@@ -8,6 +8,8 @@
 #include <cstring>
 #include <optional>
 
+#include "core/base/error.h"
+
 namespace model {
 
 constexpr int kDigits = 16;
@@ -62,7 +64,7 @@ inline void round(Reg& r, std::optional<int>& error) {
     }
     if (i == 0) {
       if (++r.exp > 0xFF) {
-        error = 0x81;
+        error = vexa::err::kOverflow;
         return;
       }
       r.d[1] = 1;
@@ -114,7 +116,7 @@ inline Outcome add(Reg a, Reg b) {
       shift_right(a, 1, 16);
       a.d[1] = 1;
       if (++a.exp > 0xFF) {
-        o.error = 0x81;
+        o.error = vexa::err::kOverflow;
         return done();
       }
     }
@@ -158,7 +160,7 @@ inline Outcome mul(Reg a, Reg b, Reg w3, bool rounded = true) {
   a.tag ^= b.tag;
   int s = a.exp + b.exp;
   if (s - 0x80 >= 0x100) {
-    o.error = 0x81;
+    o.error = vexa::err::kOverflow;
     return done();
   }
   if (s - 0x80 < 0) {
@@ -189,7 +191,7 @@ inline Outcome mul(Reg a, Reg b, Reg w3, bool rounded = true) {
   if (acc.d[0] != 0) {
     shift();
     if (++a.exp > 0xFF) {
-      o.error = 0x81;
+      o.error = vexa::err::kOverflow;
       return done();
     }
   }
@@ -209,13 +211,13 @@ inline Outcome div(Reg a, Reg b) {
     return o;
   };
   if (b.zero()) {
-    o.error = 0x82;
+    o.error = vexa::err::kDivideByZero;
     return done();
   }
   if (a.zero()) return done();
   int s = a.exp - b.exp + 0x80;
   if (s >= 0x100) {
-    o.error = 0x81;
+    o.error = vexa::err::kOverflow;
     return done();
   }
   if (s < 0) {
@@ -263,7 +265,7 @@ inline Outcome sqrt(Reg a) {
     return o;
   }
   if (a.neg()) {
-    o.error = 0x83;
+    o.error = vexa::err::kNegativeRoot;
     o.w1 = a;
     return o;
   }
