@@ -25,7 +25,7 @@ TEST(FirstRun, MemoryFileHoldsTheResetValues) {
       {"home screen context", vexa::ram::kContext, {0}},
       {"Normal notation, Float", vexa::ram::kNotation, {0x00, 0xFF}},
       {"no error", vexa::ram::kLastError, {0}},
-      {"Tmin = 0", 0x065F, kZero},
+      {"Tmin = 0", vexa::ram::kTmin, kZero},
       {"Tmax = 60 pi/30, 6.28318530", vexa::ram::kTmax, {0x80, 0x62, 0x83, 0x18, 0x53, 0x07}},
       {"Tstep = pi/30, 0.104719755", vexa::ram::kTstep, {0x7F, 0x10, 0x47, 0x19, 0x75, 0x51}},
       {"Xmin = -10", vexa::ram::kXmin, {0x81, 0x10, 0, 0, 0, 0, 0, 0x08}},
@@ -46,7 +46,7 @@ TEST(FirstRun, MemoryFileHoldsTheResetValues) {
       {"Dim{x} = 0", vexa::ram::kDimX, kZero},
       {"first seed 12345", vexa::ram::kRandSeed1, {0x84, 0x12, 0x34, 0x50, 0, 0, 0, 0}},
       {"second seed 67890", vexa::ram::kRandSeed2, {0x84, 0x67, 0x89, 0x00, 0, 0, 0, 0}},
-      {"no function selected", 0x1CA7, Bytes(10, 0)},
+      {"no function selected", vexa::ram::kFunctionSelected, Bytes(10, 0)},
       {"first and last program offsets", vexa::ram::kProgramOffsets, {0x47, 0x13}},
       {"end of programs", vexa::ram::kProgramEndWord, {0x47, 0x13}},
       {"end of functions", vexa::ram::kFunctionEndWord, {0xC7, 0x1C}},
@@ -80,8 +80,8 @@ TEST(FirstRun, ResetValuesSurviveASecondRunUntouched) {
   EXPECT_EQ(r.out.find("not found or is invalid"), std::string::npos);
   Bytes second = dir.read("VEXA.MEM");
   ASSERT_EQ(second.size(), first.size());
-  for (int off :
-       {0x065F, vexa::ram::kXmin, vexa::ram::kXFact, vexa::ram::kRandSeed1, vexa::ram::kDecimals})
+  for (int off : {vexa::ram::kTmin, vexa::ram::kXmin, vexa::ram::kXFact, vexa::ram::kRandSeed1,
+                  vexa::ram::kDecimals})
     for (int i = 0; i < 8 && off + i < 7728; ++i)
       EXPECT_EQ(second[kHeader + off + i], first[kHeader + off + i]) << std::hex << off + i;
 }

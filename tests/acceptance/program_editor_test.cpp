@@ -160,7 +160,7 @@ TEST(EditorMemory, FullMemoryIgnoresTokensAndKeepsTheOtherPrograms) {
   EXPECT_EQ(one[127 * 18], 0x11);
   EXPECT_EQ(one[127 * 18 + 111], 0x26);
   EXPECT_EQ(one[2398], 0x11);
-  EXPECT_EQ(ram[kEndOfPrograms] | ram[kEndOfPrograms + 1] << 8, 0x1CA7);
+  EXPECT_EQ(ram[kEndOfPrograms] | ram[kEndOfPrograms + 1] << 8, vexa::ram::kProgramAreaEnd);
 }
 
 // With statistics data in the area's top, the open program's gap ends at the lowest point:

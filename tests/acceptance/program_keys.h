@@ -93,7 +93,7 @@ inline int program_name(int slot) { return ram::kProgramNames + 8 * slot; }
 inline Bytes program_bytes(const Bytes& ram, int slot) {
   auto word = [&](int off) { return ram[off] | ram[off + 1] << 8; };
   int from = word(program_word(slot)), to = word(program_word(slot + 1));
-  if (from < kProgramArea || to < from || to > 0x1CA7) return {0xFF};
+  if (from < kProgramArea || to < from || to > ram::kProgramAreaEnd) return {0xFF};
   return Bytes(ram.begin() + from, ram.begin() + to);
 }
 

@@ -138,7 +138,9 @@ TEST(Drawing, ArgumentErrorsRaiseTheirCodeAndChangeNothing) {
     EXPECT_EQ(ram[ram::kContext], 9);
     EXPECT_EQ(picture(ram), picture(before));
     for (uint8_t t = tok::kTmin; t <= tok::kXres; ++t) EXPECT_EQ(var_text(ram, t), var_text(before, t));
-    EXPECT_TRUE(std::equal(ram.begin() + 0x1CA7, ram.end(), before.begin() + 0x1CA7)) << "functions";
+    EXPECT_TRUE(std::equal(ram.begin() + vexa::ram::kFunctionSelected, ram.end(),
+                           before.begin() + vexa::ram::kFunctionSelected))
+        << "functions";
     EXPECT_FALSE(graph_dirty(ram));
   }
 }

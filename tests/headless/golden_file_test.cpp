@@ -279,7 +279,7 @@ std::vector<Field> saved_fields() {
       {"program 3 named SQ", 0x11EB, {0x6B, 0x69, 0x56, 0x56, 0x56, 0x56, 0x56, 0x56}},
       {"program offset table", vexa::ram::kProgramOffsets, offsets},
       {"program bodies", kPrograms, area},
-      {"function selection", 0x1CA7, {1, 0, 0, 0, 1, 1, 0, 0, 0, 0}},
+      {"function selection", vexa::ram::kFunctionSelected, {1, 0, 0, 0, 1, 1, 0, 0, 0, 0}},
       {"function offset table", vexa::ram::kFunctionOffsets,
        words({f, f + 2, f + 2, f + 2, f + 2, f + 3, f + 5, f + 6, f + 8, f + 8, f + 8})},
       {"function bodies", f, {0x70, 0x48, 0x6C, 0x15, 0x10, 0x6C, 0x14, 0x10}},

@@ -150,11 +150,11 @@ inline constexpr uint8_t kStatValidBit = 0x80;
 inline int element(int record, int r, int c) { return record + 2 + 48 * (r - 1) + 8 * (c - 1); }
 inline constexpr int kMatrixA = vexa::ram::kMatrixA, kMatrixB = vexa::ram::kMatrixB,
                      kAns = vexa::ram::kAns;
-inline int point_x(int i) { return 0x1CA7 - 16 * i; }
-inline int point_y(int i) { return 0x1CAF - 16 * i; }
+inline int point_x(int i) { return vexa::ram::kProgramAreaEnd - 16 * i; }
+inline int point_y(int i) { return vexa::ram::kProgramAreaEnd + 8 - 16 * i; }
 // The statistics results, in token order from Sumx.
 enum Result { kSumX, kSumXSq, kSumXY, kSumY, kSumYSq, kN, kXBar, kSigmaX, kSx, kYBar, kSigmaY, kSy, kB, kA, kR };
 inline int result(Result r) { return vexa::ram::kStatResults + 8 * r; }
-inline int work_copy(Result r) { return 0x0C3F + 8 * r; }
+inline int work_copy(Result r) { return vexa::ram::kStatWorkCopy + 8 * r; }
 
 }  // namespace matstat_keys

@@ -274,7 +274,8 @@ TEST(EditorsAtExit, StateFromADamagedFileChangesNothing) {
     ASSERT_EQ(dir.run(setup).status, 0);
     Bytes mem = dir.read("VEXA.MEM");
     ASSERT_EQ(mem.size(), 8192u);
-    constexpr int kImage = 464, kEditItem = 0x0F1B, kMatEditRow = vexa::ram::kMatEditRow;
+    constexpr int kImage = 464, kEditItem = vexa::ram::kEditItem,
+                  kMatEditRow = vexa::ram::kMatEditRow;
     mem[kImage + kContext] = d.context;
     mem[kImage + kEditItem] = d.item;
     mem[kImage + kMatEditRow] = d.row;

@@ -20,7 +20,8 @@ class RowOperations : public MatStatTest {
     MatStatTest::SetUp();
     put_matrix(ram::kMatrixA, {{"1", "2"}, {"3", "4"}, {"5", "6"}});
   }
-  // The argument buffer := the arguments in the order written, the last one at 0x0C3F.
+  // The argument buffer := the arguments in the order written, the last one at
+  // ram::kArgumentBuffer.
   void arguments(std::vector<Arg> args) {
     for (size_t i = 0; i < args.size(); ++i) {
       int slot = ram::kArgumentBuffer + 8 * static_cast<int>(args.size() - 1 - i);

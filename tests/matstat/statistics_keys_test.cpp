@@ -231,7 +231,7 @@ TEST(DataEditor, TheListStopsAtTheEndOfTheProgramArea) {
   Bytes ram = ram_after(keys + "4" + kDown);
   EXPECT_EQ(ram[kContext], kErrorMenu);
   EXPECT_EQ(ram[kLastError], kMemoryFullWithoutPosition);
-  for (int off = vexa::ram::kProgramArea; off < 0x1CA7; ++off)
+  for (int off = vexa::ram::kProgramArea; off < vexa::ram::kProgramAreaEnd; ++off)
     ASSERT_EQ(ram[off], full[off]) << std::hex << off;
   ram = ram_after(keys + kQuit + kEditData);
   EXPECT_EQ(ram[kContext], kErrorMenu);

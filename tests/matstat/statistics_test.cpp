@@ -15,7 +15,7 @@ using matstat::compute_statistics;
 // Results in the working copy, in the order of the result variables.
 enum Result { kSumX, kSumXSq, kSumXY, kSumY, kSumYSq, kN, kXBar, kSigmaX, kSx, kYBar, kSigmaY, kSy, kB, kA, kR };
 constexpr int kResults = 15;
-constexpr int work(int r) { return 0x0C3F + 8 * r; }
+constexpr int work(int r) { return vexa::ram::kStatWorkCopy + 8 * r; }
 
 enum Model { kLinReg = 0, kExpReg = 1, kLnReg = 2, kPwrReg = 3 };
 

@@ -236,9 +236,12 @@ TEST(ProgramDialog, TheFreeMemoryTestCountsTheSlotsOldProgram) {
     DialogRun r = dialog(dir, mem, kImportItem, "3{Enter}{Enter}");
     EXPECT_EQ(slot_body(r.after, 3), body_of(2000));
     EXPECT_EQ(slot_body(r.after, 5), body_of(240));
-    EXPECT_EQ(Bytes(r.after.begin() + 0x1CA7 - 160, r.after.begin() + 0x1CA7),
-              Bytes(r.before.begin() + 0x1CA7 - 160, r.before.begin() + 0x1CA7));
-    EXPECT_EQ(word(r.after, ram::kProgramEndWord), 0x1CA7 - 160);  // no byte left free
+    EXPECT_EQ(
+        Bytes(r.after.begin() + ram::kProgramAreaEnd - 160, r.after.begin() + ram::kProgramAreaEnd),
+        Bytes(r.before.begin() + ram::kProgramAreaEnd - 160,
+              r.before.begin() + ram::kProgramAreaEnd));
+    EXPECT_EQ(word(r.after, ram::kProgramEndWord),
+              ram::kProgramAreaEnd - 160);  // no byte left free
   }
 }
 

@@ -218,7 +218,7 @@ TEST_F(ProgramImport, StatisticsPointsTakeFromTheFreeMemory) {
   EXPECT_EQ(std::vector<uint8_t>(g_ram, g_ram + ram::kImageSize), before);
   put(0, 800);
   EXPECT_EQ(free_program_memory(), 0);
-  EXPECT_EQ(ram_word(ram::kProgramEndWord), 0x1CA7 - 1600);
+  EXPECT_EQ(ram_word(ram::kProgramEndWord), ram::kProgramAreaEnd - 1600);
 }
 
 }  // namespace
