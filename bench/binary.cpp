@@ -35,7 +35,7 @@
 #include "core/memory/reset.h"
 #include "program_memory.h"
 #include "shell/host_view.h"
-#include "utilities/program_text.h"
+#include "utilities/program_plain_text.h"
 
 namespace {
 

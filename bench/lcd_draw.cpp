@@ -3,7 +3,7 @@
 
 #include "../tests/support/fake_pc.h"
 #include "core/memory/ram.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 
 namespace {
 

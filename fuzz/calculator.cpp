@@ -45,7 +45,7 @@
 #include "hosts/headless/key_script.h"
 #include "shell/key_map.h"
 #include "shell/memory_file.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "utilities/clipboard_text.h"

@@ -24,7 +24,7 @@
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"
 #include "utilities/program_file.h"
-#include "utilities/program_text.h"
+#include "utilities/program_plain_text.h"
 
 using namespace vexa;
 

@@ -17,7 +17,7 @@
 #include "core/real/format.h"
 #include "shell/memory_file.h"
 #include "utilities/program_file.h"
-#include "utilities/program_text.h"
+#include "utilities/program_plain_text.h"
 
 using namespace vexa;
 namespace fs = std::filesystem;

@@ -13,7 +13,7 @@
 #include "core/memory/reset.h"
 #include "hosts/posix/png_file.h"
 #include "shell/face_layout.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "shell/screen_bits.h"
 
 using namespace vexa;

@@ -18,7 +18,7 @@
 #include "hosts/posix/new_files.h"
 #include "utilities/printout/render_print.h"
 #include "utilities/program_file.h"
-#include "utilities/program_text.h"
+#include "utilities/program_plain_text.h"
 
 namespace vexa {
 namespace {

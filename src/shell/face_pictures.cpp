@@ -5,7 +5,7 @@
 #include "shell/face_font.h"
 #include "shell/face_layout.h"
 #include "shell/key_table.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "shell/screen_bits.h"
 
 namespace vexa {

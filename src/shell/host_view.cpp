@@ -14,7 +14,7 @@
 #include "shell/key_table.h"
 #include "shell/memory_file.h"
 #include "shell/paste.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "shell/shell_state.h"
 
 namespace vexa::host_view {

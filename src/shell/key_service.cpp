@@ -12,7 +12,7 @@
 #include "shell/key_map.h"
 #include "shell/mouse_input.h"
 #include "shell/paste.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "shell/utility_hook.h"

@@ -7,7 +7,7 @@
 #include "core/access/image.h"
 #include "pc/pc.h"
 #include "shell/face_layout.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 
 namespace vexa {
 

@@ -12,7 +12,7 @@
 #include "shell/key_service.h"
 #include "shell/memory_file.h"
 #include "shell/mouse_input.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "shell/shell_state.h"
 
 namespace vexa {

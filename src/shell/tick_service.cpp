@@ -5,7 +5,7 @@
 #include "shell/console.h"
 #include "shell/key_service.h"
 #include "shell/paste.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "shell/shell_state.h"
 
 namespace vexa {

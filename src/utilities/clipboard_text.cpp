@@ -8,7 +8,7 @@
 
 #include "core/base/tokens.h"
 #include "shell/paste.h"
-#include "utilities/program_text.h"
+#include "utilities/program_plain_text.h"
 
 namespace vexa {
 namespace {

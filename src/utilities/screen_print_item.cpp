@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/access/image.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "utilities/lcd_picture.h"
 #include "utilities/printer.h"
 #include "utilities/screen_print.h"

@@ -6,7 +6,7 @@
 #include "shell/console.h"
 #include "shell/key_service.h"
 #include "shell/mouse_input.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "shell/shell_state.h"
 #include "shell/utility_hook.h"
 #include "utilities/memory_report.h"

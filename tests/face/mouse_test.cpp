@@ -3,8 +3,8 @@
 #include "core/memory/ram.h"
 #include "shell/key_map.h"
 #include "shell/mouse_input.h"
+#include "shell/pc_screen.h"
 #include "shell/pointer_shape.h"
-#include "shell/screen.h"
 #include "support/fake_pc.h"
 
 namespace vexa {

@@ -3,7 +3,7 @@
 #include "core/base/hook.h"
 #include "core/memory/ram.h"
 #include "shell/key_service.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "shell/shell_state.h"
 #include "shell_fixture.h"
 

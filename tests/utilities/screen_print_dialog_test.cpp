@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "menu_support.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "utilities_support.h"
 
 namespace vexa::test {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "utilities/lcd_picture.h"
 
 namespace vexa {

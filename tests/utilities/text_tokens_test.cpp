@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "utilities/program_text.h"
+#include "utilities/program_plain_text.h"
 
 namespace vexa {
 namespace {

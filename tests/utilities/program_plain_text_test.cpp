@@ -1,5 +1,5 @@
 // Programs to text and back.
-#include "utilities/program_text.h"
+#include "utilities/program_plain_text.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +42,9 @@ TEST(ProgramText, SpellingsOfTheTokensThatShareAPrintedName) {
     const char* text;
   };
   const Case cases[] = {
-      {0x27, "-"},          {0x30, "~"},         {0x1B, "e"},           {0x5D, "E"},
-      {0x07, "Prgm"},       {0xE7, "Prgm-Erase"}, {0xE8, "Prgm-Edit"},   {0x56, " |"},
-      {0xE9, "Edit-Matrix"}, {0xEB, "Entry"},     {0xEA, "Edit"},
+      {0x27, "-"},           {0x30, "~"},          {0x1B, "e"},         {0x5D, "E"},
+      {0x07, "Prgm"},        {0xE7, "Prgm-Erase"}, {0xE8, "Prgm-Edit"}, {0x56, " |"},
+      {0xE9, "Edit-Matrix"}, {0xEB, "Entry"},      {0xEA, "Edit"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(text_of({c.code}), std::string("AREA\n") + c.text + "\n") << int(c.code);
@@ -56,19 +56,19 @@ TEST(ProgramText, WhatTheWriterAddsSoThatTheReaderSplitsAsBefore) {
     const char* line;
   };
   const Case cases[] = {
-      {{0x70, 0x46, 0x12}, "X^|2"},           // power then 2, not the square
-      {{0x70, 0x48}, "X^2"},                  // the square
-      {{0x11, 0x10, 0x46}, "1|0^"},           // digits 1 0 and power, not the token 10^
+      {{0x70, 0x46, 0x12}, "X^|2"},  // power then 2, not the square
+      {{0x70, 0x48}, "X^2"},         // the square
+      {{0x11, 0x10, 0x46}, "1|0^"},  // digits 1 0 and power, not the token 10^
       {{0x37}, "10^"},
       {{0x11, 0x10}, "10"},
-      {{0x71, 0x11}, "Y|1"},                  // Y times 1, not Y1
+      {{0x71, 0x11}, "Y|1"},  // Y times 1, not Y1
       {{0xC1}, "Y1"},
-      {{0x27, 0x24}, "-|>"},                  // minus, greater: not the store arrow
-      {{0x13, 0x1B, 0x30, 0x12}, "3e~2"},     // 3E-2 with the exponent mark
+      {{0x27, 0x24}, "-|>"},               // minus, greater: not the store arrow
+      {{0x13, 0x1B, 0x30, 0x12}, "3e~2"},  // 3E-2 with the exponent mark
       {{0xB7, 0x59}, "Disp A"},
-      {{0xB7}, "Disp |"},                     // a line ending in a space keeps it
-      {{0x70, 0x8F, 0x56}, "XXbar  |"},       // no name starts "XX": nothing between
-      {{0x05, 0x59, 0xFF}, "\\05A\\FF"},      // bytes that are no token
+      {{0xB7}, "Disp |"},                 // a line ending in a space keeps it
+      {{0x70, 0x8F, 0x56}, "XXbar  |"},   // no name starts "XX": nothing between
+      {{0x05, 0x59, 0xFF}, "\\05A\\FF"},  // bytes that are no token
   };
   for (const Case& c : cases)
     EXPECT_EQ(text_of(c.body), std::string("AREA\n") + c.line + "\n")
@@ -79,8 +79,9 @@ TEST(ProgramText, EveryByteSurvivesTheTripAloneAndInTheName) {
   for (int c = 0; c < 256; ++c) {
     SCOPED_TRACE(c);
     expect_round_trip(kAreaName, {static_cast<uint8_t>(c)});
-    uint8_t name[8] = {static_cast<uint8_t>(c), 0x59, static_cast<uint8_t>(c), kBlank,
-                       kBlank, kBlank, kBlank, static_cast<uint8_t>(c)};
+    uint8_t name[8] = {
+        static_cast<uint8_t>(c), 0x59, static_cast<uint8_t>(c), kBlank, kBlank, kBlank, kBlank,
+        static_cast<uint8_t>(c)};
     expect_round_trip(name, {});
   }
 }
@@ -102,10 +103,10 @@ TEST(ProgramText, EveryPairOfTokensSurvivesTheTrip) {
 
 // Runs of the short names that can join into longer ones ("1-Var", "PT-On(", " nCr ", ...).
 TEST(ProgramText, RandomBodiesOfJoinableTokensSurviveTheTrip) {
-  const uint8_t alphabet[] = {0x10, 0x11, 0x12, 0x13, 0x1C, 0x1F, 0x20, 0x22, 0x24, 0x27,
-                              0x30, 0x46, 0x1B, 0x56, 0x59, 0x5D, 0x68, 0x69, 0x6B, 0x6C,
-                              0x6E, 0x70, 0x71, 0x8E, 0x95, 0x96, 0x97, 0xEC, 0x07, 0xEA,
-                              0x6F, 0x0D, 0xE9, 0xEB, 0xE7, 0x2C};
+  const uint8_t alphabet[] = {0x10, 0x11, 0x12, 0x13, 0x1C, 0x1F, 0x20, 0x22, 0x24,
+                              0x27, 0x30, 0x46, 0x1B, 0x56, 0x59, 0x5D, 0x68, 0x69,
+                              0x6B, 0x6C, 0x6E, 0x70, 0x71, 0x8E, 0x95, 0x96, 0x97,
+                              0xEC, 0x07, 0xEA, 0x6F, 0x0D, 0xE9, 0xEB, 0xE7, 0x2C};
   std::mt19937 rng(20240601);
   std::uniform_int_distribution<size_t> pick(0, sizeof alphabet - 1);
   std::uniform_int_distribution<int> length(0, 40);

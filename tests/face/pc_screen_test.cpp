@@ -6,7 +6,7 @@
 #include "shell/face_font.h"
 #include "shell/key_map.h"
 #include "shell/key_table.h"
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 #include "support/fake_pc.h"
 
 namespace vexa {
@@ -147,24 +147,23 @@ TEST_P(KeyRectangleTest, Bounds) {
   EXPECT_EQ(y1, c.y1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layout, KeyRectangleTest,
-    ::testing::Values(RectCase{View::kCalculator, 0, 8, 5, 47, 11},
-                      RectCase{View::kCalculator, 4, 232, 5, 271, 11},
-                      RectCase{View::kCalculator, 5, 8, 27, 47, 33},
-                      RectCase{View::kCalculator, 49, 232, 171, 271, 177},
-                      RectCase{View::kCalculator, 8, 176, 27, 199, 41},
-                      RectCase{View::kCalculator, 14, 240, 27, 263, 41},
-                      RectCase{View::kCalculator, 9, 200, 17, 239, 23},
-                      RectCase{View::kCalculator, 13, 200, 45, 239, 51},
-                      RectCase{View::kCalculator, 52, 528, 5, 607, 15},
-                      RectCase{View::kDisplay, 8, 88, 9, 111, 23},
-                      RectCase{View::kDisplay, 14, 168, 9, 191, 23},
-                      RectCase{View::kDisplay, 9, 120, 5, 159, 11},
-                      RectCase{View::kDisplay, 13, 120, 21, 159, 27},
-                      RectCase{View::kDisplay, 49, 224, 13, 263, 19},
-                      RectCase{View::kDisplay, 50, 320, 5, 399, 15},
-                      RectCase{View::kDisplay, 51, 424, 5, 503, 15}));
+INSTANTIATE_TEST_SUITE_P(Layout, KeyRectangleTest,
+                         ::testing::Values(RectCase{View::kCalculator, 0, 8, 5, 47, 11},
+                                           RectCase{View::kCalculator, 4, 232, 5, 271, 11},
+                                           RectCase{View::kCalculator, 5, 8, 27, 47, 33},
+                                           RectCase{View::kCalculator, 49, 232, 171, 271, 177},
+                                           RectCase{View::kCalculator, 8, 176, 27, 199, 41},
+                                           RectCase{View::kCalculator, 14, 240, 27, 263, 41},
+                                           RectCase{View::kCalculator, 9, 200, 17, 239, 23},
+                                           RectCase{View::kCalculator, 13, 200, 45, 239, 51},
+                                           RectCase{View::kCalculator, 52, 528, 5, 607, 15},
+                                           RectCase{View::kDisplay, 8, 88, 9, 111, 23},
+                                           RectCase{View::kDisplay, 14, 168, 9, 191, 23},
+                                           RectCase{View::kDisplay, 9, 120, 5, 159, 11},
+                                           RectCase{View::kDisplay, 13, 120, 21, 159, 27},
+                                           RectCase{View::kDisplay, 49, 224, 13, 263, 19},
+                                           RectCase{View::kDisplay, 50, 320, 5, 399, 15},
+                                           RectCase{View::kDisplay, 51, 424, 5, 503, 15}));
 
 TEST(KeyRectangle, DisplayViewShowsOnlyItsKeys) {
   int a, b, c, d;

@@ -1,5 +1,5 @@
 // Programs to text and back, with the longest-match reader.
-#include "utilities/program_text.h"
+#include "utilities/program_plain_text.h"
 
 #include <array>
 #include <cctype>
@@ -25,11 +25,10 @@ struct Override {
 
 // Tokens whose printed name another token has too.
 constexpr Override kOverrides[] = {
-    {0x1B, "e"},           // exponent mark, printed "E" like the letter
-    {0x30, "~"},           // negation, printed "-" like subtraction
-    {0xE7, "Prgm-Erase"},  // printed "Prgm" like the program call
-    {0xE8, "Prgm-Edit"},
-    {0xE9, "Edit-Matrix"},  // printed " " like the blank
+    {0x1B, "e"},                                  // exponent mark, printed "E" like the letter
+    {0x30, "~"},                                  // negation, printed "-" like subtraction
+    {0xE7, "Prgm-Erase"},                         // printed "Prgm" like the program call
+    {0xE8, "Prgm-Edit"},  {0xE9, "Edit-Matrix"},  // printed " " like the blank
     {0xEB, "Entry"},
 };
 
@@ -159,8 +158,8 @@ bool fail(TextError* error, int line, size_t column, std::string message) {
 }
 
 // Reads the tokens of one text line, appending them to `tokens`, at most `limit` in all.
-bool read_line(std::string_view line, int line_number, std::vector<uint8_t>* tokens,
-               size_t limit, const std::string& too_many, TextError* error) {
+bool read_line(std::string_view line, int line_number, std::vector<uint8_t>* tokens, size_t limit,
+               const std::string& too_many, TextError* error) {
   size_t i = 0;
   while (i < line.size()) {
     char c = line[i];
@@ -227,8 +226,8 @@ bool text_to_program(std::string_view text, TextProgram* out, TextError* error) 
     return fail(error, 1, 0, "the text is empty: its first line must be the program name");
   const std::string name_too_long =
       "a program name holds at most " + std::to_string(kProgramNameSize) + " tokens";
-  const std::string body_too_long = "the program is longer than the " +
-                                    std::to_string(kMaxBody) + " tokens a program file holds";
+  const std::string body_too_long =
+      "the program is longer than the " + std::to_string(kMaxBody) + " tokens a program file holds";
   std::vector<uint8_t> name;
   std::vector<uint8_t> body;
   int line_number = 0;
@@ -246,8 +245,7 @@ bool text_to_program(std::string_view text, TextProgram* out, TextError* error) 
         if (body.size() >= kMaxBody) return fail(error, line_number, 0, body_too_long);
         body.push_back(kLineBreak);
       }
-      if (!read_line(line, line_number, &body, kMaxBody, body_too_long, error))
-        return false;
+      if (!read_line(line, line_number, &body, kMaxBody, body_too_long, error)) return false;
     }
     pos = end + 1;
   }

@@ -1,4 +1,4 @@
-#include "shell/screen.h"
+#include "shell/pc_screen.h"
 
 #include <cstring>
 
@@ -32,11 +32,20 @@ bool rectangle_of(View view, int pos, layout::Rect* r) {
   }
   const bool display = view == View::kDisplay;
   switch (pos) {
-    case kKeyPosLeft: *r = display ? layout::kDispLeft : layout::kCalcLeft; return true;
-    case kKeyPosRight: *r = display ? layout::kDispRight : layout::kCalcRight; return true;
-    case kKeyPosUp: *r = display ? layout::kDispUp : layout::kCalcUp; return true;
-    case kKeyPosDown: *r = display ? layout::kDispDown : layout::kCalcDown; return true;
-    default: break;
+    case kKeyPosLeft:
+      *r = display ? layout::kDispLeft : layout::kCalcLeft;
+      return true;
+    case kKeyPosRight:
+      *r = display ? layout::kDispRight : layout::kCalcRight;
+      return true;
+    case kKeyPosUp:
+      *r = display ? layout::kDispUp : layout::kCalcUp;
+      return true;
+    case kKeyPosDown:
+      *r = display ? layout::kDispDown : layout::kCalcDown;
+      return true;
+    default:
+      break;
   }
   if (display) {
     if (pos != kKeyPosEnter) return false;
@@ -82,7 +91,8 @@ void toggle_key_rectangle(int pos) {
 
 void draw_view(View view, ViewParts parts) {
   g_shell.current_view = View::kNone;
-  if (parts != ViewParts::kLcd) draw_face(view == View::kDisplay ? display_face() : calculator_face());
+  if (parts != ViewParts::kLcd)
+    draw_face(view == View::kDisplay ? display_face() : calculator_face());
   if (parts != ViewParts::kFace) {
     if (view == View::kCalculator) draw_lcd_small();
     if (view == View::kDisplay) draw_lcd_large();
