@@ -50,7 +50,7 @@ TEST_F(ErrorMenu, EachCodeShowsItsDigitsAndMessage) {
       {err::kNestingTooDeep, "ERR:15 PROGRAM"},
       {err::kInvalidValue, "ERR:16 INVALID"},
       {err::kNoValue, "ERR:19 INVALID"},
-      {0x02, "ERR:02 MATH"},
+      {err::kDivideByZero & ~err::kProgramPositionBit, "ERR:02 MATH"},
   };
   for (const Case& c : cases) {
     show(c.code);
@@ -63,7 +63,7 @@ TEST_F(ErrorMenu, GotoIsOfferedOnlyWithBit7) {
   show(err::kDivideByZero);
   EXPECT_EQ(shadow_row(1), "1:Goto          ");
   EXPECT_EQ(shadow_row(2), "2:Quit          ");
-  show(0x02);
+  show(err::kDivideByZero & ~err::kProgramPositionBit);
   EXPECT_EQ(shadow_row(1), "1:Quit          ");
   EXPECT_EQ(shadow_row(2), "                ");
 }
@@ -78,8 +78,8 @@ TEST_F(ErrorMenu, DigitsEnterAndClearChooseAnItem) {
       {err::kSyntax, {tok::kDigit1}, key::kGotoError},
       {err::kSyntax, {tok::kDigit2}, key::kQuit},
       {err::kSyntax, {tok::kDigit3}, 0},
-      {0x06, {tok::kDigit1}, key::kQuit},
-      {0x06, {tok::kDigit2}, 0},
+      {err::kSyntax & ~err::kProgramPositionBit, {tok::kDigit1}, key::kQuit},
+      {err::kSyntax & ~err::kProgramPositionBit, {tok::kDigit2}, 0},
       {err::kSyntax, {key::kEnter}, key::kGotoError},
       {err::kSyntax, {key::kDown, key::kEnter}, key::kQuit},
       {err::kSyntax, {key::kDown, key::kDown, key::kUp, key::kUp, key::kEnter}, key::kGotoError},

@@ -37,11 +37,11 @@ TEST_F(Errors, UntrappedErrorResetsStateAndDropsTheProgramOfferOutsidePrograms) 
     uint8_t stored;
   };
   const Case cases[] = {
-      {err::kOverflow, 0, 0x01},
+      {err::kOverflow, 0, err::kOverflow & ~err::kProgramPositionBit},
       {err::kOverflow, 0x1400, err::kOverflow},
-      {err::kSyntax, 0, 0x06},
+      {err::kSyntax, 0, err::kSyntax & ~err::kProgramPositionBit},
       {err::kBreak, 0x1350, err::kBreak},
-      {err::kBreak, 0, 0x13},
+      {err::kBreak, 0, err::kBreak & ~err::kProgramPositionBit},
       {err::kBadRange, 0x1350, err::kBadRange},
       {err::kStatNoRoom, 0, err::kStatNoRoom},
       {err::kNoValue, 0x2000, err::kNoValue},
@@ -56,7 +56,7 @@ TEST_F(Errors, UntrappedErrorResetsStateAndDropsTheProgramOfferOutsidePrograms) 
     EXPECT_EQ(ram_byte(ram::kLastError), c.stored) << int(c.code);
     EXPECT_EQ(flag_byte(3), 0xFF & ~0x1A) << "flags 3.1, 3.3 and 3.4 cleared, the others kept";
     EXPECT_EQ(flag_byte(0), 0xFF & ~0x20) << "flag 0.5 cleared, the others kept";
-    EXPECT_EQ(error_number(e.code), c.code & 0x1F);
+    EXPECT_EQ(error_number(e.code), c.code & err::kNumberMask);
   }
 }
 
@@ -125,7 +125,7 @@ TEST_F(Errors, ZeroedTrapWordMakesTheErrorGoToTheTop) {
     ADD_FAILURE() << "the error was swallowed";
   } catch (const CalcError& e) {
     EXPECT_FALSE(e.trapped);
-    EXPECT_EQ(e.code, 0x06);
+    EXPECT_EQ(e.code, err::kSyntax & ~err::kProgramPositionBit);
   }
   EXPECT_FALSE(handler_ran);
 }
@@ -141,18 +141,18 @@ TEST_F(Errors, IgnoringMathErrorsSwallowsOnlyMathAndBreak) {
       {err::kNegativeRoot, true},
       {err::kDomain, true},
       {err::kDimMismatch, true},
-      {0x01, true},
-      {0x05, true},
+      {err::kOverflow & ~err::kProgramPositionBit, true},
+      {err::kDimMismatch & ~err::kProgramPositionBit, true},
       {err::kBreak, true},
       {err::kSyntax, false},
       {err::kStackOverflow, false},
       {err::kOutOfRange, false},
-      {0x06, false},
+      {err::kSyntax & ~err::kProgramPositionBit, false},
       {err::kBadRange, false},
       {err::kZoom, false},
       {err::kLabelNotFound, false},
       {err::kNoValue, false},
-      {0x13, false},
+      {err::kBreak & ~err::kProgramPositionBit, false},
   };
   for (const Case& c : cases) {
     set_ram_word(ram::kParsePtr, 0x1400);
@@ -200,7 +200,7 @@ TEST_F(Errors, GraphingSkipsUndefinedPointsAndStopsOnSyntax) {
     top = e.code;
   }
   EXPECT_EQ(plotted, (std::vector<int>{0, 1, 2, 4, 6}));
-  EXPECT_EQ(top, 0x06) << "shown without the program offer";
+  EXPECT_EQ(top, err::kSyntax & ~err::kProgramPositionBit) << "shown without the program offer";
   EXPECT_EQ(trap_word(), 0);
 }
 
