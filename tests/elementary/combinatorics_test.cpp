@@ -53,12 +53,12 @@ TEST_F(CombinatoricsTest, Table) {
       {real_ncr, "nCr", "52", "5", "2598960"},
       {real_ncr, "nCr", "100", "50", "1.008913445455E29"},
       {real_ncr, "nCr", "1E20", "1", "1E20"},
-      {real_ncr, "nCr", "1000", "500", "error 0x81"},
-      {real_npr, "nPr", "1000", "500", "error 0x81"},
-      {real_ncr, "nCr", "-1", "0", "error 0x84"},
-      {real_ncr, "nCr", "5", "-1", "error 0x84"},
-      {real_npr, "nPr", "5.5", "2", "error 0x84"},
-      {real_npr, "nPr", "5", "2.5", "error 0x84"},
+      {real_ncr, "nCr", "1000", "500", test::error_text<err::kOverflow>},
+      {real_npr, "nPr", "1000", "500", test::error_text<err::kOverflow>},
+      {real_ncr, "nCr", "-1", "0", test::error_text<err::kDomain>},
+      {real_ncr, "nCr", "5", "-1", test::error_text<err::kDomain>},
+      {real_npr, "nPr", "5.5", "2", test::error_text<err::kDomain>},
+      {real_npr, "nPr", "5", "2.5", test::error_text<err::kDomain>},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run_op(c.op, c.n, c.r), expected_text(c.expected)) << c.n << " " << c.name << " " << c.r;
@@ -101,7 +101,7 @@ TEST_F(CombinatoricsTest, FullPermutationIsTheFactorialOfRoundedProducts) {
     EXPECT_EQ(run_op(real_npr, c.n, c.n), expected_text(c.expected)) << c.n;
     EXPECT_EQ(run_op(real_factorial, c.n), expected_text(c.expected)) << c.n << "!";
   }
-  EXPECT_EQ(run_op(real_npr, "70", "70"), "error 0x81");
+  EXPECT_EQ(run_op(real_npr, "70", "70"), test::error_text<err::kOverflow>);
 }
 
 }  // namespace

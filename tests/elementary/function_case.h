@@ -1,16 +1,16 @@
 // Running one operation on text arguments and reading its result or error as text.
 #pragma once
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 
 #include "real_text.h"
+#include "support/error_text.h"
 
 namespace vexa::test {
 
 // Runs op with x in W1 (and y in W2) and stores the result, as the evaluator would (a value of
-// 10^100 or more raises 0x81 there); returns the text of W1 or "error 0xNN".
+// 10^100 or more raises 0x81 there); returns the text of W1 or error_text_of(code).
 inline std::string run_op(const std::function<void()>& op, const char* x, const char* y = nullptr) {
   put(W1, x);
   if (y) put(W2, y);
@@ -19,11 +19,7 @@ inline std::string run_op(const std::function<void()>& op, const char* x, const 
     op();
     text = get(W1);
   });
-  if (code) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "error 0x%02X", code);
-    return buf;
-  }
+  if (code) return error_text_of(static_cast<uint8_t>(code)).text;
   return text;
 }
 

@@ -27,7 +27,7 @@ TEST_F(TrigTest, RadiansTable) {
   const TrigRow rows[] = {
       {"0.5", "4.794255386042E-1", "8.775825618904E-1", "5.463024898438E-1"},
       {"1", "8.414709848078E-1", "5.403023058682E-1", "1.557407724655"},
-      {"1.570796326795", "1", "0", "error 0x82"},
+      {"1.570796326795", "1", "0", test::error_text<err::kDivideByZero>},
       {"3.14159265359", "0", "-1", "0"},
       {"10", "-5.440211108888E-1", "-8.390715290768E-1", "6.483608274581E-1"},
       {"1E10", "-4.880805565205E-1", "8.727985852112E-1", "-5.592132764541E-1"},
@@ -35,8 +35,10 @@ TEST_F(TrigTest, RadiansTable) {
       {"0", "0", "1", "0"},
       {"-0.5", "-4.794255386042E-1", "8.775825618904E-1", "-5.463024898438E-1"},
       {"-10", "5.440211108888E-1", "-8.390715290768E-1", "-6.483608274581E-1"},
-      {"1E11", "error 0x84", "error 0x84", "error 0x84"},
-      {"-1E11", "error 0x84", "error 0x84", "error 0x84"},
+      {"1E11", test::error_text<err::kDomain>, test::error_text<err::kDomain>,
+       test::error_text<err::kDomain>},
+      {"-1E11", test::error_text<err::kDomain>, test::error_text<err::kDomain>,
+       test::error_text<err::kDomain>},
   };
   use_degrees(false);
   for (const TrigRow& r : rows) {
@@ -59,9 +61,9 @@ TEST_F(TrigTest, DegreesTable) {
       {real_tan, "tan", "45", "1"},
       {real_sin, "sin", "45", "7.071067811866E-1"},
       {real_cos, "cos", "45", "7.071067811865E-1"},
-      {real_tan, "tan", "90", "error 0x82"},
-      {real_tan, "tan", "270", "error 0x82"},
-      {real_tan, "tan", "-90", "error 0x82"},
+      {real_tan, "tan", "90", test::error_text<err::kDivideByZero>},
+      {real_tan, "tan", "270", test::error_text<err::kDivideByZero>},
+      {real_tan, "tan", "-90", test::error_text<err::kDivideByZero>},
       {real_sin, "sin", "1000", "-9.848077530122E-1"},
       {real_sin, "sin", "180", "0"},
       {real_cos, "cos", "180", "-1"},
@@ -69,7 +71,7 @@ TEST_F(TrigTest, DegreesTable) {
       {real_cos, "cos", "90", "0"},
       {real_sin, "sin", "-30", "-0.5"},
       {real_sin, "sin", "390", "0.5"},
-      {real_cos, "cos", "1E11", "error 0x84"},
+      {real_cos, "cos", "1E11", test::error_text<err::kDomain>},
   };
   use_degrees(true);
   for (const Case& c : cases) EXPECT_EQ(run_op(c.op, c.x), expected_text(c.expected)) << c.name << " " << c.x;
@@ -92,8 +94,8 @@ TEST_F(TrigTest, InverseTable) {
       {real_atan, "arctan", false, "-1E99", "-1.570796326795"},
       {real_asin, "arcsin", true, "1", "90.00000000001"},
       {real_acos, "arccos", true, "0.5", "60.00000000002"},
-      {real_asin, "arcsin", false, "1.0000001", "error 0x84"},
-      {real_acos, "arccos", false, "-1.0000001", "error 0x84"},
+      {real_asin, "arcsin", false, "1.0000001", test::error_text<err::kDomain>},
+      {real_acos, "arccos", false, "-1.0000001", test::error_text<err::kDomain>},
       {real_asin, "arcsin", false, "-1", "-1.570796326795"},
       {real_acos, "arccos", false, "1", "0"},
       {real_asin, "arcsin", false, "0", "0"},

@@ -23,20 +23,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"{Round(}2.5,0)", "3"}, Case{"{Round(}~2.5,0)", "-3"},
                       Case{"{Round(}{Round(}{pi},3),1)", "3.1"}, Case{"2{Round(}{pi},2)", "6.28"},
                       Case{"{Round(}1.25,1", "1.3"}, Case{"{Round(}{pi},9)", "3.141592654"},
-                      Case{"{Round(}{pi},10)", "error 0x84"}, Case{"{Round(}{pi},1.5)", "error 0x84"},
-                      Case{"{Round(}{pi},~1)", "error 0x84"}, Case{"{Round(}1,2,3)", "error 0x86"},
-                      Case{"{Round(})", "error 0x86"}, Case{"{Round(}", "error 0x86"},
-                      Case{"{Round(}1,)", "error 0x86"}, Case{"{Round(}(1,2))", "error 0x86"},
+                      Case{"{Round(}{pi},10)", error_text<err::kDomain>},
+                      Case{"{Round(}{pi},1.5)", error_text<err::kDomain>},
+                      Case{"{Round(}{pi},~1)", error_text<err::kDomain>},
+                      Case{"{Round(}1,2,3)", error_text<err::kSyntax>},
+                      Case{"{Round(})", error_text<err::kSyntax>},
+                      Case{"{Round(}", error_text<err::kSyntax>},
+                      Case{"{Round(}1,)", error_text<err::kSyntax>},
+                      Case{"{Round(}(1,2))", error_text<err::kSyntax>},
                       Case{"1+{Round(}X/2,0)*10", "21"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    NDeriv, ArgumentValues,
-    ::testing::Values(Case{"{NDeriv(}X^2,.001)", "6"}, Case{"{NDeriv(}{NDeriv(}X^3,.1),.1)", "18"},
-                      Case{"{NDeriv(}2X+{Round(}X,0),1)", "3"}, Case{"1+{NDeriv(}X{^2},1)*2", "13"},
-                      Case{"{NDeriv(}X^2,0)", "error 0x82"}, Case{"{NDeriv(}X^2)", "error 0x86"},
-                      Case{"{NDeriv(}X^2", "error 0x86"}, Case{"{NDeriv(}(X,1)", "error 0x86"},
-                      Case{"{NDeriv(}X,1,2)", "error 0x86"}, Case{"{NDeriv(},1)", "error 0x86"},
-                      Case{"{NDeriv(}{NDeriv(}{NDeriv(}X,1),1),1)", "error 0x87"}));
+INSTANTIATE_TEST_SUITE_P(NDeriv, ArgumentValues,
+                         ::testing::Values(Case{"{NDeriv(}X^2,.001)", "6"},
+                                           Case{"{NDeriv(}{NDeriv(}X^3,.1),.1)", "18"},
+                                           Case{"{NDeriv(}2X+{Round(}X,0),1)", "3"},
+                                           Case{"1+{NDeriv(}X{^2},1)*2", "13"},
+                                           Case{"{NDeriv(}X^2,0)", error_text<err::kDivideByZero>},
+                                           Case{"{NDeriv(}X^2)", error_text<err::kSyntax>},
+                                           Case{"{NDeriv(}X^2", error_text<err::kSyntax>},
+                                           Case{"{NDeriv(}(X,1)", error_text<err::kSyntax>},
+                                           Case{"{NDeriv(}X,1,2)", error_text<err::kSyntax>},
+                                           Case{"{NDeriv(},1)", error_text<err::kSyntax>},
+                                           Case{"{NDeriv(}{NDeriv(}{NDeriv(}X,1),1),1)",
+                                                error_text<err::kStackOverflow>}));
 
 TEST_F(EvalTest, ArgumentBufferHoldsTheLastArgumentFirst) {
   ASSERT_EQ(run("{Round(}7,2)"), 0);
@@ -52,7 +61,7 @@ TEST_F(EvalTest, ArgumentBufferHoldsTheLastArgumentFirst) {
 TEST_F(EvalTest, NDerivRestoresXAndItsStateAfterAnError) {
   int x = ram::letter_var(tok::kX);
   set_var(x, ".5");
-  EXPECT_EQ(value_of("{NDeriv(}{sqrt}X,1)"), "error 0x83");
+  EXPECT_EQ(value_of("{NDeriv(}{sqrt}X,1)"), error_text<err::kNegativeRoot>);
   EXPECT_EQ(text_of(x), ".5");
   EXPECT_FALSE(flag(flags::kInsideNDeriv));
   EXPECT_EQ(g_ram[ram::kNDerivNesting], 0);
@@ -97,9 +106,9 @@ TEST_F(EvalTest, ListElementsReadAndWriteTheDataPoints) {
   EXPECT_EQ(value_of("{y}(1+1)*2"), "12");
   EXPECT_EQ(value_of("9{->}{x}(2)"), "9");
   EXPECT_EQ(text_of(ram::stat_point_x(2)), "9");
-  EXPECT_EQ(value_of("{x}(3)"), "error 0x88");
-  EXPECT_EQ(value_of("{x}(0)"), "error 0x88");
-  EXPECT_EQ(value_of("{x}(1.5)"), "error 0x88");
+  EXPECT_EQ(value_of("{x}(3)"), error_text<err::kOutOfRange>);
+  EXPECT_EQ(value_of("{x}(0)"), error_text<err::kOutOfRange>);
+  EXPECT_EQ(value_of("{x}(1.5)"), error_text<err::kOutOfRange>);
 }
 
 TEST_F(EvalTest, MatrixElementsReadAndWrite) {
@@ -112,10 +121,10 @@ TEST_F(EvalTest, MatrixElementsReadAndWrite) {
   EXPECT_EQ(value_of("8{->}[A](2,3"), "8") << "the list closes at the end";
   EXPECT_EQ(text_of(ram::matrix_element(a, 2, 3)), "8");
   ASSERT_EQ(run("2{->}{Arow}"), 0);
-  EXPECT_EQ(value_of("[A](3,1)"), "error 0x88");
-  EXPECT_EQ(value_of("[A](1,7)"), "error 0x88");
-  EXPECT_EQ(value_of("[A](1)"), "error 0x86");
-  EXPECT_EQ(value_of("5{->}[A](1,1)+1"), "error 0x86");
+  EXPECT_EQ(value_of("[A](3,1)"), error_text<err::kOutOfRange>);
+  EXPECT_EQ(value_of("[A](1,7)"), error_text<err::kOutOfRange>);
+  EXPECT_EQ(value_of("[A](1)"), error_text<err::kSyntax>);
+  EXPECT_EQ(value_of("5{->}[A](1,1)+1"), error_text<err::kSyntax>);
 }
 
 }  // namespace

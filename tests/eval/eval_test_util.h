@@ -18,10 +18,13 @@
 #include "core/memory/stored_real.h"
 #include "core/real/format.h"
 #include "core/real/real.h"
+#include "support/error_text.h"
 
 namespace evaltest {
 
 using namespace vexa;
+using vexa::test::error_text;
+using vexa::test::error_text_of;
 
 // Token text from a readable form: digits, '.', '#' (EE), '~' (negation), + - * / ^ ( ) , = < >
 // '"', ':' (line break), A-Z, '@' (theta) and [A]-[C] stand for their tokens; "{name}" is the token of a
@@ -157,11 +160,7 @@ inline std::string text_of(int off) {
 // The value of a completed text, "no value" when it left none, or "error 0xNN".
 inline std::string value_of(const std::string& text) {
   int code = run(text);
-  if (code != 0) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "error 0x%02X", code);
-    return buf;
-  }
+  if (code != 0) return error_text_of(static_cast<uint8_t>(code)).text;
   if (!flag(flags::kValuePending)) return "no value";
   if (g_ram[W1 + real::kLastByte] & ram::kTagMatrixRef) return "matrix";
   return text_of(W1);

@@ -112,7 +112,7 @@ TEST_F(EvalTest, DeepNestingNeverMixesOperatorsWithPendingValues) {
   // the 12th overflows although neither stack alone is full.
   for (int k = 1; k <= 15; ++k) {
     std::string text = repeat("2*(", k) + "2";
-    std::string expected = k <= 11 ? std::to_string(1 << (k + 1)) : "error 0x87";
+    std::string expected = k <= 11 ? std::to_string(1 << (k + 1)) : error_text<err::kStackOverflow>;
     EXPECT_EQ(value_of(text), expected) << k;
   }
 }

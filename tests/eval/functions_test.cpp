@@ -76,15 +76,15 @@ TEST_F(EvalTest, FunctionReferenceEvaluatesAtTheCurrentX) {
 TEST_F(EvalTest, FunctionReferencesFollowTheGraphMode) {
   put_function(0, tokens("1"));
   put_function(4, tokens("2"));
-  EXPECT_EQ(value_of("{X1t}"), "error 0x97");
+  EXPECT_EQ(value_of("{X1t}"), error_text<err::kNotAllowed>);
   set_flag(flags::kParam);
-  EXPECT_EQ(value_of("{Y1}"), "error 0x97");
+  EXPECT_EQ(value_of("{Y1}"), error_text<err::kNotAllowed>);
   EXPECT_EQ(value_of("{X1t}"), "2");
 }
 
 TEST_F(EvalTest, AnErrorInsideAFunctionLeavesTheParsePointerOnTheReference) {
   put_function(0, tokens("1/(X-X)"));
-  EXPECT_EQ(value_of("2+{Y1}*3"), "error 0x82");
+  EXPECT_EQ(value_of("2+{Y1}*3"), error_text<err::kDivideByZero>);
   EXPECT_EQ(ram_word(ram::kParsePtr), ram::kEntryLine + 3);
   EXPECT_EQ(ram_word(ram::kParseStart), ram::kEntryLine);
   EXPECT_EQ(ram_word(ram::kParseEnd), ram::kEntryLine + 5);
@@ -116,26 +116,28 @@ TEST_F(EvalTest, AnUntrappedErrorInsideAFunctionCarriesItsPlaceInTheFunction) {
   EXPECT_EQ(ram_word(ram::kParseEnd), ram::kFunctionArea + 7);
 }
 
-TEST_F(EvalTest, EmptyFunctionHasNoValue) { EXPECT_EQ(value_of("1+{Y4}"), "error 0x99"); }
+TEST_F(EvalTest, EmptyFunctionHasNoValue) {
+  EXPECT_EQ(value_of("1+{Y4}"), error_text<err::kNoValue>);
+}
 
 TEST_F(EvalTest, SelfReferenceStopsAtTheNestingLimit) {
   put_function(0, tokens("1+{Y1}"));
-  EXPECT_EQ(value_of("{Y1}"), "error 0x95");
+  EXPECT_EQ(value_of("{Y1}"), error_text<err::kNestingTooDeep>);
   EXPECT_EQ(g_ram[ram::kProgramNesting], 0) << "the references are over";
   // Nine references below the limit still work: Y1 -> Y2 -> ... chains are counted.
   g_ram[ram::kProgramNesting] = 9;
   put_function(0, tokens("5"));
   EXPECT_EQ(value_of("{Y1}"), "5");
   g_ram[ram::kProgramNesting] = 10;
-  EXPECT_EQ(value_of("{Y1}"), "error 0x95");
+  EXPECT_EQ(value_of("{Y1}"), error_text<err::kNestingTooDeep>);
 }
 
 TEST_F(EvalTest, InsideAFunctionStoringYAndRewritingFunctionsAreRefused) {
   put_function(0, tokens("2{->}Y"));
-  EXPECT_EQ(value_of("{Y1}"), "error 0x97");
+  EXPECT_EQ(value_of("{Y1}"), error_text<err::kNotAllowed>);
   EXPECT_EQ(text_of(ram::letter_var(tok::kY)), "0");
   put_function(0, tokens("\"X\"{->}{Y2}"));
-  EXPECT_EQ(value_of("{Y1}"), "error 0x97");
+  EXPECT_EQ(value_of("{Y1}"), error_text<err::kNotAllowed>);
   EXPECT_TRUE(function_text(1).empty());
   EXPECT_FALSE(flag(flags::kYStored));
   EXPECT_EQ(value_of("2{->}Y"), "2") << "outside a function Y is an ordinary variable";

@@ -83,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"2^2(3)", "12", "64"}, Case{"2^2{sqrt}9", "12", "64"},
                       Case{"2(3){^2}", "18", "36"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    PrefixFunctions, PrecedenceMatrix,
-    ::testing::Values(Case{"{sqrt}8X", "4", "5.656854249492"}, Case{"~2^2", "-4", "4"},
-                      Case{"{10^}1^3", "10", "1000"}, Case{"~2{^2}", "-4", "4"},
-                      Case{"~3{!}", "-6", "error 0x84"}));
+INSTANTIATE_TEST_SUITE_P(PrefixFunctions, PrecedenceMatrix,
+                         ::testing::Values(Case{"{sqrt}8X", "4", "5.656854249492"},
+                                           Case{"~2^2", "-4", "4"}, Case{"{10^}1^3", "10", "1000"},
+                                           Case{"~2{^2}", "-4", "4"},
+                                           Case{"~3{!}", "-6", error_text<err::kDomain>}));
 
 INSTANTIATE_TEST_SUITE_P(
     ImplicitBeforeOperandPowerPostfix, PrecedenceMatrix,
@@ -112,10 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
 // argument list; a pending STO cannot be completed.
 INSTANTIATE_TEST_SUITE_P(
     Comma, PrecedenceMatrix,
-    ::testing::Values(Case{"{Round(}1=1,0)", "1", "error 0x86"}, Case{"{Round(}2<1+2,0)", "1", "error 0x86"},
-                      Case{"{Round(}2+3*4^2,0)", "50", "error 0x86"},
-                      Case{"{Round(}{sqrt}4(3),0)", "6", "error 0x86"},
-                      Case{"{Round(}2{->}A,0)", "error 0x86", "2"}));
+    ::testing::Values(Case{"{Round(}1=1,0)", "1", error_text<err::kSyntax>},
+                      Case{"{Round(}2<1+2,0)", "1", error_text<err::kSyntax>},
+                      Case{"{Round(}2+3*4^2,0)", "50", error_text<err::kSyntax>},
+                      Case{"{Round(}{sqrt}4(3),0)", "6", error_text<err::kSyntax>},
+                      Case{"{Round(}2{->}A,0)", error_text<err::kSyntax>, "2"}));
 
 }  // namespace
 }  // namespace evaltest

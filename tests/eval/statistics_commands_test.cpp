@@ -35,7 +35,7 @@ TEST_F(StatisticsCommands, ARegressionFillsTheResultsAChangedValueInvalidatesThe
   EXPECT_TRUE(flag(flags::kStatValid));
   ASSERT_EQ(run("5{->}{y}(2)"), 0);
   EXPECT_FALSE(flag(flags::kStatValid));
-  EXPECT_EQ(value_of("{b}"), "error 0x88");
+  EXPECT_EQ(value_of("{b}"), error_text<err::kOutOfRange>);
 }
 
 TEST_F(StatisticsCommands, SortingDataReadByTheGraphMarksItDirty) {

@@ -120,7 +120,7 @@ TEST_F(EvalTest, AMatrixTagInAVariableFromMemoryIsNeverTakenForAReference) {
   set_var(a, "3");
   g_ram[a + real::kLastByte] |= ram::kTagMatrixRef;
   EXPECT_EQ(value_of("A"), "3");
-  EXPECT_EQ(value_of("A{->}[B]"), "error 0x86");
+  EXPECT_EQ(value_of("A{->}[B]"), error_text<err::kSyntax>);
   EXPECT_EQ(value_of("A+1"), "4");
   set_var(ram::kAnsReal, "5");
   g_ram[ram::kAnsReal + real::kLastByte] |= ram::kTagMatrixRef;
@@ -161,14 +161,14 @@ TEST_F(EvalTest, StatisticsResultsNeedValidResultsOfTheRightKind) {
   set_var(ram::stat_result(tok::kSumX), "10");
   set_var(ram::stat_result(tok::kSumY), "20");
   set_var(ram::kDimX, "4");
-  EXPECT_EQ(value_of("{Sumx}"), "error 0x88");
+  EXPECT_EQ(value_of("{Sumx}"), error_text<err::kOutOfRange>);
   EXPECT_EQ(value_of("{DimX}"), "4");
   set_flag(flags::kStatValid);
   set_flag(flags::kStatOneVar);
   EXPECT_EQ(value_of("{Sumx}"), "10");
   EXPECT_EQ(value_of("{n}"), "0");
-  EXPECT_EQ(value_of("{Sumy}"), "error 0x88");
-  EXPECT_EQ(value_of("{r}"), "error 0x88");
+  EXPECT_EQ(value_of("{Sumy}"), error_text<err::kOutOfRange>);
+  EXPECT_EQ(value_of("{r}"), error_text<err::kOutOfRange>);
   clear_flag(flags::kStatOneVar);
   EXPECT_EQ(value_of("{Sumy}"), "20");
   EXPECT_EQ(run("1{->}{Sumx}"), err::kSyntax) << "results are not store targets";
