@@ -50,7 +50,7 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Errors, GotoInProgram, ::testing::ValuesIn(kCases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
-// 0->B, Lbl A, B+1->B, Goto A never ends; ESC (ON) breaks it with error 0x93, and go-to opens
+// 0->B, Lbl A, B+1->B, Goto A never ends; ESC (ON) breaks it with err::kBreak, and go-to opens
 // the program with the cursor on a token of the loop: from Lbl A (offset 4) on.
 TEST(BreakInProgram, EscStopsALoopAndGotoLandsInIt) {
   RunDir dir;

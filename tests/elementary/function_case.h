@@ -10,7 +10,7 @@
 namespace vexa::test {
 
 // Runs op with x in W1 (and y in W2) and stores the result, as the evaluator would (a value of
-// 10^100 or more raises 0x81 there); returns the text of W1 or error_text_of(code).
+// 10^100 or more raises err::kOverflow there); returns the text of W1 or error_text_of(code).
 inline std::string run_op(const std::function<void()>& op, const char* x, const char* y = nullptr) {
   put(W1, x);
   if (y) put(W2, y);

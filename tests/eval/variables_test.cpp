@@ -20,7 +20,7 @@ TEST_F(EvalTest, LettersStartAtZeroAndKeepWhatIsStored) {
 struct RangeCase {
   const char* text;
   uint8_t var;
-  const char* stored;  // nullptr: error 0x96
+  const char* stored;  // nullptr: err::kInvalidValue
 };
 
 class RangeStores : public EvalTest, public ::testing::WithParamInterface<RangeCase> {};

@@ -134,10 +134,10 @@ TEST_F(StatementCommands, AnEvaluatedArgumentMayHoldItsOwnParenthesesAndLists) {
   EXPECT_EQ(evaltest::text_of(ram::kArgumentBuffer), "1");
 }
 
-// 2+sqrt X is undefined left of the y axis: each such point ends in error 0x83 with 2 and +
-// still pending. Drawn for a command (not on the graph screen, where every point starts on
-// empty stacks) those must not pile up on the evaluator's stacks, where a dozen overflowed
-// them (error 0x87): the picture is the one the graph screen draws, and the stacks end empty.
+// 2+sqrt X is undefined left of the y axis: each such point ends in err::kNegativeRoot with 2 and +
+// still pending. Drawn for a command (not on the graph screen, where every point starts on empty
+// stacks) those must not pile up on the evaluator's stacks, where a dozen overflowed them
+// (err::kStackOverflow): the picture is the one the graph screen draws, and the stacks end empty.
 TEST_F(StatementCommands, UndefinedPointsLeaveNothingOnTheEvaluatorStacks) {
   set_functions({"2+{sqrt}X"});
   select_functions({0});
@@ -176,9 +176,9 @@ TEST_F(StatementCommands, UndefinedPointsLeaveNothingOnTheEvaluatorStacks) {
   }
 }
 
-// A drawing, plot or screen command in a Y= function is refused with 0x97, whether the function
-// is plotted (where the command would redraw the graph inside its own redraw, without end) or
-// referenced from an expression; the other functions are not plotted afterwards either.
+// A drawing, plot or screen command in a Y= function is refused with err::kNotAllowed, whether the
+// function is plotted (where the command would redraw the graph inside its own redraw, without end)
+// or referenced from an expression; the other functions are not plotted afterwards either.
 TEST_F(StatementCommands, DrawingCommandsAreRefusedInsideAFunction) {
   struct Case {
     bool parametric;

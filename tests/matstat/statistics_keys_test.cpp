@@ -13,7 +13,7 @@ using vexa::test::lcd_row;
 
 namespace {
 
-// Error 0x89 raised with no text position to go to: bit 7 (go-to offered) is cleared.
+// err::kMemoryFull raised with no text position to go to: bit 7 (go-to offered) is cleared.
 constexpr uint8_t kMemoryFullWithoutPosition = 0x09;
 
 const Points kLine = {{"1", "2"}, {"2", "4"}, {"3", "6"}};
@@ -219,7 +219,7 @@ TEST(DataEditor, InsAndDelAtTheStartOfTheField) {
   EXPECT_EQ(at(ram, kDimX), stored("3"));
 }
 
-// 149 points leave room for one more: it is appended, the next one is refused with error 0x89
+// 149 points leave room for one more: it is appended, the next one is refused with err::kMemoryFull
 // and the data stay; opening the editor again with no room is error 0x10.
 TEST(DataEditor, TheListStopsAtTheEndOfTheProgramArea) {
   std::string keys = kEditData;

@@ -79,7 +79,7 @@ TEST_F(Format, NarrowFields) {
     uint8_t notation;
     const char* value;
     int width;
-    const char* shown;  // nullptr: error 0x81
+    const char* shown;  // nullptr: err::kOverflow
   };
   const Case cases[] = {
       {numfmt::kNormal, "123456", 5, "1.2E5"},  {numfmt::kNormal, "123456", 6, "123456"},
