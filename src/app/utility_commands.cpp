@@ -113,7 +113,8 @@ int prg2txt_command(const std::string& path) {
   std::string text = program_to_text(file.data() + kPrgNameOffset, file.data() + kPrgBodyOffset, n);
   const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
   if (!written || std::fflush(stdout) != 0)
-    return fail("prg2txt", "cannot write the text to standard output: " + std::string(std::strerror(errno)));
+    return fail("prg2txt",
+                "cannot write the text to standard output: " + std::string(std::strerror(errno)));
   return 0;
 }
 

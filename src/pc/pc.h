@@ -67,9 +67,9 @@ enum class NameKind {
 
 // What became of taking a file's lock.
 enum class FileLock {
-  kHeld,       // this program holds it
-  kInUse,      // another running program holds it
-  kNone,       // the file system gives no lock here: the program runs unguarded
+  kHeld,   // this program holds it
+  kInUse,  // another running program holds it
+  kNone,   // the file system gives no lock here: the program runs unguarded
 };
 
 struct DateTime {

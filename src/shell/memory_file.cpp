@@ -47,7 +47,8 @@ MemoryFiles g_files = files_for(kMemoryFileName);
 
 constexpr const char* kNotUpdated = "CONSTANT MEMORY file was not updated.";
 constexpr const char* kCannotCreate = "Can't create CONSTANT MEMORY File...";
-constexpr const char* kNotAFile = "  VEXA.MEM is not a regular file: it is neither read nor replaced.";
+constexpr const char* kNotAFile =
+    "  VEXA.MEM is not a regular file: it is neither read nor replaced.";
 constexpr const char* kInUse = "  VEXA.MEM is in use by another running copy of VEXA.";
 
 template <typename Call>

@@ -23,14 +23,15 @@ using namespace vexa::test;
 namespace {
 
 bool same(const Step& a, const Step& b) {
-  return a.kind == b.kind && a.key == b.key && a.shift == b.shift && a.x == b.x && a.y == b.y && a.n == b.n &&
-         a.arg == b.arg && a.where == b.where;
+  return a.kind == b.kind && a.key == b.key && a.shift == b.shift && a.x == b.x && a.y == b.y &&
+         a.n == b.n && a.arg == b.arg && a.where == b.where;
 }
 
 // The steps of `text` written into a pipe and read `read_size` bytes at a time; *error and
 // *ok as parse_script gives them. A reader that stops at a malformed item closes the pipe
 // before all is written.
-std::vector<Step> read_through_pipe(const std::string& text, size_t read_size, bool* ok, std::string* error) {
+std::vector<Step> read_through_pipe(const std::string& text, size_t read_size, bool* ok,
+                                    std::string* error) {
   int fds[2];
   EXPECT_EQ(pipe(fds), 0);
   signal(SIGPIPE, SIG_IGN);
@@ -59,11 +60,11 @@ TEST(ScriptReader, ReadAFewBytesAtATimeItGivesWhatTheWholeTextGives) {
       "{paste 1\\}2\\{3\\n4\\\\}x{paste end}",
       "π×{key 2nd}\té\r\n\r\n{S-Up}{RBrace}",
       "{click 10 20}{rclick 1 2}{press 3 4}{release}{move 5 6}{printer B0}{break}",
-      "12{wait x}3",                // a malformed item after two keys
-      "ab\n{paste no end",          // a paste cut short by the end
+      "12{wait x}3",        // a malformed item after two keys
+      "ab\n{paste no end",  // a paste cut short by the end
       "x}\n",
       "{Enter}{",
-      "é\xC3",                      // a character cut short by the end
+      "é\xC3",  // a character cut short by the end
   };
   for (const std::string& text : scripts) {
     std::vector<Step> whole;
@@ -77,7 +78,8 @@ TEST(ScriptReader, ReadAFewBytesAtATimeItGivesWhatTheWholeTextGives) {
       EXPECT_EQ(ok, whole_ok);
       EXPECT_EQ(error, whole_error);
       ASSERT_EQ(steps.size(), whole.size());
-      for (size_t i = 0; i < steps.size(); ++i) EXPECT_TRUE(same(steps[i], whole[i])) << i << " " << steps[i].where;
+      for (size_t i = 0; i < steps.size(); ++i)
+        EXPECT_TRUE(same(steps[i], whole[i])) << i << " " << steps[i].where;
     }
   }
 }
@@ -131,11 +133,14 @@ TEST(ScriptRun, TheRunGoesOnWhileTheScriptIsStillComing) {
   std::string seen;
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   fcntl(out[0], F_SETFL, O_NONBLOCK);
-  while (seen.find("              42") == std::string::npos && std::chrono::steady_clock::now() < limit) {
+  while (seen.find("              42") == std::string::npos &&
+         std::chrono::steady_clock::now() < limit) {
     char buf[4096];
     const ssize_t n = read(out[0], buf, sizeof buf);
-    if (n > 0) seen.append(buf, static_cast<size_t>(n));
-    else std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (n > 0)
+      seen.append(buf, static_cast<size_t>(n));
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_NE(seen.find("              42"), std::string::npos) << seen;
   kill(pid, SIGTERM);

@@ -76,13 +76,16 @@ TEST(SecondCopy, OneMemoryFileIsUsedByOneRunningCopyAtATime) {
   ASSERT_EQ(base.size(), static_cast<size_t>(kMemoryFile));
   const Bytes zero = stored_integer(0), one = stored_integer(1), two = stored_integer(2);
   ASSERT_EQ(letter_value(base, 'A'), zero);
-  dir.write("one.txt", Bytes{'1', '{', 'k', 'e', 'y', ' ', 'S', 'T', 'O', '}', 'A', '=', '{', 'F', '1', '0', '}'});
-  dir.write("two.txt", Bytes{'2', '{', 'k', 'e', 'y', ' ', 'S', 'T', 'O', '}', 'A', '=', '{', 'F', '1', '0', '}'});
+  dir.write("one.txt", Bytes{'1', '{', 'k', 'e', 'y', ' ', 'S', 'T', 'O', '}', 'A', '=', '{', 'F',
+                             '1', '0', '}'});
+  dir.write("two.txt", Bytes{'2', '{', 'k', 'e', 'y', ' ', 'S', 'T', 'O', '}', 'A', '=', '{', 'F',
+                             '1', '0', '}'});
   const std::filesystem::path mem = dir.path() / "VEXA.MEM";
   int told = 0, sequential = 0, torn = 0;
   for (int pair = 0; pair < kPairs && !::testing::Test::HasFailure(); ++pair) {
     const Variant& v = kVariants[pair % 3];
-    SCOPED_TRACE("pair " + std::to_string(pair) + (v.fault.empty() ? "" : ", second copy with " + v.fault[1]));
+    SCOPED_TRACE("pair " + std::to_string(pair) +
+                 (v.fault.empty() ? "" : ", second copy with " + v.fault[1]));
     std::filesystem::remove(mem);
     dir.write("VEXA.MEM", base);
     // A watcher sees VEXA.MEM at every moment of the pair: always 8192 bytes.
@@ -130,8 +133,10 @@ TEST(SecondCopy, OneMemoryFileIsUsedByOneRunningCopyAtATime) {
     told += told1 || told2;
     EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{});
   }
-  std::printf("second copy: %d pairs, %d with one copy told, %d one after the other, %d with VEXA.MEM torn\n",
-              kPairs, told, sequential, torn);
+  std::printf(
+      "second copy: %d pairs, %d with one copy told, %d one after the other, %d with VEXA.MEM "
+      "torn\n",
+      kPairs, told, sequential, torn);
   // Pairs that never overlapped would prove nothing about the lock.
   EXPECT_GT(told, 0);
 }

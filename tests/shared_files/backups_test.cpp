@@ -10,7 +10,8 @@ TEST(Backups, AFileKeptAlreadyIsNotKeptAgain) {
   RunDir dir;
   const Bytes refused(8192, 0x42);
   dir.write("VEXA.MEM", refused);
-  for (int k = 2; k <= 9; ++k) dir.write("VEXA.BK" + std::to_string(k), Bytes(10, static_cast<uint8_t>(k)));
+  for (int k = 2; k <= 9; ++k)
+    dir.write("VEXA.BK" + std::to_string(k), Bytes(10, static_cast<uint8_t>(k)));
   // What an exit cut short after the second name leaves, three times over.
   for (int cut = 0; cut < 3; ++cut) {
     fs::remove(dir.path() / "VEXA.BK1");
@@ -19,7 +20,8 @@ TEST(Backups, AFileKeptAlreadyIsNotKeptAgain) {
   RunResult r = dir.run("{Enter}{F10}");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(dir.read("VEXA.BK1"), refused);
-  for (int k = 2; k <= 9; ++k) EXPECT_EQ(dir.read("VEXA.BK" + std::to_string(k)), Bytes(10, static_cast<uint8_t>(k))) << k;
+  for (int k = 2; k <= 9; ++k)
+    EXPECT_EQ(dir.read("VEXA.BK" + std::to_string(k)), Bytes(10, static_cast<uint8_t>(k))) << k;
   EXPECT_EQ(dir.read("VEXA.MEM").size(), 8192u);
   EXPECT_NE(dir.read("VEXA.MEM"), refused);
   // The next refused file is kept as ever: the others move up, the oldest goes.

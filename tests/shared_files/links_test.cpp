@@ -14,8 +14,9 @@ const Bytes kVictim = {'v', 'i', 'c', 't', 'i', 'm'};
 void plant(const RunDir& dir, const std::string& name) {
   fs::create_directories(dir.path() / "other");
   dir.write("other/victim.txt", kVictim);
-  fs::create_symlink(fs::relative(dir.path() / "other/victim.txt", (dir.path() / name).parent_path()),
-                     dir.path() / name);
+  fs::create_symlink(
+      fs::relative(dir.path() / "other/victim.txt", (dir.path() / name).parent_path()),
+      dir.path() / name);
 }
 
 }  // namespace
@@ -27,11 +28,11 @@ TEST(PlantedLinks, NoFileOfTheMemoryOrOfAScriptIsWrittenThroughALink) {
     const char* script;
   };
   const Case cases[] = {
-      {"VEXA.$$$", "valid", "1{key STO}A={F10}"},       // the temporary name of older versions
+      {"VEXA.$$$", "valid", "1{key STO}A={F10}"},  // the temporary name of older versions
       {"VEXA.$$$", "none", "{Enter}{F10}"},
-      {"VEXA.BK1", "refused", "{Enter}{F10}"},         // the backup a refused file is kept as
+      {"VEXA.BK1", "refused", "{Enter}{F10}"},  // the backup a refused file is kept as
       {"VEXA.BK9", "refused", "{Enter}{F10}"},
-      {"s.png", "valid", "{screen s.png}{F10}"},       // a key script's output files
+      {"s.png", "valid", "{screen s.png}{F10}"},  // a key script's output files
       {"l.png", "valid", "{lcd l.png}{F10}"},
       {"r.ram", "valid", "{ram r.ram}{F10}"},
   };
@@ -60,7 +61,8 @@ TEST(PlantedLinks, NoFileOfTheMemoryOrOfAScriptIsWrittenThroughALink) {
 TEST(PlantedLinks, TheHostsFilesNeverGoThroughALink) {
   for (bool exclusive : {false, true}) {
     for (bool dangling : {false, true}) {
-      SCOPED_TRACE(std::string(exclusive ? "a screenshot" : "a script's file") + (dangling ? ", a dangling link" : ""));
+      SCOPED_TRACE(std::string(exclusive ? "a screenshot" : "a script's file") +
+                   (dangling ? ", a dangling link" : ""));
       RunDir dir;
       plant(dir, "shot.png");
       if (dangling) fs::remove(dir.path() / "other/victim.txt");
@@ -87,7 +89,11 @@ TEST(LinkedMemory, TheSaveReplacesTheFileTheLinkNames) {
   };
   const Case cases[] = {
       {"VEXA.MEM", "VEXA.MEM", "store/real.mem", {}, "store/real.mem"},
-      {"--memory LINK", "work/calc.mem", "../store/real.mem", {"--memory", "work/calc.mem"}, "store/real.mem"},
+      {"--memory LINK",
+       "work/calc.mem",
+       "../store/real.mem",
+       {"--memory", "work/calc.mem"},
+       "store/real.mem"},
       {"an absolute link", "VEXA.MEM", "", {}, "store/real.mem"},
       {"a link to a link", "VEXA.MEM", "work/hop.mem", {}, "store/real.mem"},
   };
@@ -104,7 +110,8 @@ TEST(LinkedMemory, TheSaveReplacesTheFileTheLinkNames) {
       if (memory == "refused") dir.write(c.target, Bytes(8192, 0x42));
       const std::string points = *c.points ? c.points : (dir.path() / c.target).string();
       fs::create_symlink(points, dir.path() / c.link);
-      if (std::string(c.what) == "a link to a link") fs::create_symlink("../store/real.mem", dir.path() / "work/hop.mem");
+      if (std::string(c.what) == "a link to a link")
+        fs::create_symlink("../store/real.mem", dir.path() / "work/hop.mem");
       const Bytes before = dir.read(c.target);
       const std::string start = memory == "valid" ? "" : "{Enter}";
       RunResult r = dir.run(start + "7{key STO}A={F10}", c.args);

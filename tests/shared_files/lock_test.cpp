@@ -15,7 +15,8 @@
 namespace vexa::test {
 namespace {
 
-const std::string kTold = "\nVEXA PC EMULATION         V1.1\n  VEXA.MEM is in use by another running copy of VEXA.\n";
+const std::string kTold =
+    "\nVEXA PC EMULATION         V1.1\n  VEXA.MEM is in use by another running copy of VEXA.\n";
 
 // Whether another open of `path` can take the lock now.
 bool lock_is_free(const fs::path& path) {

@@ -101,7 +101,8 @@ TEST(Permissions, AFolderThatTakesNoNewFile) {
     if (!before.empty()) give_to_user(folder / "VEXA.MEM");
     const ino_t inode = inode_of(folder / "VEXA.MEM");
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
     const std::string start = std::string(c.memory) == "valid" ? "" : "{Enter}";
     RunResult r = dir.run_after(unprivileged(), start + "3{key STO}A={F10}", kShared);
     EXPECT_EQ(r.status, c.status) << r.out << r.err;
@@ -117,7 +118,8 @@ TEST(Permissions, AFolderThatTakesNoNewFile) {
     } else {
       EXPECT_EQ(now, before);
     }
-    EXPECT_EQ(files_in(folder), before.empty() ? std::vector<std::string>{} : std::vector<std::string>{"VEXA.MEM"});
+    EXPECT_EQ(files_in(folder),
+              before.empty() ? std::vector<std::string>{} : std::vector<std::string>{"VEXA.MEM"});
   }
 }
 

@@ -39,22 +39,25 @@ inline std::vector<std::string> unprivileged() {
 // A folder `name` in the run's directory for the unprivileged user, who may reach the run's
 // directory (its script and output files); `mode` its permissions.
 inline fs::path user_folder(const RunDir& dir, const std::string& name, fs::perms mode) {
-  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(dir.path(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   const fs::path folder = dir.path() / name;
   fs::create_directory(folder);
-  if (::geteuid() == 0 && ::chown(folder.c_str(), kNobody, kNobody) != 0) ADD_FAILURE() << "chown " << folder;
+  if (::geteuid() == 0 && ::chown(folder.c_str(), kNobody, kNobody) != 0)
+    ADD_FAILURE() << "chown " << folder;
   fs::permissions(folder, mode);
   return folder;
 }
 
 // A file the unprivileged user owns.
 inline void give_to_user(const fs::path& file) {
-  if (::geteuid() == 0 && ::chown(file.c_str(), kNobody, kNobody) != 0) ADD_FAILURE() << "chown " << file;
+  if (::geteuid() == 0 && ::chown(file.c_str(), kNobody, kNobody) != 0)
+    ADD_FAILURE() << "chown " << file;
 }
 
 // A test that runs as another user needs setpriv (util-linux) when run as root.
-#define VEXA_NEED_SETPRIV()                                  \
-  do {                                                       \
+#define VEXA_NEED_SETPRIV()                                        \
+  do {                                                             \
     if (::geteuid() == 0) VEXA_NEED_TOOL("setpriv", "util-linux"); \
   } while (0)
 

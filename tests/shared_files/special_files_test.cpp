@@ -12,7 +12,8 @@
 namespace vexa::test {
 namespace {
 
-const std::string kNotAFile = "  VEXA.MEM is not a regular file: it is neither read nor replaced.\n";
+const std::string kNotAFile =
+    "  VEXA.MEM is not a regular file: it is neither read nor replaced.\n";
 const std::string kCannotCreate = "Can't create CONSTANT MEMORY File...\n";
 
 // A device that reads as empty: a null device of this test's own when root may make one, the
@@ -61,12 +62,15 @@ TEST(SpecialFiles, AreNeverOpenedToWaitNorReplaced) {
         name = "VEXA.MEM";
       }
       // A start that waited on a FIFO would be ended by the timeout (status 124 or 137).
-      RunResult r = dir.run_after({"timeout", "-k", "2", "20"}, "{Enter}7{key STO}A={F10}", {"--memory", name});
+      RunResult r = dir.run_after({"timeout", "-k", "2", "20"}, "{Enter}7{key STO}A={F10}",
+                                  {"--memory", name});
       EXPECT_EQ(r.status, 1) << r.out << r.err;
-      EXPECT_EQ(r.out, "\nVEXA PC EMULATION         V1.1\n\n  Loading VEXA.MEM Constant Memory file...\n" + kNotAFile +
-                           "\n  Constant Memory file not found or is invalid.\n"
-                           "  Press any key to create a new VEXA.MEM file and enter the emulation...\n" +
-                           kExitText + kCannotCreate);
+      EXPECT_EQ(r.out,
+                "\nVEXA PC EMULATION         V1.1\n\n  Loading VEXA.MEM Constant Memory file...\n" +
+                    kNotAFile +
+                    "\n  Constant Memory file not found or is invalid.\n"
+                    "  Press any key to create a new VEXA.MEM file and enter the emulation...\n" +
+                    kExitText + kCannotCreate);
       EXPECT_EQ(fs::status(special).type(), before.type());
       if (through_link) {
         EXPECT_TRUE(fs::is_symlink(dir.path() / "VEXA.MEM"));

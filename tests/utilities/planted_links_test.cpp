@@ -23,11 +23,13 @@ struct Writer {
   int item;
   const char* name;
 };
-constexpr Writer kWriters[] = {{kExportItem, "VEXA_1.PRG"}, {kTiffItem, "VEXA_1.TIF"}, {kEpsItem, "VEXA_1.EPS"}};
+constexpr Writer kWriters[] = {
+    {kExportItem, "VEXA_1.PRG"}, {kTiffItem, "VEXA_1.TIF"}, {kEpsItem, "VEXA_1.EPS"}};
 
 // A cold start, the item's file written for identifier 1 (an existing one replaced), the exit.
 RunResult write_from_menu(const RunDir& dir, int item) {
-  return dir.run(std::string(kStart) + "{F9}" + to_item(item) + "{Enter}{Enter}{Enter}{Esc}{Esc}{F10}");
+  return dir.run(std::string(kStart) + "{F9}" + to_item(item) +
+                 "{Enter}{Enter}{Enter}{Esc}{Esc}{F10}");
 }
 
 const Bytes kVictim = {'m', 'i', 'n', 'e'};
@@ -55,8 +57,8 @@ TEST(PlantedLinks, NoUtilityFileIsWrittenThroughALink) {
       if (planted != w.name) {
         EXPECT_TRUE(fs::is_symlink(dir.path() / planted));
       }
-      EXPECT_EQ(temp_files_in(dir.path()), planted != w.name ? std::vector<std::string>{planted}
-                                                              : std::vector<std::string>{});
+      EXPECT_EQ(temp_files_in(dir.path()),
+                planted != w.name ? std::vector<std::string>{planted} : std::vector<std::string>{});
     }
   }
 }

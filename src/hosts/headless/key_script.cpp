@@ -220,11 +220,17 @@ namespace {
 
 enum class Item { kDone, kNeedMore, kError };
 
-bool line_end_after(const std::string& text, size_t i) { return text.find_first_of("\n\r", i) != std::string::npos; }
+bool line_end_after(const std::string& text, size_t i) {
+  return text.find_first_of("\n\r", i) != std::string::npos;
+}
 
 // Bytes the UTF-8 character starting with byte `c` takes when it is well formed.
 size_t lead_bytes(unsigned char c) {
-  return c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+  return c < 0x80             ? 1
+         : (c & 0xE0) == 0xC0 ? 2
+         : (c & 0xF0) == 0xE0 ? 3
+         : (c & 0xF8) == 0xF0 ? 4
+                              : 1;
 }
 
 // Parses the item at text[i] (a character, a braced item, a blank or a line end) into *out;
@@ -239,7 +245,8 @@ Item parse_item(const std::string& text, size_t i, bool more, int* line, int* co
   // its line has ended.
   if (c == '{' && more && !line_end_after(text, i + 1)) {
     const bool decided = text.size() >= i + 2 + std::string(kPasteWord).size();
-    if (!decided || is_paste(text, i) || text.find('}', i + 1) == std::string::npos) return Item::kNeedMore;
+    if (!decided || is_paste(text, i) || text.find('}', i + 1) == std::string::npos)
+      return Item::kNeedMore;
   }
   // A line ends at LF, CR LF or a lone CR.
   if (c == '\n' || c == '\r') {
@@ -384,9 +391,13 @@ bool parse_script(const std::string& text, std::vector<Step>* steps, std::string
   Step step;
   for (;;) {
     switch (reader.next(&step, error)) {
-      case ScriptReader::Next::kStep: steps->push_back(step); break;
-      case ScriptReader::Next::kEnd: return true;
-      case ScriptReader::Next::kError: return false;
+      case ScriptReader::Next::kStep:
+        steps->push_back(step);
+        break;
+      case ScriptReader::Next::kEnd:
+        return true;
+      case ScriptReader::Next::kError:
+        return false;
     }
   }
 }

@@ -23,10 +23,10 @@ enum class StepKind {
   kRam,
   kText,
   kTextScreen,
-  kPrinter,     // the printer's status byte becomes n
-  kPaste,       // the text to the clipboard, then Ctrl+V
-  kClipboard,   // the clipboard's text on standard output
-  kNote,        // the last note (what a window's title would show) on standard output
+  kPrinter,    // the printer's status byte becomes n
+  kPaste,      // the text to the clipboard, then Ctrl+V
+  kClipboard,  // the clipboard's text on standard output
+  kNote,       // the last note (what a window's title would show) on standard output
 };
 
 struct Step {

@@ -6,11 +6,12 @@
 
 #include "shell/host_view.h"
 
-
 namespace vexa::headless {
 
-bool open_script(const std::string& file, std::shared_ptr<ScriptReader>* reader, std::string* error) {
-  const int fd = file == "-" ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+bool open_script(const std::string& file, std::shared_ptr<ScriptReader>* reader,
+                 std::string* error) {
+  const int fd =
+      file == "-" ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat st;
   if (fd < 0 || ::fstat(fd, &st) != 0) {
     *error = "cannot read the script " + file;

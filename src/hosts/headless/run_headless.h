@@ -15,6 +15,7 @@ int run_headless(HeadlessOptions options, const std::function<int()>& program);
 
 // Opens a script file ("-" for standard input) to be read as the run goes on; false with a
 // message when the file cannot be read. A malformed item stops the run when it is reached.
-bool open_script(const std::string& file, std::shared_ptr<ScriptReader>* reader, std::string* error);
+bool open_script(const std::string& file, std::shared_ptr<ScriptReader>* reader,
+                 std::string* error);
 
 }  // namespace vexa::headless

@@ -1,8 +1,8 @@
 #include "hosts/posix/new_files.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <limits.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,7 +41,9 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes) {
   return true;
 }
 
-std::string reason(const std::string& name) { return "cannot write " + name + ": " + std::strerror(errno); }
+std::string reason(const std::string& name) {
+  return "cannot write " + name + ": " + std::strerror(errno);
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ int create_beside(const std::string& target, std::string* name) {
   if (stem.empty()) stem = p.filename().string();
   std::string path = folder_of(target) + stem + kUniquePart + kNewFileExtension;
   // mkostemps creates the file with O_EXCL, which also refuses a link of that name.
-  const int fd = ::mkostemps(path.data(), static_cast<int>(std::strlen(kNewFileExtension)), O_CLOEXEC);
+  const int fd =
+      ::mkostemps(path.data(), static_cast<int>(std::strlen(kNewFileExtension)), O_CLOEXEC);
   if (fd >= 0) *name = path;
   return fd;
 }
@@ -61,7 +64,8 @@ bool take_mode(int fd, const std::string& like) {
   mode_t mode;
   if (::lstat(like.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
     // The owner only a privileged process may give; the group the owner's groups allow.
-    if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0 &&
+    if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+        ::fchown(fd, st.st_uid, st.st_gid) != 0 &&
         ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
     }
     mode = st.st_mode & kPermissionBits;
@@ -93,12 +97,13 @@ std::string link_target(const std::string& name) {
   std::string path = name;
   for (int i = 0; i < kMaxLinks; ++i) {
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || !trusted_link(path, st)) return path;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || !trusted_link(path, st))
+      return path;
     char to[PATH_MAX];
     const ssize_t n = ::readlink(path.c_str(), to, sizeof to);
     if (n <= 0 || n >= static_cast<ssize_t>(sizeof to)) return path;
     const std::string link(to, static_cast<size_t>(n));
-    path = link[0] == '/' ? link : folder_of(path) + link;
+    path = link[0] == '/' ? link : folder_of(path).append(link);
   }
   return path;
 }
@@ -121,7 +126,8 @@ bool take_name(const std::string& temp, const std::string& name, bool exclusive)
   }
   return ::rename(temp.c_str(), name.c_str()) == 0;
 #else
-  return errno != EEXIST && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
+  return errno != EEXIST &&
+         ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
 #endif
 }
 

@@ -55,7 +55,8 @@ int PosixPc::open_regular(const char* name, int flags, uint8_t io_code) {
     return -1;
   }
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, flags & O_ACCMODE) != 0) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      ::fcntl(fd, F_SETFL, flags & O_ACCMODE) != 0) {
     ::close(fd);
     return -1;
   }
@@ -81,13 +82,16 @@ int PosixPc::file_create_beside(const char* target, std::string* name) {
   return fd;
 }
 
-int PosixPc::file_take_mode(int handle, const char* like) { return take_mode(handle, like) ? 0 : -1; }
+int PosixPc::file_take_mode(int handle, const char* like) {
+  return take_mode(handle, like) ? 0 : -1;
+}
 
 std::string PosixPc::file_target(const char* name) { return link_target(name); }
 
 bool PosixPc::file_same(const char* a, const char* b) {
   struct stat sa, sb;
-  return ::stat(a, &sa) == 0 && ::stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return ::stat(a, &sa) == 0 && ::stat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 long PosixPc::file_length(int handle) {

@@ -48,9 +48,11 @@ void draw_page(cairo_t* cr, const PrintedPage& page) {
   cairo_fill(cr);
 }
 
-bool write_pdf(const Printout& p, const std::string& path, const FileWriter& write, RenderResult* r) {
+bool write_pdf(const Printout& p, const std::string& path, const FileWriter& write,
+               RenderResult* r) {
   std::vector<uint8_t> file;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append_bytes, &file, kPageWidthPt, kPageHeightPt);
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(append_bytes, &file, kPageWidthPt, kPageHeightPt);
   cairo_t* cr = cairo_create(surface);
   for (const PrintedPage& page : p.pages) {
     draw_page(cr, page);
@@ -75,7 +77,8 @@ std::string page_file(const std::string& path, int page, int pages) {
   return stem + "-" + std::to_string(page) + path.substr(stem.size());
 }
 
-bool write_pngs(const Printout& p, const std::string& path, const FileWriter& write, RenderResult* r) {
+bool write_pngs(const Printout& p, const std::string& path, const FileWriter& write,
+                RenderResult* r) {
   const double scale = static_cast<double>(kPngDotsPerInch) / kPointsPerInch;
   const int width = static_cast<int>(kPageWidthPt * scale + 0.5);
   const int height = static_cast<int>(kPageHeightPt * scale + 0.5);
