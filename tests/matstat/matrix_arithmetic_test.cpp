@@ -97,6 +97,10 @@ TEST_F(MatrixArithmetic, RoundingToPlacesOrToTenSignificantDigits) {
   operand({{"3.14159", "-2.71828"}, {"0.05", "9.96"}});
   matrix_round(1);
   EXPECT_EQ(result_matrix(), expected(Rows{{"3.1", "-2.7"}, {"0.1", "10"}}));
+  // No places at all is a count of places too, not the ten significant digits.
+  operand({{"2.5", "-0.4"}, {"7.49", "1.23456789049"}});
+  matrix_round(0);
+  EXPECT_EQ(result_matrix(), expected(Rows{{"3", "0"}, {"7", "1"}}));
   operand({{"1.23456789049", "0.6666666666667"}, {"-98765.432105", "1e-20"}});
   matrix_round(-1);
   EXPECT_EQ(result_matrix(), expected(Rows{{"1.23456789", "0.6666666667"}, {"-98765.43211", "1e-20"}}));
