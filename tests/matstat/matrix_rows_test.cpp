@@ -63,12 +63,18 @@ TEST_F(RowOperations, RowsChangeInACopyOfTheMatrix) {
 }
 
 TEST_F(RowOperations, TheCopyDropsTheGraphReadTagAndKeepsTheOtherSlots) {
-  g_ram[ram::matrix_element(ram::kMatrixA, 1, 1) + 7] |= ram::kTagGraphRead;
   store_decimal_real(ram::matrix_element(ram::kMatrixA, 6, 6), "42");  // outside the 3 x 2
+  // Every slot read by the last graph, those outside the dimensions too.
+  for (int r = 1; r <= ram::kMatrixMaxDim; ++r)
+    for (int c = 1; c <= ram::kMatrixMaxDim; ++c)
+      g_ram[ram::matrix_element(ram::kMatrixA, r, c) + real::kLastByte] |= ram::kTagGraphRead;
   arguments({MatrixA{}, "2", "3"});
   matrix_row_swap();
   EXPECT_EQ(result_matrix(), expected(Rows{{"1", "2"}, {"5", "6"}, {"3", "4"}}));
   EXPECT_EQ(stored_text(ram::kResultArea + 5 * 48 + 5 * 8), expected("42"));
+  for (int i = 0; i < ram::kMatrixMaxDim * ram::kMatrixMaxDim; ++i)
+    EXPECT_EQ(g_ram[ram::kResultArea + ram::kRealSize * i + real::kLastByte] & ram::kTagGraphRead, 0)
+        << "slot " << i;
 }
 
 struct RowErrorCase {
