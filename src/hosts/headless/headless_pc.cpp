@@ -24,8 +24,6 @@ constexpr OpName kOpNames[] = {{"open", FileOp::kOpen},     {"create", FileOp::k
                                {"length", FileOp::kLength}, {"read", FileOp::kRead},
                                {"write", FileOp::kWrite},   {"close", FileOp::kClose}};
 
-int button_bit(int button) { return 1 << button; }
-
 }  // namespace
 
 bool parse_disk_fault(const std::string& text, DiskFault* fault) {
@@ -72,6 +70,8 @@ bool parse_disk_fault(const std::string& text, DiskFault* fault) {
 HeadlessPc::HeadlessPc(HeadlessOptions options)
     : options_(std::move(options)), harness_(options_.script, options_.reader.get(), this) {
   set_printer(options_.printer);
+  // Until the driver's reset the pointer stands in the top left corner.
+  mouse_.x = mouse_.y = 0;
 }
 
 void HeadlessPc::set_video_mode(pc::VideoMode mode) {
@@ -91,76 +91,54 @@ int HeadlessPc::read_key() {
 
 bool HeadlessPc::mouse_reset() {
   if (options_.no_mouse) return false;
-  min_x_ = 0;
-  max_x_ = pc::kScreenWidth - 1;
-  min_y_ = 0;
-  max_y_ = pc::kScreenHeight - 1;
-  mouse_x_ = pc::kScreenWidth / 2;
-  mouse_y_ = pc::kScreenHeight / 2;
+  mouse_.reset();
+  mouse_.set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
   visible_ = -1;
-  presses_[0] = presses_[1] = 0;
-  buttons_ = 0;
-  mouse_handler_ = nullptr;
-  event_mask_ = 0;
+  mouse_.buttons = 0;
   return true;
 }
 
 void HeadlessPc::mouse_state(int* x, int* y, int* buttons) {
-  *x = mouse_x_;
-  *y = mouse_y_;
-  *buttons = buttons_;
+  *x = mouse_.x;
+  *y = mouse_.y;
+  *buttons = mouse_.buttons;
 }
 
-void HeadlessPc::mouse_set_position(int x, int y) {
-  mouse_x_ = std::clamp(x, min_x_, max_x_);
-  mouse_y_ = std::clamp(y, min_y_, max_y_);
-}
+void HeadlessPc::mouse_set_position(int x, int y) { mouse_.set_position(x, y); }
 
 int HeadlessPc::mouse_presses(int button, int* x, int* y) {
-  if (button < 0 || button > 1) return 0;
-  int n = presses_[button];
-  presses_[button] = 0;
-  *x = press_x_[button];
-  *y = press_y_[button];
-  return n;
+  return mouse_.take_presses(button, x, y);
 }
 
 void HeadlessPc::mouse_set_x_limits(int min, int max) {
-  min_x_ = std::min(min, max);
-  max_x_ = std::max(min, max);
-  mouse_set_position(mouse_x_, mouse_y_);
+  mouse_.min_x = std::min(min, max);
+  mouse_.max_x = std::max(min, max);
+  mouse_set_position(mouse_.x, mouse_.y);
 }
 
 void HeadlessPc::mouse_set_y_limits(int min, int max) {
-  min_y_ = std::min(min, max);
-  max_y_ = std::max(min, max);
-  mouse_set_position(mouse_x_, mouse_y_);
+  mouse_.min_y = std::min(min, max);
+  mouse_.max_y = std::max(min, max);
+  mouse_set_position(mouse_.x, mouse_.y);
 }
 
 void HeadlessPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
-  event_mask_ = event_mask;
-  mouse_handler_ = handler;
+  mouse_.set_event_handler(event_mask, handler);
 }
 
 void HeadlessPc::move_pointer(int x, int y) {
   mouse_set_position(x, y);
-  if (mouse_handler_ && (event_mask_ & pc::kMouseMoved))
-    mouse_handler_(pc::kMouseMoved, mouse_x_, mouse_y_);
+  mouse_.notify(pc::kMouseMoved);
 }
 
 void HeadlessPc::press(int button, int x, int y) {
   move_pointer(x, y);
-  ++presses_[button];
-  press_x_[button] = mouse_x_;
-  press_y_[button] = mouse_y_;
-  buttons_ |= button_bit(button);
-  if (button == pc::kMouseRight && mouse_handler_ && (event_mask_ & pc::kMouseRightPressed))
-    mouse_handler_(pc::kMouseRightPressed, mouse_x_, mouse_y_);
+  mouse_.press(button);
 }
 
 void HeadlessPc::type_key(int key, bool shift) { keys_.push_back({key, shift}); }
 
-void HeadlessPc::release(int button) { buttons_ &= ~button_bit(button); }
+void HeadlessPc::release(int button) { mouse_.release(button); }
 
 void HeadlessPc::pass_ticks(long n) {
   wait_ticks_ = n - 1;

@@ -10,6 +10,7 @@
 
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/script_harness.h"
+#include "hosts/posix/mouse_driver_state.h"
 #include "hosts/posix/posix_pc.h"
 
 namespace vexa::headless {
@@ -134,12 +135,8 @@ class HeadlessPc : public posix::PosixPc {
   std::string note_;
   int bells_ = 0;
 
-  int mouse_x_ = 0, mouse_y_ = 0, buttons_ = 0, visible_ = 0;
-  int min_x_ = 0, max_x_ = pc::kScreenWidth - 1, min_y_ = 0, max_y_ = pc::kScreenHeight - 1;
-  int presses_[2] = {0, 0};
-  int press_x_[2] = {0, 0}, press_y_[2] = {0, 0};
-  int event_mask_ = 0;
-  pc::MouseEventHandler mouse_handler_ = nullptr;
+  int visible_ = 0;
+  posix::MouseDriverState mouse_;
 
   pc::TickHandler tick_handler_ = nullptr;
   long ticks_ = 0;          // virtual time

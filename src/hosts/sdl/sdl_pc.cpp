@@ -20,7 +20,6 @@ constexpr int kMaxCatchUpTicks = 4;
 constexpr long kChecksPerClockRead = 32;
 constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
 constexpr uint16_t kConsoleAttribute = 0x07;
-constexpr int kLeftBit = 1, kRightBit = 2;
 constexpr int kFirstPrintable = 32, kLastAscii = 126;
 
 int button_index(uint8_t sdl_button) {
@@ -75,14 +74,8 @@ int SdlPc::read_key() {
 
 bool SdlPc::mouse_reset() {
   if (no_mouse_) return false;
-  min_x_ = 0;
-  max_x_ = pc::kScreenWidth - 1;
-  min_y_ = 0;
-  max_y_ = pc::kScreenHeight - 1;
+  mouse_.reset();
   show_count_ = -1;
-  presses_[0] = presses_[1] = 0;
-  mouse_handler_ = nullptr;
-  event_mask_ = 0;
   mickeys_x_ = kDefaultMickeysX;
   mickeys_y_ = kDefaultMickeysY;
   mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
@@ -101,15 +94,14 @@ void SdlPc::mouse_hide() {
 
 void SdlPc::mouse_state(int* x, int* y, int* buttons) {
   pump_events();
-  *x = mouse_x_;
-  *y = mouse_y_;
-  *buttons = buttons_;
+  *x = mouse_.x;
+  *y = mouse_.y;
+  *buttons = mouse_.buttons;
 }
 
 // The program places the emulated pointer; the desktop's stays where the user put it.
 void SdlPc::mouse_set_position(int x, int y) {
-  mouse_x_ = std::clamp(x, min_x_, max_x_);
-  mouse_y_ = std::clamp(y, min_y_, max_y_);
+  mouse_.set_position(x, y);
   show_host_pointer_if_apart();
 }
 
@@ -125,8 +117,8 @@ void SdlPc::show_host_pointer_if_apart() {
     SDL_GetMouseState(&wx, &wy);
     window_->to_screen(wx, wy, &sx, &sy);
   }
-  const bool together = over && show_count_ == 0 && pointer_shape_set_ &&
-                        window_->inside_picture(wx, wy) && sx == mouse_x_ && sy == mouse_y_;
+  const bool together = over && show_count_ == 0 && mouse_.shape_set &&
+                        window_->inside_picture(wx, wy) && sx == mouse_.x && sy == mouse_.y;
   const int want = together ? SDL_DISABLE : SDL_ENABLE;
   if (want != host_cursor_) SDL_ShowCursor(want);
   host_cursor_ = want;
@@ -145,37 +137,20 @@ bool SdlPc::slowed() const {
 int SdlPc::mouse_presses(int button, int* x, int* y) {
   if (button < 0 || button > 1) return 0;
   pump_events();
-  const int n = presses_[button];
-  presses_[button] = 0;
-  *x = press_x_[button];
-  *y = press_y_[button];
-  return n;
+  return mouse_.take_presses(button, x, y);
 }
 
-void SdlPc::mouse_set_x_limits(int min, int max) {
-  min_x_ = std::clamp(std::min(min, max), 0, pc::kScreenWidth - 1);
-  max_x_ = std::clamp(std::max(min, max), 0, pc::kScreenWidth - 1);
-  mouse_x_ = std::clamp(mouse_x_, min_x_, max_x_);
-}
+void SdlPc::mouse_set_x_limits(int min, int max) { mouse_.set_x_limits(min, max); }
 
-void SdlPc::mouse_set_y_limits(int min, int max) {
-  min_y_ = std::clamp(std::min(min, max), 0, pc::kScreenHeight - 1);
-  max_y_ = std::clamp(std::max(min, max), 0, pc::kScreenHeight - 1);
-  mouse_y_ = std::clamp(mouse_y_, min_y_, max_y_);
-}
+void SdlPc::mouse_set_y_limits(int min, int max) { mouse_.set_y_limits(min, max); }
 
 void SdlPc::mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
                               const uint16_t cursor_mask[16]) {
-  pointer_hot_x_ = hot_x;
-  pointer_hot_y_ = hot_y;
-  std::copy(screen_mask, screen_mask + 16, screen_mask_.begin());
-  std::copy(cursor_mask, cursor_mask + 16, cursor_mask_.begin());
-  pointer_shape_set_ = true;
+  mouse_.set_pointer(hot_x, hot_y, screen_mask, cursor_mask);
 }
 
 void SdlPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
-  event_mask_ = event_mask;
-  mouse_handler_ = handler;
+  mouse_.set_event_handler(event_mask, handler);
 }
 
 // A host pointer position: the emulated pointer follows within the limits, and the event
@@ -195,17 +170,11 @@ void SdlPc::pointer_by(int dx, int dy) {
   const int mx = static_cast<int>(carry_x_), my = static_cast<int>(carry_y_);
   carry_x_ -= mx;
   carry_y_ -= my;
-  move_emulated_pointer(mouse_x_ + mx, mouse_y_ + my);
+  move_emulated_pointer(mouse_.x + mx, mouse_.y + my);
 }
 
 void SdlPc::move_emulated_pointer(int x, int y) {
-  x = std::clamp(x, min_x_, max_x_);
-  y = std::clamp(y, min_y_, max_y_);
-  if (x == mouse_x_ && y == mouse_y_) return;
-  mouse_x_ = x;
-  mouse_y_ = y;
-  if (mouse_handler_ && (event_mask_ & pc::kMouseMoved))
-    mouse_handler_(pc::kMouseMoved, mouse_x_, mouse_y_);
+  if (mouse_.move_to(x, y)) mouse_.notify(pc::kMouseMoved);
 }
 
 // ---- events and time ----
@@ -217,7 +186,7 @@ void SdlPc::handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       // A button let go while another window had the focus never arrives as a release.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) buttons_ = 0;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mouse_.buttons = 0;
       if (e.window.event == SDL_WINDOWEVENT_ENTER) show_host_pointer_if_apart();
       // Exposed, resized or restored: the whole window is drawn again.
       window_->invalidate();
@@ -262,17 +231,12 @@ void SdlPc::handle(const SDL_Event& e) {
       const int b = no_mouse_ ? -1 : button_index(e.button.button);
       if (b < 0) break;
       if (!slowed()) pointer_to(e.button.x, e.button.y);
-      ++presses_[b];
-      press_x_[b] = mouse_x_;
-      press_y_[b] = mouse_y_;
-      buttons_ |= b == pc::kMouseLeft ? kLeftBit : kRightBit;
-      if (b == pc::kMouseRight && mouse_handler_ && (event_mask_ & pc::kMouseRightPressed))
-        mouse_handler_(pc::kMouseRightPressed, mouse_x_, mouse_y_);
+      mouse_.press(b);
       break;
     }
     case SDL_MOUSEBUTTONUP: {
       const int b = no_mouse_ ? -1 : button_index(e.button.button);
-      if (b >= 0) buttons_ &= ~(b == pc::kMouseLeft ? kLeftBit : kRightBit);
+      if (b >= 0) mouse_.release(b);
       break;
     }
     default:
@@ -340,13 +304,13 @@ void SdlPc::wait_for_event() {
 
 void SdlPc::present_if_changed() {
   PointerImage pointer;
-  pointer.visible = !no_mouse_ && show_count_ == 0 && pointer_shape_set_;
-  pointer.x = mouse_x_;
-  pointer.y = mouse_y_;
-  pointer.hot_x = pointer_hot_x_;
-  pointer.hot_y = pointer_hot_y_;
-  pointer.screen_mask = screen_mask_.data();
-  pointer.cursor_mask = cursor_mask_.data();
+  pointer.visible = !no_mouse_ && show_count_ == 0 && mouse_.shape_set;
+  pointer.x = mouse_.x;
+  pointer.y = mouse_.y;
+  pointer.hot_x = mouse_.hot_x;
+  pointer.hot_y = mouse_.hot_y;
+  pointer.screen_mask = mouse_.screen_mask.data();
+  pointer.cursor_mask = mouse_.cursor_mask.data();
   const bool text = mode_ != pc::VideoMode::kGraphics;
   const uint16_t* cells = mode_ == pc::VideoMode::kText ? text_.data() : console_.data();
   const int crow = mode_ == pc::VideoMode::kText ? cursor_row_ : console_row_;

@@ -7,9 +7,10 @@
 #include <chrono>
 #include <deque>
 
+#include "hosts/posix/mouse_driver_state.h"
+#include "hosts/posix/posix_pc.h"
 #include "hosts/sdl/sdl_frame.h"
 #include "hosts/sdl/sdl_window.h"
-#include "hosts/posix/posix_pc.h"
 
 namespace vexa::sdl {
 
@@ -100,17 +101,8 @@ class SdlPc : public posix::PosixPc {
   std::deque<TypedKey> keys_;
   bool last_key_shift_ = false;
 
-  int mouse_x_ = pc::kScreenWidth / 2, mouse_y_ = pc::kScreenHeight / 2;
-  int buttons_ = 0;
+  posix::MouseDriverState mouse_;
   int show_count_ = -1;  // the driver's pointer counter: shown when 0
-  int min_x_ = 0, max_x_ = pc::kScreenWidth - 1, min_y_ = 0, max_y_ = pc::kScreenHeight - 1;
-  int presses_[2] = {0, 0};
-  int press_x_[2] = {0, 0}, press_y_[2] = {0, 0};
-  int event_mask_ = 0;
-  pc::MouseEventHandler mouse_handler_ = nullptr;
-  int pointer_hot_x_ = 0, pointer_hot_y_ = 0;
-  std::array<uint16_t, 16> screen_mask_{}, cursor_mask_{};
-  bool pointer_shape_set_ = false;
   // Mickeys per 8 pixels. At the driver's default the emulated pointer follows the host
   // pointer exactly; a slower ratio moves it by the host's motion, scaled down.
   int mickeys_x_ = kDefaultMickeysX, mickeys_y_ = kDefaultMickeysY;

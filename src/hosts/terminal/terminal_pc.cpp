@@ -20,7 +20,6 @@ constexpr int kMaxCatchUpTicks = 4;
 constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
 constexpr uint16_t kConsoleAttribute = 0x07;
 constexpr uint16_t kBlankCell = kConsoleAttribute << 8 | ' ';
-constexpr int kLeftBit = 1, kRightBit = 2;
 constexpr int kFirstPrintable = 32;
 // A text screen cell is this many pixels of the 640x200 screen each way; a click in a cell
 // points at its middle.
@@ -94,63 +93,36 @@ void TerminalPc::read_terminal() {
 
 bool TerminalPc::mouse_reset() {
   if (no_mouse_) return false;
-  min_x_ = 0;
-  max_x_ = pc::kScreenWidth - 1;
-  min_y_ = 0;
-  max_y_ = pc::kScreenHeight - 1;
-  presses_[0] = presses_[1] = 0;
-  mouse_handler_ = nullptr;
-  event_mask_ = 0;
+  mouse_.reset();
   mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
   return true;
 }
 
 void TerminalPc::mouse_state(int* x, int* y, int* buttons) {
   read_terminal();
-  *x = mouse_x_;
-  *y = mouse_y_;
-  *buttons = buttons_;
+  *x = mouse_.x;
+  *y = mouse_.y;
+  *buttons = mouse_.buttons;
 }
 
-void TerminalPc::mouse_set_position(int x, int y) {
-  mouse_x_ = std::clamp(x, min_x_, max_x_);
-  mouse_y_ = std::clamp(y, min_y_, max_y_);
-}
+void TerminalPc::mouse_set_position(int x, int y) { mouse_.set_position(x, y); }
 
 int TerminalPc::mouse_presses(int button, int* x, int* y) {
   if (button < 0 || button > 1) return 0;
   read_terminal();
-  const int n = presses_[button];
-  presses_[button] = 0;
-  *x = press_x_[button];
-  *y = press_y_[button];
-  return n;
+  return mouse_.take_presses(button, x, y);
 }
 
-void TerminalPc::mouse_set_x_limits(int min, int max) {
-  min_x_ = std::clamp(std::min(min, max), 0, pc::kScreenWidth - 1);
-  max_x_ = std::clamp(std::max(min, max), 0, pc::kScreenWidth - 1);
-  mouse_x_ = std::clamp(mouse_x_, min_x_, max_x_);
-}
+void TerminalPc::mouse_set_x_limits(int min, int max) { mouse_.set_x_limits(min, max); }
 
-void TerminalPc::mouse_set_y_limits(int min, int max) {
-  min_y_ = std::clamp(std::min(min, max), 0, pc::kScreenHeight - 1);
-  max_y_ = std::clamp(std::max(min, max), 0, pc::kScreenHeight - 1);
-  mouse_y_ = std::clamp(mouse_y_, min_y_, max_y_);
-}
+void TerminalPc::mouse_set_y_limits(int min, int max) { mouse_.set_y_limits(min, max); }
 
 void TerminalPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
-  event_mask_ = event_mask;
-  mouse_handler_ = handler;
+  mouse_.set_event_handler(event_mask, handler);
 }
 
 void TerminalPc::move_pointer(int x, int y) {
-  x = std::clamp(x, min_x_, max_x_);
-  y = std::clamp(y, min_y_, max_y_);
-  if (x == mouse_x_ && y == mouse_y_) return;
-  mouse_x_ = x;
-  mouse_y_ = y;
-  if (mouse_handler_ && (event_mask_ & pc::kMouseMoved)) mouse_handler_(pc::kMouseMoved, mouse_x_, mouse_y_);
+  if (mouse_.move_to(x, y)) mouse_.notify(pc::kMouseMoved);
 }
 
 // A click in the terminal: on the text screen the pointer goes to the cell's middle, on a
@@ -169,19 +141,12 @@ void TerminalPc::take_mouse() {
   }
   const struct {
     bool pressed, released;
-    int button, bit;
-  } changes[] = {{ev.left_pressed, ev.left_released, pc::kMouseLeft, kLeftBit},
-                 {ev.right_pressed, ev.right_released, pc::kMouseRight, kRightBit}};
+    int button;
+  } changes[] = {{ev.left_pressed, ev.left_released, pc::kMouseLeft},
+                 {ev.right_pressed, ev.right_released, pc::kMouseRight}};
   for (const auto& c : changes) {
-    if (c.pressed) {
-      ++presses_[c.button];
-      press_x_[c.button] = mouse_x_;
-      press_y_[c.button] = mouse_y_;
-      buttons_ |= c.bit;
-      if (c.button == pc::kMouseRight && mouse_handler_ && (event_mask_ & pc::kMouseRightPressed))
-        mouse_handler_(pc::kMouseRightPressed, mouse_x_, mouse_y_);
-    }
-    if (c.released) buttons_ &= ~c.bit;
+    if (c.pressed) mouse_.press(c.button);
+    if (c.released) mouse_.release(c.button);
   }
 }
 

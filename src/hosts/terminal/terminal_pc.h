@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 
+#include "hosts/posix/mouse_driver_state.h"
 #include "hosts/posix/posix_pc.h"
 #include "hosts/terminal/terminal_picture.h"
 
@@ -88,13 +89,7 @@ class TerminalPc : public posix::PosixPc {
   bool last_key_shift_ = false;
   bool arrows_to_calculator_ = false;
 
-  int mouse_x_ = pc::kScreenWidth / 2, mouse_y_ = pc::kScreenHeight / 2;
-  int buttons_ = 0;
-  int min_x_ = 0, max_x_ = pc::kScreenWidth - 1, min_y_ = 0, max_y_ = pc::kScreenHeight - 1;
-  int presses_[2] = {0, 0};
-  int press_x_[2] = {0, 0}, press_y_[2] = {0, 0};
-  int event_mask_ = 0;
-  pc::MouseEventHandler mouse_handler_ = nullptr;
+  posix::MouseDriverState mouse_;
 
   pc::TickHandler tick_handler_ = nullptr;
   Clock::time_point next_tick_;

@@ -21,11 +21,9 @@ constexpr double kTickMs = 54.925493;
 constexpr int kMaxCatchUpTicks = 4;
 constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
 constexpr uint16_t kConsoleAttribute = 0x07;
-constexpr int kLeftBit = 1, kRightBit = 2;
 constexpr unsigned char kFirstPrintable = 32;
 constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
 constexpr int kLcdShotScale = 4;
-constexpr int kPointerRows = 16;
 constexpr unsigned kPollsPerClockRead = 64;  // tick checks between two reads of the clock
 constexpr mode_t kFileMask = 022;  // new files: rw-r--r--
 
@@ -124,14 +122,8 @@ void WebPc::set_clipboard_text(const std::string& text) {
 
 bool WebPc::mouse_reset() {
   if (no_mouse_) return false;
-  min_x_ = 0;
-  max_x_ = pc::kScreenWidth - 1;
-  min_y_ = 0;
-  max_y_ = pc::kScreenHeight - 1;
+  mouse_.reset();
   show_count_ = -1;
-  presses_[0] = presses_[1] = 0;
-  mouse_handler_ = nullptr;
-  event_mask_ = 0;
   mickeys_x_ = kDefaultMickeysX;
   mickeys_y_ = kDefaultMickeysY;
   mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
@@ -143,50 +135,27 @@ void WebPc::mouse_show() {
 }
 
 void WebPc::mouse_state(int* x, int* y, int* buttons) {
-  *x = mouse_x_;
-  *y = mouse_y_;
-  *buttons = buttons_;
+  *x = mouse_.x;
+  *y = mouse_.y;
+  *buttons = mouse_.buttons;
 }
 
-void WebPc::mouse_set_position(int x, int y) {
-  mouse_x_ = std::clamp(x, min_x_, max_x_);
-  mouse_y_ = std::clamp(y, min_y_, max_y_);
-}
+void WebPc::mouse_set_position(int x, int y) { mouse_.set_position(x, y); }
 
-int WebPc::mouse_presses(int button, int* x, int* y) {
-  if (button < 0 || button > 1) return 0;
-  const int n = presses_[button];
-  presses_[button] = 0;
-  *x = press_x_[button];
-  *y = press_y_[button];
-  return n;
-}
+int WebPc::mouse_presses(int button, int* x, int* y) { return mouse_.take_presses(button, x, y); }
 
-void WebPc::mouse_set_x_limits(int min, int max) {
-  min_x_ = std::clamp(std::min(min, max), 0, pc::kScreenWidth - 1);
-  max_x_ = std::clamp(std::max(min, max), 0, pc::kScreenWidth - 1);
-  mouse_x_ = std::clamp(mouse_x_, min_x_, max_x_);
-}
+void WebPc::mouse_set_x_limits(int min, int max) { mouse_.set_x_limits(min, max); }
 
-void WebPc::mouse_set_y_limits(int min, int max) {
-  min_y_ = std::clamp(std::min(min, max), 0, pc::kScreenHeight - 1);
-  max_y_ = std::clamp(std::max(min, max), 0, pc::kScreenHeight - 1);
-  mouse_y_ = std::clamp(mouse_y_, min_y_, max_y_);
-}
+void WebPc::mouse_set_y_limits(int min, int max) { mouse_.set_y_limits(min, max); }
 
 void WebPc::mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
                               const uint16_t cursor_mask[16]) {
-  pointer_hot_x_ = hot_x;
-  pointer_hot_y_ = hot_y;
-  std::copy(screen_mask, screen_mask + kPointerRows, screen_mask_.begin());
-  std::copy(cursor_mask, cursor_mask + kPointerRows, cursor_mask_.begin());
-  pointer_shape_set_ = true;
+  mouse_.set_pointer(hot_x, hot_y, screen_mask, cursor_mask);
   dirty_ = true;
 }
 
 void WebPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
-  event_mask_ = event_mask;
-  mouse_handler_ = handler;
+  mouse_.set_event_handler(event_mask, handler);
 }
 
 void WebPc::mouse_set_mickey_ratio(int horizontal, int vertical) {
@@ -198,13 +167,9 @@ void WebPc::mouse_set_mickey_ratio(int horizontal, int vertical) {
 bool WebPc::slowed() const { return mickeys_x_ != kDefaultMickeysX || mickeys_y_ != kDefaultMickeysY; }
 
 void WebPc::move_pointer(int x, int y) {
-  x = std::clamp(x, min_x_, max_x_);
-  y = std::clamp(y, min_y_, max_y_);
-  if (x == mouse_x_ && y == mouse_y_) return;
-  mouse_x_ = x;
-  mouse_y_ = y;
+  if (!mouse_.move_to(x, y)) return;
   dirty_ = true;
-  if (mouse_handler_ && (event_mask_ & pc::kMouseMoved)) mouse_handler_(pc::kMouseMoved, mouse_x_, mouse_y_);
+  mouse_.notify(pc::kMouseMoved);
 }
 
 // At the driver's default ratio the emulated pointer is where the browser's is; a slower
@@ -220,23 +185,17 @@ void WebPc::pointer_moved(int x, int y, int dx, int dy) {
   const int mx = static_cast<int>(carry_x_), my = static_cast<int>(carry_y_);
   carry_x_ -= mx;
   carry_y_ -= my;
-  move_pointer(mouse_x_ + mx, mouse_y_ + my);
+  move_pointer(mouse_.x + mx, mouse_.y + my);
 }
 
 void WebPc::pointer_button(int button, bool down, int x, int y) {
   if (no_mouse_ || (button != pc::kMouseLeft && button != pc::kMouseRight)) return;
-  const int bit = button == pc::kMouseLeft ? kLeftBit : kRightBit;
   if (!down) {
-    buttons_ &= ~bit;
+    mouse_.release(button);
     return;
   }
   if (!slowed()) move_pointer(x, y);
-  ++presses_[button];
-  press_x_[button] = mouse_x_;
-  press_y_[button] = mouse_y_;
-  buttons_ |= bit;
-  if (button == pc::kMouseRight && mouse_handler_ && (event_mask_ & pc::kMouseRightPressed))
-    mouse_handler_(pc::kMouseRightPressed, mouse_x_, mouse_y_);
+  mouse_.press(button);
 }
 
 // ---- time ----
@@ -313,13 +272,13 @@ void WebPc::wait_for_event() {
 // ticks, so an idle page costs next to nothing.
 void WebPc::present_if_changed() {
   Pointer pointer;
-  pointer.visible = !no_mouse_ && show_count_ == 0 && pointer_shape_set_;
-  pointer.x = mouse_x_;
-  pointer.y = mouse_y_;
-  pointer.hot_x = pointer_hot_x_;
-  pointer.hot_y = pointer_hot_y_;
-  pointer.screen_mask = screen_mask_.data();
-  pointer.cursor_mask = cursor_mask_.data();
+  pointer.visible = !no_mouse_ && show_count_ == 0 && mouse_.shape_set;
+  pointer.x = mouse_.x;
+  pointer.y = mouse_.y;
+  pointer.hot_x = mouse_.hot_x;
+  pointer.hot_y = mouse_.hot_y;
+  pointer.screen_mask = mouse_.screen_mask.data();
+  pointer.cursor_mask = mouse_.cursor_mask.data();
   const bool graphics = mode_ == pc::VideoMode::kGraphics;
   const bool text = mode_ == pc::VideoMode::kText;
   if (!graphics) pointer.visible = pointer.visible && text;

@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 
+#include "hosts/posix/mouse_driver_state.h"
 #include "hosts/posix/posix_pc.h"
 #include "hosts/web/web_frame.h"
 
@@ -118,17 +119,8 @@ class WebPc : public posix::PosixPc {
   bool last_key_shift_ = false;
   std::string clipboard_;
 
-  int mouse_x_ = pc::kScreenWidth / 2, mouse_y_ = pc::kScreenHeight / 2;
-  int buttons_ = 0;
+  posix::MouseDriverState mouse_;
   int show_count_ = -1;  // the driver's pointer counter: shown when 0
-  int min_x_ = 0, max_x_ = pc::kScreenWidth - 1, min_y_ = 0, max_y_ = pc::kScreenHeight - 1;
-  int presses_[2] = {0, 0};
-  int press_x_[2] = {0, 0}, press_y_[2] = {0, 0};
-  int event_mask_ = 0;
-  pc::MouseEventHandler mouse_handler_ = nullptr;
-  int pointer_hot_x_ = 0, pointer_hot_y_ = 0;
-  std::array<uint16_t, 16> screen_mask_{}, cursor_mask_{};
-  bool pointer_shape_set_ = false;
   int mickeys_x_, mickeys_y_;
   double carry_x_ = 0, carry_y_ = 0;
 
