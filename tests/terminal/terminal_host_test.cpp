@@ -347,14 +347,17 @@ TEST_F(TerminalHost, MouseClicksPressTheKeys) {
     t.click(x, y);
     expect_lcd_row(t, 0, entry);
   };
-  click_on(U"7", "7");
-  click_on(U"\u00D7", "7*");
-  click_on(U"6", "7*6");
+  // A typed key first: the key wait has taken the start-up's Esc whole before the first click.
+  t.type("1");
+  expect_lcd_row(t, 0, "1");
+  click_on(U"7", "17");
+  click_on(U"\u00D7", "17*");
+  click_on(U"6", "17*6");
   wait_for_key_wait();
   int x, y;
   ASSERT_TRUE(find_text(face, U"ENTER", &x, &y, 0, kFaceColumns));
   t.click(x, y);
-  expect_lcd_row(t, 1, "42");
+  expect_lcd_row(t, 1, "102");
   // The highlight follows the click.
   EXPECT_TRUE(find_text(t.screen(), U"\u25B8ENTER\u25C2", &x, &y)) << screen_text(t.screen());
 }
