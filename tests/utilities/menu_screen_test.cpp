@@ -204,5 +204,19 @@ TEST(MenuScreen, EscReturnsToTheCalculatorPictureWithMemoryKept) {
   EXPECT_LT(differing, 4000);
 }
 
+// The calculator stands still behind the utility screen however long it is shown: its cursor
+// does not blink on in memory or on the LCD, so memory, display prints and the picture the
+// user returns to are what they were when the screen opened.
+TEST(MenuScreen, TheCalculatorStandsStillBehindTheScreen) {
+  RunDir dir;
+  RunResult r = dir.run(std::string(kStart) +
+                        "12+3{ram a.ram}{lcd a.png}{F9}{wait 60}{ram b.ram}{lcd b.png}"
+                        "{Esc}{F10}");
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_FALSE(dir.read("a.ram").empty());
+  EXPECT_EQ(dir.read("a.ram"), dir.read("b.ram"));
+  EXPECT_EQ(dir.read("a.png"), dir.read("b.png"));
+}
+
 }  // namespace
 }  // namespace vexa::test
