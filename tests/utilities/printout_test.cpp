@@ -215,76 +215,38 @@ TEST(Printout, UnknownAndTruncatedSequencesAreSkippedWithAWarning) {
 // first column, and no parameter byte prints as a character.
 TEST(Printout, StyleCommandsTakeTheirParametersAndNothingMore) {
   struct Case {
-    char command;
+    const char* commands;
     int params;
   };
   const Case cases[] = {
-      // bold, italic, double-strike, pitch, proportional, super/subscript off, paper-out
-      // detection, slashed zero, unidirectional once, cancel skip-over-perforation
-      {'E', 0},
-      {'F', 0},
-      {'G', 0},
-      {'H', 0},
-      {'4', 0},
-      {'5', 0},
-      {'M', 0},
-      {'P', 0},
-      {'g', 0},
-      {'O', 0},
-      {'T', 0},
-      {'8', 0},
-      {'9', 0},
-      {'<', 0},
-      {'6', 0},
-      {'7', 0},
-      {'\x0F', 0},
-      {'\x0E', 0},
-      // underline, double width, draft/NLQ, master select, proportional, super/subscript,
+      // Bold, italic, double-strike, pitch, proportional, super/subscript off, paper-out
+      // detection, slashed zero, unidirectional once, cancel skip-over-perforation,
+      // condensed, double width for a line.
+      {"EFGH45MPgOT89<67\x0F\x0E", 0},
+      // Underline, double width, draft/NLQ, master select, proportional, super/subscript,
       // skip-over-perforation, margins, unidirectional, character sets, typeface, colour,
-      // half speed, justification, outline, double height, immediate print, control codes
-      {'-', 1},
-      {'W', 1},
-      {'x', 1},
-      {'!', 1},
-      {'p', 1},
-      {'S', 1},
-      {'N', 1},
-      {'l', 1},
-      {'Q', 1},
-      {'U', 1},
-      {'R', 1},
-      {'t', 1},
-      {'k', 1},
-      {'r', 1},
-      {'s', 1},
-      {'a', 1},
-      {'q', 1},
-      {'w', 1},
-      {'i', 1},
-      {'I', 1},
-      {'m', 1},
-      {'/', 1},
-      // tab increments, skips, bit-image mode reassignment
-      {'e', 2},
-      {'f', 2},
-      {'?', 2},
+      // half speed, justification, outline, double height, immediate print, control codes.
+      {"-Wx!pSNlQURtkrsaqwiIm/", 1},
+      // Tab increments, skips, bit-image mode reassignment.
+      {"ef?", 2},
   };
-  for (const Case& c : cases) {
-    // Printable parameter bytes, so that one left over would print as a character.
-    std::string bytes =
-        std::string("\x1b") + c.command + std::string(static_cast<size_t>(c.params), '1') + "HI";
-    SCOPED_TRACE(testing::PrintToString(bytes));
-    Printout p = interpret(bytes_of(bytes));
-    ASSERT_EQ(p.pages.size(), 1u);
-    EXPECT_TRUE(p.warnings.empty()) << p.warnings[0];
-    const PrintedPage& page = p.pages[0];
-    expect_char_cell(page, 0, kTop);
-    expect_char_cell(page, 1, kTop);
-    EXPECT_EQ(box_of(page, kLeft + 2 * kInchX / 10).dots, 0);
-    // The first column holds the H: two strokes 4 dots apart.
-    Box h = box_of(page, kLeft, kLeft + kInchX / 10);
-    EXPECT_EQ(h.x1 - h.x0, 4 * kInchX / 60);
-  }
+  for (const Case& c : cases)
+    for (const char* command = c.commands; *command; ++command) {
+      // Printable parameter bytes, so that one left over would print as a character.
+      std::string bytes =
+          std::string("\x1b") + *command + std::string(static_cast<size_t>(c.params), '1') + "HI";
+      SCOPED_TRACE(testing::PrintToString(bytes));
+      Printout p = interpret(bytes_of(bytes));
+      ASSERT_EQ(p.pages.size(), 1u);
+      EXPECT_TRUE(p.warnings.empty()) << p.warnings[0];
+      const PrintedPage& page = p.pages[0];
+      expect_char_cell(page, 0, kTop);
+      expect_char_cell(page, 1, kTop);
+      EXPECT_EQ(box_of(page, kLeft + 2 * kInchX / 10).dots, 0);
+      // The first column holds the H: two strokes 4 dots apart.
+      Box h = box_of(page, kLeft, kLeft + kInchX / 10);
+      EXPECT_EQ(h.x1 - h.x0, 4 * kInchX / 60);
+    }
 }
 
 TEST(Printout, AnyBytesStayOnThePaper) {
