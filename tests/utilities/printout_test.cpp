@@ -147,9 +147,18 @@ TEST(Printout, BitImageModes) {
     int step;             // 1/720 inch between columns
   };
   const Case cases[] = {
-      {"\x1bK", 12}, {"\x1bL", 6}, {"\x1bY", 6}, {"\x1bZ", 3},
-      {std::string("\x1b*\x00", 3), 12}, {"\x1b*\x01", 6}, {"\x1b*\x03", 3},
-      {"\x1b*\x04", 9}, {"\x1b*\x06", 8},
+      {"\x1bK", 12},
+      {"\x1bL", 6},
+      {"\x1bY", 6},
+      {"\x1bZ", 3},
+      {std::string("\x1b*\x00", 3), 12},
+      {"\x1b*\x01", 6},
+      {"\x1b*\x02", 6},
+      {"\x1b*\x03", 3},
+      {"\x1b*\x04", 9},
+      {"\x1b*\x05", 10},
+      {"\x1b*\x06", 8},
+      {"\x1b*\x07", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.command));
