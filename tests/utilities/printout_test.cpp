@@ -349,5 +349,30 @@ TEST(RenderPrint, RefusesOtherNamesAndUnwritablePlaces) {
   EXPECT_NE(r.error.find("cannot write"), std::string::npos);
 }
 
+// The kind of output is read from the whole suffix, in either case; a name that only ends in
+// the letters is refused and nothing is written.
+TEST(RenderPrint, TheNameEndsInTheWholeSuffix) {
+  struct Case {
+    const char* name;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"out.pdf", true},  {"OUT.Png", true}, {".pdf", true}, {"outpdf", false},
+      {"out_png", false}, {"out.pd", false}, {"pdf", false}, {"out.pdf.txt", false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> written;
+    const FileWriter record = [&written](const std::string& name, const std::vector<uint8_t>&,
+                                         std::string*) {
+      written.push_back(name);
+      return true;
+    };
+    RenderResult r = render_print(bytes_of("A"), c.name, record);
+    EXPECT_EQ(r.ok, c.ok) << c.name;
+    EXPECT_EQ(written, c.ok ? std::vector<std::string>{c.name} : std::vector<std::string>{})
+        << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace vexa
