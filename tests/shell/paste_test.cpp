@@ -140,7 +140,10 @@ TEST_F(Paste, AStoppedPasteSaysWhereAndWhy) {
       {"{paste 1+#2}", 2, "paste stopped at line 1, column 3: no token is written \"#2\""},
       {"{paste 1\\n2→π→$$$$$$$$$$$$$$$$}", 6,
        "paste stopped at line 2, column 5: no token is written \"$$$$$$$$$$$$...\""},
-      {"{paste 3\\nReset\\n4}", 2, "paste stopped at line 2, column 1: a menu choice, which no key types"},
+      {"{paste 3\\nReset\\n4}", 2,
+       "paste stopped at line 2, column 1: a menu choice, which no key types"},
+      {"{paste 1\\G1}", 1, "paste stopped at line 1, column 2: no token is written \"\\G1\""},
+      {"{paste 1\\1G}", 1, "paste stopped at line 1, column 2: no token is written \"\\1G\""},
       {"{paste [ 1 2]\\n[ 3 4]}", 0,
        "paste stopped at the start: a matrix pastes into the matrix editor (MATRX, EDIT), at its "
        "dimensions"},
