@@ -12,7 +12,7 @@ using namespace vexa::test;
 namespace {
 
 // RAM image offsets and values of the calculator's memory.
-constexpr int kShiftFlags = 0x0302;  // 0x08 2nd, 0x10 ALPHA, 0x20 ALPHA-lock
+constexpr int kShiftFlags = vexa::ram::kFlags + 1;  // 0x08 2nd, 0x10 ALPHA, 0x20 ALPHA-lock
 using vexa::ram::kContext;
 using vexa::ram::kMenuId;
 constexpr int kEntry = vexa::ram::kEntryLine;
@@ -51,7 +51,7 @@ const Case kShiftCases[] = {
     {"XTKeyIsXInFunctionMode", "{key X|T}", {}, {{kEntry, {kTokX}}}},
     // MODE: Function, then down to Param and ENTER.
     {"XTKeyIsTInParametricMode", "{key MODE}{S-Down}{S-Down}{S-Down}{S-Right}={key CLEAR}{key X|T}x",
-     {}, {{kEntry, {kTokT, kTokX, 0}}, {0x0303, {0x01}}}},
+     {}, {{kEntry, {kTokT, kTokX, 0}}, {vexa::ram::kFlags + 2, {0x01}}}},
 };
 INSTANTIATE_TEST_SUITE_P(Shift, Keys, ::testing::ValuesIn(kShiftCases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
@@ -142,7 +142,7 @@ TEST(AutoRepeat, HeldLeftArrowStepsOnceThenAfterSixteenTicksThenEveryTwo) {
   }
 }
 
-// The same with ▼ held in the MATH menu: the highlighted item (RAM 0x0B25) moves down.
+// The same with ▼ held in the MATH menu: the highlighted item (RAM ram::kMenuItem) moves down.
 TEST(AutoRepeat, HeldDownArrowWalksTheMenu) {
   const struct {
     int ticks;

@@ -175,12 +175,12 @@ TEST(EditorMemory, FullProgramStopsAtTheStatisticsData) {
   Bytes ram = dir.read("end.ram");
   ASSERT_EQ(ram.size(), 7728u);
   EXPECT_EQ(program_bytes(ram, 1).size(), 2400u - 32u);
-  // Point 1 (x at 0x1C97, y 8 bytes on) and point 2 16 bytes below it.
+  // Points 1 and 2, x and y of each.
   auto real_at = [&](int off) { return Bytes(ram.begin() + off, ram.begin() + off + 8); };
-  EXPECT_EQ(real_at(0x1C97), stored_integer(1));
-  EXPECT_EQ(real_at(0x1C9F), stored_integer(2));
-  EXPECT_EQ(real_at(0x1C87), stored_integer(3));
-  EXPECT_EQ(real_at(0x1C8F), stored_integer(4));
+  EXPECT_EQ(real_at(vexa::ram::stat_point_x(1)), stored_integer(1));
+  EXPECT_EQ(real_at(vexa::ram::stat_point_y(1)), stored_integer(2));
+  EXPECT_EQ(real_at(vexa::ram::stat_point_x(2)), stored_integer(3));
+  EXPECT_EQ(real_at(vexa::ram::stat_point_y(2)), stored_integer(4));
 }
 
 // RegEQ from the VARS menu (LR, item 4) puts the last regression's equation into the program:

@@ -65,8 +65,8 @@ TEST(BreakInProgram, EscStopsALoopAndGotoLandsInIt) {
   // B counted some rounds of the loop.
   EXPECT_NE(Bytes(err.begin() + letter('B'), err.begin() + letter('B') + 8), stored_integer(0));
   EXPECT_EQ(end[kContext], kProgramEditor);
-  int start = end[vexa::ram::kEditStart] | end[0x0F14] << 8,
-      cursor = end[vexa::ram::kEditCursor] | end[0x0F16] << 8;
+  int start = end[vexa::ram::kEditStart] | end[vexa::ram::kEditStart + 1] << 8,
+      cursor = end[vexa::ram::kEditCursor] | end[vexa::ram::kEditCursor + 1] << 8;
   EXPECT_EQ(start, kProgramArea);
   EXPECT_GE(cursor - start, 4);
   EXPECT_LT(cursor - start, 15);  // the program is 15 tokens long

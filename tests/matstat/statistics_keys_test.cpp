@@ -162,7 +162,7 @@ TEST(StatisticsKeys, ClrStatEmptiesTheData) {
 TEST(StatisticsKeys, RegEqGoesIntoTheFunctionList) {
   const std::string kRegEq = "{key VARS}{S-Right}{S-Right}4";
   Bytes ram = ram_after(enter_data(kLine) + kLinReg + kEnter + "{key Y=}" + kRegEq + kQuit);
-  const int kFunctionArea = vexa::ram::kFunctionArea, kY2Offset = 0x1CB3;
+  const int kFunctionArea = vexa::ram::kFunctionArea, kY2Offset = vexa::ram::function_offset_word(1);
   EXPECT_EQ(Bytes(ram.begin() + kFunctionArea, ram.begin() + kFunctionArea + 4), (Bytes{0x10, 0x26, 0x12, 0x70}))
       << "0+2X";
   EXPECT_EQ(ram[kY2Offset] | ram[kY2Offset + 1] << 8, kFunctionArea + 4);
