@@ -5,6 +5,7 @@
 
 #include "case_table.h"
 #include "core/memory/ram_map.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -49,8 +50,7 @@ const Case kCases[] = {
     chosen("PrgmRunWithItsPrefix", "{key PRGM}1", {0x07, 0x11}),
     chosen("PrgmRunByLetter", "{key PRGM}a", {0x07, 0x59}),
 };
-INSTANTIATE_TEST_SUITE_P(Menus, MenuItem, ::testing::ValuesIn(kCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menus, MenuItem, ::testing::ValuesIn(kCases), vexa::test::kCaseName);
 
 // Program 1 (empty, no name) chosen in the erase list, then arrows.
 Case confirmation(const char* name, const std::string& arrows, uint8_t highlighted) {
@@ -71,6 +71,6 @@ const Case kConfirmationCases[] = {
     confirmation("AfterLeftAndRight", "{S-Down}{S-Left}{S-Right}", 1),
 };
 INSTANTIATE_TEST_SUITE_P(Menus, EraseConfirmation, ::testing::ValuesIn(kConfirmationCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "case_table.h"
 #include "core/memory/ram_map.h"
 #include "program_keys.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -85,8 +86,7 @@ const Case kTyping[] = {
     edited("MenuItemsAreTyped", in_text("{key MATH}1{F6}{key MATH}6"), {0x4F, 0x23}),
     edited("ProgramMenuItemsAreTyped", in_text("{key PRGM}{key LEFT}5{key PRGM}{key RIGHT}3"), {0x07, 0x15, 0xE3}),
 };
-INSTANTIATE_TEST_SUITE_P(Typing, Editor, ::testing::ValuesIn(kTyping),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Typing, Editor, ::testing::ValuesIn(kTyping), vexa::test::kCaseName);
 
 // The name field: columns 6-13 of row 0, left with DOWN or ENTER, or by typing its eighth token.
 Case named(const char* name, const std::string& keys, Bytes name_tokens, Bytes body = {}) {
@@ -118,8 +118,7 @@ const Case kNames[] = {
     named("OtherKeysAreIgnored", kEdit1 + "A{key PRGM}{key LEFT}7+" + kQuit,
           {0x59, 0x56, 0x56, 0x56, 0x56, 0x56, 0x56, 0x56}),
 };
-INSTANTIATE_TEST_SUITE_P(Names, Editor, ::testing::ValuesIn(kNames),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, Editor, ::testing::ValuesIn(kNames), vexa::test::kCaseName);
 
 // What the editor shows: the header, each line after the marker, wrapped at 16 columns.
 Case shows(const char* name, const std::string& keys, std::vector<std::pair<int, std::string>> shadow) {
@@ -136,8 +135,7 @@ const Case kScreens[] = {
     shows("ScrollsWithTheCursor", kEdit1 + "{key DOWN}" + program_keys("1|2|3|4|5|6|7|8|9"),
           {{0, ":2"}, {6, ":8"}, {7, ":9█"}}),
 };
-INSTANTIATE_TEST_SUITE_P(Screens, Editor, ::testing::ValuesIn(kScreens),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, Editor, ::testing::ValuesIn(kScreens), vexa::test::kCaseName);
 
 // A full memory: the gap is all the free memory, and once it is used up typed tokens are
 // ignored; nothing else is touched. Program 2 holds 7; the 127-token entry 1+1+...+1 recalled

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "support/case_name.h"
 #include "support/lcd_reading.h"
 #include "support/memory_file_layout.h"
 #include "support/run_vexa.h"
@@ -136,7 +137,7 @@ const TextCase kTextCases[] = {
     {"FunctionModeFunctions", kFunctionMode + "{F1}{S-Down}{S-Down}", {{0, ":Y1⊜X²"}, {1, ":Y2="}, {3, ":Y4="}}},
 };
 INSTANTIATE_TEST_SUITE_P(GoldenFile, GoldenText, ::testing::ValuesIn(kTextCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 // The inverted labels of an LCD text row, blocks of inverted blanks (the MODE cursor) left
 // out, separated by "|".
@@ -276,8 +277,12 @@ std::vector<Field> saved_fields() {
       {"point 1 y = 1", mem_file::kStatPoint1Y, real({0x80, 0x10})},
       {"point 3 x = 2", mem_file::kStatPoint3X, real({0x80, 0x20})},
       {"point 3 y = 4", mem_file::kStatPoint3Y, real({0x80, 0x40})},
-      {"program 1 named ONE", mem_file::kProgramName1, {0x67, 0x66, 0x5D, 0x56, 0x56, 0x56, 0x56, 0x56}},
-      {"program 3 named SQ", mem_file::kProgramName3, {0x6B, 0x69, 0x56, 0x56, 0x56, 0x56, 0x56, 0x56}},
+      {"program 1 named ONE",
+       mem_file::kProgramName1,
+       {0x67, 0x66, 0x5D, 0x56, 0x56, 0x56, 0x56, 0x56}},
+      {"program 3 named SQ",
+       mem_file::kProgramName3,
+       {0x6B, 0x69, 0x56, 0x56, 0x56, 0x56, 0x56, 0x56}},
       {"program offset table", mem_file::kProgramOffsets, offsets},
       {"program bodies", kPrograms, area},
       {"function selection", mem_file::kFunctionSelected, {1, 0, 0, 0, 1, 1, 0, 0, 0, 0}},

@@ -66,25 +66,30 @@ TEST(ImageCheck, TheEditGapOfAnOpenFunctionHoldsNoTokens) {
 
 TEST(ImageCheck, EveryInconsistencyIsRefused) {
   const Corruption cases[] = {
-      {"program word 0 not at the area", [] { word(ram::program_offset_word(0), ram::kProgramArea + 1); }},
+      {"program word 0 not at the area",
+       [] { word(ram::program_offset_word(0), ram::kProgramArea + 1); }},
       {"program words out of order", [] { word(ram::program_offset_word(3), 0x1400); }},
       {"programs beyond the area",
        [] {
-         for (int s = 1; s <= ram::kProgramSlots; ++s) word(ram::program_offset_word(s), ram::kProgramAreaEnd + 1);
+         for (int s = 1; s <= ram::kProgramSlots; ++s)
+           word(ram::program_offset_word(s), ram::kProgramAreaEnd + 1);
        }},
       {"programs into the statistics points",
        [] {
-         for (int s = 1; s <= ram::kProgramSlots; ++s) word(ram::program_offset_word(s), ram::stat_point_x(1) + 1);
+         for (int s = 1; s <= ram::kProgramSlots; ++s)
+           word(ram::program_offset_word(s), ram::stat_point_x(1) + 1);
          store_decimal_real(ram::kDimX, "1");
        }},
       {"program byte not a token",
        [] {
-         for (int s = 1; s <= ram::kProgramSlots; ++s) word(ram::program_offset_word(s), ram::kProgramArea + 1);
+         for (int s = 1; s <= ram::kProgramSlots; ++s)
+           word(ram::program_offset_word(s), ram::kProgramArea + 1);
          set_ram_byte(ram::kProgramArea, 0xFF);
        }},
       {"program name not a token", [] { set_ram_byte(ram::program_name(4), 0x02); }},
       {"function word 0 moved", [] { word(ram::function_offset_word(0), ram::kFunctionArea + 1); }},
-      {"function end beyond the area", [] { word(ram::kFunctionEndWord, ram::kFunctionAreaEnd + 1); }},
+      {"function end beyond the area",
+       [] { word(ram::kFunctionEndWord, ram::kFunctionAreaEnd + 1); }},
       {"function end beyond the area, over a token",
        [] {
          set_ram_byte(ram::kFunctionAreaEnd, 0x70);

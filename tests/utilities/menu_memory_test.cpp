@@ -78,7 +78,8 @@ TEST(MenuMemory, ARunThatEndsWhileABoxWaitsSavesTheMemory) {
     EXPECT_NE(message_area(screens[0])[0], "Use the ↑ and ↓ keys to position") << c.what;
     Bytes saved = dir.read("VEXA.MEM");
     ASSERT_EQ(saved.size(), static_cast<size_t>(mem_file::kFileSize)) << c.what;
-    EXPECT_EQ(Bytes(saved.begin() + mem_file::kHeaderSize, saved.end()), dir.read("before.ram")) << c.what;
+    EXPECT_EQ(Bytes(saved.begin() + mem_file::kHeaderSize, saved.end()), dir.read("before.ram"))
+        << c.what;
     EXPECT_FALSE(dir.exists("VEXA_B.PRG")) << c.what;
   }
 }
