@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/contexts.h"
 #include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram_map.h"
 #include "key_scripts.h"
 #include "support/case_name.h"
@@ -267,7 +269,10 @@ TEST(EditorsAtExit, StateFromADamagedFileChangesNothing) {
     uint8_t context;
     uint8_t item, row, col;
   };
-  for (const Damage& d : {Damage{7, 0x55, 9, 200}, Damage{7, 0x87, 3, 7}, Damage{6, 200, 0, 0}, Damage{6, 0, 1, 1}}) {
+  for (const Damage& d :
+       {Damage{vexa::ctx::kMatrixEditor, 0x55, 9, 200},
+        Damage{vexa::ctx::kMatrixEditor, vexa::tok::kMatB, 3, 7},
+        Damage{vexa::ctx::kStatEditor, 200, 0, 0}, Damage{vexa::ctx::kStatEditor, 0, 1, 1}}) {
     vexa::test::RunDir dir;
     // [A] 2 x 2 and two points; the run ends in the data editor with 4 typed into x1.
     std::string setup = "{Enter}{Space}" + enter_data({{"1", "2"}, {"3", "4"}}) + kEditA + "2{S-Right}2" + kDown +
