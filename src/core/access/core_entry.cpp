@@ -12,6 +12,7 @@
 #include "core/matstat/element_access.h"
 #include "core/matstat/matrix_aside.h"
 #include "core/matstat/matrix_dispatch.h"
+#include "core/matstat/matrix_variables.h"
 #include "core/matstat/statistics.h"
 #include "core/memory/ram.h"
 #include "core/programs/program_commands.h"
@@ -43,6 +44,8 @@ void install_core_modules() {
       .round_matrix_value = matstat::round_matrix_value,
       .matrix_row_operation = matstat::matrix_row_operation,
       .matrix_element = matstat::matrix_element,
+      .recall_matrix_variable = matstat::recall_matrix_variable,
+      .store_matrix_variable = matstat::store_matrix_variable,
       .keep_matrix_aside = matstat::keep_matrix_aside,
       .keep_waiting_matrices_aside = matstat::keep_waiting_matrices_aside,
       .compute_statistics = matstat::compute_statistics,

@@ -26,6 +26,8 @@ constexpr CommandTable kNotBuilt = {
     .round_matrix_value = not_built_index,
     .matrix_row_operation = not_built_token,
     .matrix_element = not_built_element,
+    .recall_matrix_variable = not_built_token,
+    .store_matrix_variable = not_built_token,
     .keep_matrix_aside = nothing_aside,
     .keep_waiting_matrices_aside = nothing_waiting,
     .compute_statistics = not_built,
@@ -53,6 +55,8 @@ void install_commands(const CommandTable& t) {
   install_entry(c.round_matrix_value, t.round_matrix_value, d.round_matrix_value);
   install_entry(c.matrix_row_operation, t.matrix_row_operation, d.matrix_row_operation);
   install_entry(c.matrix_element, t.matrix_element, d.matrix_element);
+  install_entry(c.recall_matrix_variable, t.recall_matrix_variable, d.recall_matrix_variable);
+  install_entry(c.store_matrix_variable, t.store_matrix_variable, d.store_matrix_variable);
   install_entry(c.keep_matrix_aside, t.keep_matrix_aside, d.keep_matrix_aside);
   install_entry(c.keep_waiting_matrices_aside, t.keep_waiting_matrices_aside,
                 d.keep_waiting_matrices_aside);

@@ -25,6 +25,10 @@ struct CommandTable {
   TableEntry<void(uint8_t token)> matrix_row_operation;
   // [A](r, c) as its argument list closes: the element recalled, or stored after STO.
   TableEntry<void(uint8_t token, int count)> matrix_element;
+  // [A] .. [C] and Arow .. Ccol recalled into W1, or stored from it (a matrix into [A] .. [C],
+  // a number into a dimension).
+  TableEntry<void(uint8_t token)> recall_matrix_variable;
+  TableEntry<void(uint8_t token)> store_matrix_variable;
   // A matrix result waiting in the result area (0x0C3F) moves out of the way before that area
   // is written: the one at RAM offset `off`, or every one on the value stack. W1-W5 are kept.
   TableEntry<void(int off)> keep_matrix_aside;
