@@ -16,8 +16,8 @@
 //  - only a field too narrow for the exponent part (5 characters or fewer) raises err::kOverflow.
 // An input whose first byte is odd is a number entry text (each further byte one of the digit,
 // point, EE and negation tokens, or a token that ends the number): the entry ends in a value
-// or in err::kOverflow or err::kSyntax; an accepted text of at most an entry line's length has the value
-// that its digits mean, cut to 13 digits; the value shows in the plain variant as above (all
+// or in err::kOverflow or err::kSyntax; an accepted text of at most an entry line's length has the
+// value that its digits mean, cut to 13 digits; the value shows in the plain variant as above (all
 // 13 digits from 1 up to 10^13).
 #include <algorithm>
 #include <cstddef>

@@ -68,7 +68,8 @@ TEST(ImageCheck, EveryInconsistencyIsRefused) {
   const Corruption cases[] = {
       {"program word 0 not at the area",
        [] { word(ram::program_offset_word(0), ram::kProgramArea + 1); }},
-      {"program words out of order", [] { word(ram::program_offset_word(3), 0x1400); }},
+      {"program words out of order",
+       [] { word(ram::program_offset_word(3), ram::kProgramArea + 0xB9); }},
       {"programs beyond the area",
        [] {
          for (int s = 1; s <= ram::kProgramSlots; ++s)
@@ -95,7 +96,8 @@ TEST(ImageCheck, EveryInconsistencyIsRefused) {
          set_ram_byte(ram::kFunctionAreaEnd, 0x70);
          word(ram::kFunctionEndWord, ram::kFunctionAreaEnd + 1);
        }},
-      {"function words out of order", [] { word(ram::function_offset_word(4), 0x1D00); }},
+      {"function words out of order",
+       [] { word(ram::function_offset_word(4), ram::kFunctionArea + 0x39); }},
       {"Dim{x} too large", [] { store_decimal_real(ram::kDimX, "151"); }},
       {"Dim{x} negative", [] { store_decimal_real(ram::kDimX, "-1"); }},
       {"Dim{x} fractional", [] { store_decimal_real(ram::kDimX, "2.5"); }},
