@@ -1,5 +1,6 @@
 // The small-font read-out: what it may write (the bottom rows of the LCD, the work registers,
 // R and theta when it converts), and X= and Y= when the polar conversion fails.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -57,6 +58,27 @@ TEST_F(ReadoutTest, WritesOnlyTheBottomRowsOfTheLcdAndTheWorkRegisters) {
     if (c.polar) {
       EXPECT_EQ(text_of(var(tok::kR)), "3.21793623716");  // sqrt(X^2 + Y^2) to 13 digits
     }
+  }
+}
+
+// T= only while a parametric trace is active: the free cursor in parametric mode and a trace
+// of a function leave the rows above X= and Y= alone.
+TEST_F(ReadoutTest, TShowsOnlyInAParametricTrace) {
+  struct Case {
+    bool parametric, trace, t_shown;
+  };
+  const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "parametric " << c.parametric << ", trace " << c.trace);
+    SetUp();
+    put_flag(flags::kParam, c.parametric);
+    put_flag(flags::kTraceActive, c.trace);
+    const std::vector<uint8_t> before = image();
+    show_readout();
+    const int t_rows = ram::kLcd + ram::kLcdRowBytes * kReadoutTop, x_rows = t_rows + ram::kLcdRowBytes * 6;
+    EXPECT_EQ(!std::equal(before.begin() + t_rows, before.begin() + x_rows, g_ram + t_rows), c.t_shown);
+    EXPECT_FALSE(std::equal(before.begin() + x_rows, before.begin() + ram::kLcdSize, g_ram + x_rows))
+        << "X= and Y= are drawn";
   }
 }
 
