@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/graph/readout.h"
+#include "core/real/format.h"
 #include "graph_fixture.h"
 
 namespace graphtest {
@@ -82,22 +83,51 @@ TEST_F(ReadoutTest, TShowsOnlyInAParametricTrace) {
   }
 }
 
-TEST_F(ReadoutTest, PolarShowsXAndYWhenTheConversionFails) {
-  // R = 1.27E100 is too large: R>P( fails, so the read-out is the rectangular one and R and theta stay.
-  set_real(var(tok::kX), "9E99");
-  set_real(var(tok::kY), "9E99");
-  std::vector<uint8_t> rectangular;
+// Polar mode shows R= and theta= only when the conversion can be made and means something:
+// not when the last graph read R or theta (their values are the graph's), not when X or Y is
+// undefined, not when R>P( fails. Then the read-out is the rectangular one and R and theta stay.
+TEST_F(ReadoutTest, PolarFallsBackToXAndY) {
+  struct Case {
+    const char* what;
+    void (*prepare)();
+  };
+  const Case cases[] = {
+      {"R = 1.27E100 is too large: R>P( fails",
+       [] {
+         set_real(var(tok::kX), "9E99");
+         set_real(var(tok::kY), "9E99");
+       }},
+      {"the graph read R", [] { g_ram[var(tok::kR) + 7] |= ram::kTagGraphRead; }},
+      {"the graph read theta", [] { g_ram[var(tok::kTheta) + 7] |= ram::kTagGraphRead; }},
+      {"X undefined", [] { g_ram[var(tok::kX) + 7] |= ram::kTagUndefined; }},
+      {"Y undefined", [] { g_ram[var(tok::kY) + 7] |= ram::kTagUndefined; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.prepare();
+    show_readout();
+    const std::vector<uint8_t> rectangular = image();
+    SetUp();
+    c.prepare();
+    set_flag(flags::kPolar);
+    show_readout();
+    EXPECT_TRUE(std::memcmp(g_ram + ram::kLcd, rectangular.data() + ram::kLcd, ram::kLcdSize) == 0)
+        << "the X= and Y= read-out";
+    EXPECT_EQ(text_of(var(tok::kR)), "7");
+    EXPECT_EQ(text_of(var(tok::kTheta)), "8");
+  }
+}
+
+// The read-out shows up to 8 digits whatever the display settings (Fix 2, Sci) say.
+TEST_F(ReadoutTest, TheDisplaySettingsDoNotApply) {
   show_readout();
-  rectangular = image();
+  const std::vector<uint8_t> plain = image();
   SetUp();
-  set_real(var(tok::kX), "9E99");
-  set_real(var(tok::kY), "9E99");
-  set_flag(flags::kPolar);
+  set_ram_byte(ram::kNotation, numfmt::kSci);
+  set_ram_byte(ram::kDecimals, 2);
   show_readout();
-  EXPECT_TRUE(std::memcmp(g_ram + ram::kLcd, rectangular.data() + ram::kLcd, ram::kLcdSize) == 0)
-      << "the X= and Y= read-out";
-  EXPECT_EQ(text_of(var(tok::kR)), "7");
-  EXPECT_EQ(text_of(var(tok::kTheta)), "8");
+  EXPECT_TRUE(std::memcmp(g_ram + ram::kLcd, plain.data() + ram::kLcd, ram::kLcdSize) == 0);
 }
 
 }  // namespace
