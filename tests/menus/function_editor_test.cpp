@@ -216,6 +216,9 @@ TEST_F(FunctionEditor, TheEqualsSignSelectsAndDeselects) {
       {"other keys are ignored there", {key::kLeft, tok::kDigit5, key::kDel, key::kClear, key::kLeft}, true,
        false, true, false, 1},
       {"RIGHT goes back into the text", {key::kLeft, key::kRight, key::kClear}, false, false, true, true, 0},
+      {"UP keeps the cursor on the equals signs", {key::kDown, key::kDown, key::kLeft, key::kUp, key::kUp, key::kEnter},
+       false, false, true, true, 1},
+      {"UP on the first equals sign stays", {key::kLeft, key::kUp, key::kEnter}, false, false, true, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -289,6 +292,44 @@ TEST_F(FunctionEditor, AParametricPairIsSelectedOnlyWithBothHalves) {
   EXPECT_EQ(ram_byte(ram::kEditItem), 5);
   EXPECT_FALSE(selected(4));
   EXPECT_FALSE(selected(5));
+  // UP from Y1t's equals sign reaches X1t's and stays there: the list is the parametric one.
+  SetUp();
+  keys.insert(keys.end(), {key::kUp, key::kUp});
+  run_keys(keys, param);
+  EXPECT_TRUE(flag(flags::kHeaderField));
+  EXPECT_EQ(ram_byte(ram::kEditItem), 4);
+  EXPECT_EQ(lcd_row(), 0);
+  EXPECT_EQ(row(0), ":X1t=T");
+}
+
+TEST_F(FunctionEditor, TheEqualsSignOfAHalfPairSelectsNothing) {
+  // X1t and Y1t hold text; X2t only its X half, Y3t only its Y half.
+  auto prepare = [] {
+    set_flag(flags::kParam);
+    set_functions({{}, {}, {}, {}, {tok::kT}, {tok::kT}, {tok::kT}, {}, {}, {tok::kT}});
+  };
+  struct Case {
+    const char* what;
+    std::vector<int> keys;  // from X1t's text
+    int pair;               // 0-2, the pair whose equals sign takes ENTER
+    bool selected;
+  };
+  const Case cases[] = {
+      {"a whole pair, from its Y half", {key::kDown, key::kLeft, key::kEnter}, 0, true},
+      {"only the X half has text", {key::kDown, key::kDown, key::kLeft, key::kEnter}, 1, false},
+      {"only the Y half has text", {key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kLeft, key::kEnter},
+       2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    std::vector<int> keys = {key::kYEquals};
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+    run_keys(keys, prepare);
+    ASSERT_TRUE(flag(flags::kHeaderField));
+    for (int f = 4; f < ram::kFunctionCount; ++f)
+      EXPECT_EQ(selected(f), c.selected && (f - 4) / 2 == c.pair) << "function " << f;
+  }
 }
 
 TEST_F(FunctionEditor, EntryInsertsTheLastHomeEntry) {
