@@ -163,6 +163,30 @@ TEST_F(FunctionEditor, DownOverLongTokensEndsOneLineBelow) {
   EXPECT_EQ(lcd_row(), 0);
 }
 
+TEST_F(FunctionEditor, UpOverALongTokenEndsOneLineAbove) {
+  // ":Y1=" and 11 digits, then a long token from column 15 into the second line, then digits
+  // up to the start of the third line, where the cursor stands. UP crosses 16 columns and ends
+  // inside the long token's span on the first line, two lines up: it steps back over that
+  // token and ends on the second line, just after it.
+  const int wide = token_width(tok::kInvcosh);
+  ASSERT_GE(wide, 2);
+  Tokens y1(11, tok::kDigit1);
+  y1.push_back(tok::kInvcosh);
+  y1.insert(y1.end(), 17 - wide, tok::kDigit1);
+  std::vector<int> keys = {key::kYEquals};
+  keys.insert(keys.end(), y1.size(), key::kRight);
+  run_keys(keys, [&] { set_functions({y1}); });
+  ASSERT_EQ(lcd_row(), 2);
+  ASSERT_EQ(lcd_col(), 0);
+  SetUp();
+  keys.push_back(key::kUp);
+  run_keys(keys, [&] { set_functions({y1}); });
+  EXPECT_EQ(ram_byte(ram::kEditItem), 0);
+  EXPECT_EQ(ram_word(ram::kEditCursor) - ram_word(ram::kEditStart), 12);
+  EXPECT_EQ(lcd_row(), 1);
+  EXPECT_EQ(lcd_col(), wide - 1);
+}
+
 TEST_F(FunctionEditor, ALongListScrollsWithTheCursor) {
   // Y1 fills 7 display lines; Y3 and Y4 lie below the screen until the cursor goes there.
   Tokens y1(100, tok::kDigit2);
@@ -255,6 +279,16 @@ TEST_F(FunctionEditor, ClearMarksTheGraphOnlyWhenThereWasText) {
   });
   EXPECT_TRUE(flag(flags::kGraphDirty));
   EXPECT_FALSE(selected(0));
+  EXPECT_EQ(row(0), ":Y1=");
+  // A function that is not selected may still be drawn through another one (Y2 = Y1): clearing
+  // its one token marks the graph too.
+  SetUp();
+  run_keys({key::kYEquals, key::kClear}, [] {
+    set_functions({{tok::kX}, {tok::kY1}});
+    set_ram_byte(ram::kFunctionSelected + 1, 1);
+    clear_flag(flags::kGraphDirty);
+  });
+  EXPECT_TRUE(flag(flags::kGraphDirty));
   EXPECT_EQ(row(0), ":Y1=");
 }
 
