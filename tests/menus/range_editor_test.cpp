@@ -254,6 +254,24 @@ TEST_F(RangeEditor, ParametricModeListsNineRowsAndScrolls) {
   k.insert(k.end(), 8, key::kDown);
   run_keys(keys(k, "3", {key::kEnter}), param);
   EXPECT_DOUBLE_EQ(stored_value(ram::kYscl), 3);
+
+  // Scrolled down and back up by one row or by two, the screen is the one RANGE opened with,
+  // title and all.
+  SetUp();
+  run_keys({key::kRange}, param);
+  std::vector<std::string> opened;
+  for (int r = 0; r < 8; ++r) opened.push_back(row(r));
+  for (int down : {7, 8}) {
+    SCOPED_TRACE(down);
+    SetUp();
+    k = {key::kRange};
+    k.insert(k.end(), down, key::kDown);
+    k.insert(k.end(), down, key::kUp);
+    run_keys(k, param);
+    for (int r = 0; r < 8; ++r) EXPECT_EQ(row(r), opened[r]) << "row " << r;
+    EXPECT_EQ(lcd_row(), 1);
+    EXPECT_EQ(ram_byte(ram::kEditItem), tok::kTmin);
+  }
 }
 
 TEST_F(RangeEditor, ZoomFactorsAreAtLeastOne) {
