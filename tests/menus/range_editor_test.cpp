@@ -183,6 +183,23 @@ TEST_F(RangeEditor, EditingKeysInTheField) {
   }
 }
 
+TEST_F(RangeEditor, AShownExponentIsEditedAsAnExponent) {
+  // Xmin shows 1.5E20; DEL after the E takes the 2 and leaves 1.5E0.
+  run_keys({key::kRange, key::kRight, key::kRight, key::kRight, key::kRight, key::kDel, key::kEnter},
+           [] { store_value(ram::kXmin, "1.5E20"); });
+  EXPECT_EQ(context(), ctx::kRangeEditor);
+  EXPECT_DOUBLE_EQ(stored_value(ram::kXmin), 1.5);
+  EXPECT_EQ(row(1), "Xmin=1.5");
+}
+
+TEST_F(RangeEditor, AFieldRedrawShowsOnlyTheFieldsText) {
+  // The byte after the field's buffer belongs to the evaluator's work area; a 7 left there
+  // must not appear after the text when RIGHT redraws the field.
+  run_keys({key::kRange, key::kRight}, [] { set_ram_byte(ram::kValueFieldBuffer + ram::kValueFieldSize, tok::kDigit7); });
+  EXPECT_EQ(row(1), "Xmin=-10");
+  EXPECT_EQ(lcd_col(), 6);
+}
+
 TEST_F(RangeEditor, AnUntouchedValueIsNotStoredAgain) {
   auto tag_xmin = [] { g_ram[ram::kXmin + 7] |= kTagRead; };
   run_keys({key::kRange, key::kEnter, key::kUp, key::kDown}, [&] {
