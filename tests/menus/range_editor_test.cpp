@@ -183,13 +183,32 @@ TEST_F(RangeEditor, EditingKeysInTheField) {
   }
 }
 
-TEST_F(RangeEditor, AShownExponentIsEditedAsAnExponent) {
-  // Xmin shows 1.5E20; DEL after the E takes the 2 and leaves 1.5E0.
-  run_keys({key::kRange, key::kRight, key::kRight, key::kRight, key::kRight, key::kDel, key::kEnter},
-           [] { store_value(ram::kXmin, "1.5E20"); });
-  EXPECT_EQ(context(), ctx::kRangeEditor);
-  EXPECT_DOUBLE_EQ(stored_value(ram::kXmin), 1.5);
-  EXPECT_EQ(row(1), "Xmin=1.5");
+TEST_F(RangeEditor, TheShownValueIsEditedAsItsTokens) {
+  // The field opens on the characters of the stored value; DEL on one of them keeps the others
+  // as the digits, point, sign and exponent they show.
+  struct Case {
+    const char* stored;
+    std::vector<int> edit;
+    double value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"9876543210", {key::kDel}, 876543210, "Xmin=876543210"},
+      {"-2.5", {key::kRight, key::kRight, key::kDel}, -25, "Xmin=-25"},
+      // 1.5E20 less the 2 after its E.
+      {"1.5E20", {key::kRight, key::kRight, key::kRight, key::kRight, key::kDel}, 1.5, "Xmin=1.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    SetUp();
+    std::vector<int> k = {key::kRange};
+    k.insert(k.end(), c.edit.begin(), c.edit.end());
+    k.push_back(key::kEnter);
+    run_keys(k, [&] { store_value(ram::kXmin, c.stored); });
+    EXPECT_EQ(context(), ctx::kRangeEditor);
+    EXPECT_DOUBLE_EQ(stored_value(ram::kXmin), c.value);
+    EXPECT_EQ(row(1), c.shown);
+  }
 }
 
 TEST_F(RangeEditor, AFieldRedrawShowsOnlyTheFieldsText) {
