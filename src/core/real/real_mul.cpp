@@ -6,6 +6,7 @@
 #include "core/base/error.h"
 #include "core/memory/error_state.h"
 #include "core/real/bcd.h"
+#include "core/real/conversion_memo.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"
 #include "core/real/rounding.h"
@@ -51,12 +52,17 @@ inline void multiply(bool round) {
   uint64_t over = acc >= kTen16;
   acc = rounding::select(over, acc / 10, acc);
   rounding::raise_exponent_by(a, static_cast<int>(over));
-  a.m = bcd::from_bin(acc);
-  const uint64_t accumulator = a.m;
-  if (round)
-    rounding::round_into(pa, a);
-  else
+  const uint64_t accumulator = bcd::from_bin(acc);
+  if (round) {
+    // Rounded from the binary digits, the value of the result's digits kept for the next
+    // division by it.
+    uint64_t digits14;
+    const reg::Value result = rounding::round_binary_into(pa, a, acc, &digits14);
+    memo::remember_result(result.m >> reg::kGuardBits, digits14);
+  } else {
+    a.m = accumulator;
     reg::write(pa, a);
+  }
   // W3 as the digit-serial method leaves it, written last: the result does not wait for it.
   reg::write(reg::at(W3), reg::Value{accumulator, 0, 0});
 }

@@ -50,9 +50,11 @@ inline void round_into(uint8_t* r, reg::Value v) {
 }
 
 // Round for a mantissa at hand in binary (digits 1-16 as an integer below 10^16): adding 5 at
-// digit 14 and dropping digits 14-16 is round half up, without a decimal carry chain.
-inline void round_binary_into(uint8_t* r, reg::Value v, uint64_t digits16) {
+// digit 14 and dropping digits 14-16 is round half up, without a decimal carry chain. Writes
+// the rounded v into r and returns it; *digits14 := the binary value of its digits 1-14.
+inline reg::Value round_binary_into(uint8_t* r, reg::Value v, uint64_t digits16, uint64_t* digits14 = nullptr) {
   constexpr uint64_t kHalfAtDigit14 = 500;
+  constexpr uint64_t kTen13 = 10000000000000;
   constexpr uint64_t kTen16 = 10000000000000000;
   constexpr uint64_t kDigits14To16 = 0xFFF;
   v.tag &= real::kSign;
@@ -60,10 +62,13 @@ inline void round_binary_into(uint8_t* r, reg::Value v, uint64_t digits16) {
   if (x >= kTen16) [[unlikely]] {
     v.m = reg::kDigit1One;  // 9.999999999999|5 and up become 1.000
     raise_exponent(v);
+    if (digits14) *digits14 = kTen13;
   } else {
     v.m = bcd::from_bin(x) & ~kDigits14To16;
+    if (digits14) *digits14 = x / 1000 * 10;
   }
   reg::write(r, v);
+  return v;
 }
 
 // Normalise (shift left, lower the exponent; zero when nothing is left or the exponent would go
