@@ -72,19 +72,20 @@ void real_div() {
   m &= ~(first_nonzero * 0xF);  // digit 16 is not produced then
   reg::Value quotient{m, exponent, static_cast<uint8_t>((pa[real::kTag] ^ pb[real::kTag]) & real::kSign)};
   // Normalise: with both mantissas normalised, a leading 0 is a single one. The result's 16
-  // digits in binary are q, or 10 q after that shift (digit 16 of q, dropped above, does not
-  // take part in the rounding).
+  // digits in binary are q, or 10 q after that shift (digit 16 of q, dropped above, takes no
+  // part in the rounding).
   const uint64_t digits16 = rounding::select(first_nonzero, q, q * 10);
   reg::Value result = quotient;
+  result.m = rounding::select(first_nonzero, m, m << reg::kDigitBits);
   result.exp -= static_cast<int>(1 - first_nonzero);
-  if (digits16 < kTen15 || result.exp < 0) [[unlikely]] {
+  if ((result.m >> 60) == 0 || result.exp < 0) [[unlikely]] {
     reg::write(reg::at(W3), quotient);
     normalize_quotient(quotient);
     return;
   }
-  uint64_t digits14;
-  result = rounding::round_binary_into(pa, result, digits16, &digits14);
-  memo::remember_result(result.m >> reg::kGuardBits, digits14);
+  // The value of the rounded digits is kept for a division by the quotient.
+  result = rounding::round_into(pa, result);
+  memo::remember_result(result.m >> reg::kGuardBits, rounding::rounded_digits14(digits16));
   reg::write(reg::at(W3), quotient);  // last: the result does not wait for it
 }
 
