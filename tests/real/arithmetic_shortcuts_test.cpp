@@ -1,7 +1,9 @@
-// A division whose divisor holds the digits the last product or quotient wrote takes their
-// value from the pair kept beside them (core/real/conversion_memo.h). Over chains of generated
-// operands, that division leaves every work register and the error exactly as the same
-// division worked the long way (the pair forgotten), and W1 as the digit-by-digit model.
+// The shortcuts of the arithmetic against the long way, over generated operands, comparing
+// every work register and the error:
+// - a division whose divisor holds the digits the last product or quotient wrote takes their
+//   value from the pair kept beside them (core/real/conversion_memo.h), against the same
+//   division with the pair forgotten, and W1 against the digit-by-digit model;
+// - x^2 (real_mul_self, one conversion of the operand) against real_mul of W1 by its copy.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -188,5 +190,45 @@ TEST_F(DivisionByLastResultEdges, ResultsThatRoundedUpOrTied) {
     }
   }
 }
+
+// x^2 reads its operand once; real_mul reads the copy in W2. Both must leave W1, W2 and W3 and
+// the error alike, and W1 and W3 as the model.
+class SquareOfW1 : public RealTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SquareOfW1, LeavesTheRegistersAsTheProductByItsCopy) {
+  const bool raw = GetParam();
+  Operands gen(0x5A0A0Eu + raw);
+  for (int i = 0; i < kChains && !::testing::Test::HasFailure(); ++i) {
+    uint8_t a[10], junk[10];
+    gen.make(a, gen.pick(2) ? gen.exponent() : gen.exponent_near(0x80), raw);
+    for (uint8_t& byte : junk) byte = static_cast<uint8_t>(gen.pick(256));
+    auto run = [&](void (*op)()) {
+      std::memcpy(g_ram + W1, a, 10);
+      reg_copy(W2, W1);
+      std::memcpy(g_ram + W3, junk, 10);
+      Outcome o;
+      o.error = error_of(op);
+      for (int k = 0; k < 5; ++k) o.regs[k] = bytes(g_ram + kRegisters[k]);
+      return o;
+    };
+    const Outcome self = run(real_mul_self);
+    const Outcome by_copy = run(real_mul);
+    const std::string what = "W1=" + bytes(a);
+    EXPECT_EQ(self.error, by_copy.error) << what;
+    EXPECT_EQ(self.regs, by_copy.regs) << what;
+    const model::Reg ma = model::Reg::from_bytes(a);
+    const model::Outcome want = model::mul(ma, ma, model::Reg::from_bytes(junk));
+    EXPECT_EQ(self.error, want.error.value_or(0)) << what;
+    if (want.error || ma.zero()) continue;
+    uint8_t w1[10], w3[10];
+    want.w1.to_bytes(w1);
+    want.w3.to_bytes(w3);
+    EXPECT_EQ(self.regs[0], bytes(w1)) << what << " (model W1)";
+    EXPECT_EQ(self.regs[2], bytes(w3)) << what << " (model W3)";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operands, SquareOfW1, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "raw" : "loaded"; });
 
 }  // namespace
