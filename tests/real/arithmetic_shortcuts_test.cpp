@@ -1,8 +1,9 @@
 // The shortcuts of the arithmetic against the long way, over generated operands, comparing
 // every work register and the error:
-// - a division whose divisor holds the digits the last product or quotient wrote takes their
-//   value from the pair kept beside them (core/real/conversion_memo.h), against the same
-//   division with the pair forgotten, and W1 against the digit-by-digit model;
+// - a division whose divisor holds the digits the last product or quotient wrote, or whose
+//   dividend is the last one's, takes their value from the pair kept beside them
+//   (core/real/conversion_memo.h), against the same division with the pairs forgotten, and W1
+//   against the digit-by-digit model;
 // - x^2 (real_mul_self, one conversion of the operand) against real_mul of W1 by its copy.
 #include <gtest/gtest.h>
 
@@ -50,18 +51,45 @@ struct ChainCase {
   Divisor divisor;
 };
 
+// One of digits 1-14 of the register at r := another digit (digit 1 stays non-zero).
+void change_one_digit(uint8_t* r, Operands& gen) {
+  const int digit = gen.pick(14);  // 0-13: digits 1-14
+  uint8_t& byte = r[real::kMantissa + digit / 2];
+  const int shift = digit % 2 ? 0 : 4;
+  const int old = (byte >> shift) & 0xF;
+  int now = old;
+  while (now == old || (digit == 0 && now == 0)) now = gen.pick(10);
+  byte = static_cast<uint8_t>((byte & ~(0xF << shift)) | (now << shift));
+}
+
 class DivisionByLastResult : public RealTest, public ::testing::WithParamInterface<ChainCase> {};
 
 TEST_P(DivisionByLastResult, LeavesTheRegistersAsTheLongWay) {
   const ChainCase& c = GetParam();
   Operands gen(0xD1A1u + 8 * static_cast<unsigned>(c.divisor) + 2 * c.first_is_product + c.raw);
   int compared = 0;
+  uint8_t dividend[10] = {};
+  bool last_division_converted = false;  // the last division reached the conversion of its operands
   for (int i = 0; i < kChains && !::testing::Test::HasFailure(); ++i) {
-    uint8_t a[10], b[10], dividend[10];
+    uint8_t a[10], b[10];
     const int ea = gen.exponent();
     gen.make(a, ea, c.raw);
     gen.make(b, gen.pick(3) ? gen.exponent_near(0x80) : gen.exponent(), c.raw);
-    gen.make(dividend, gen.pick(3) ? gen.exponent_near(0x80) : gen.exponent(), c.raw);
+    // Every other chain divides a dividend again, whose value is then kept too: after a product
+    // the last chain's, after a quotient the first quotient's.
+    // Now and then the dividend differs from the kept one in one digit.
+    const bool same_dividend = gen.pick(2);
+    const bool dividend_changed = same_dividend && gen.pick(4) == 0;
+    bool dividend_kept = false;
+    if (!same_dividend) {
+      gen.make(dividend, gen.pick(3) ? gen.exponent_near(0x80) : gen.exponent(), c.raw);
+      last_division_converted = false;
+    } else if (c.first_is_product) {
+      dividend_kept = last_division_converted;
+    } else {
+      std::memcpy(dividend, a, 10);
+      dividend_kept = !model::Reg::from_bytes(a).zero() && !model::Reg::from_bytes(b).zero();
+    }
     std::memcpy(g_ram + W1, a, 10);
     std::memcpy(g_ram + W2, b, 10);
     if (error_of([&] { c.first_is_product ? real_mul() : real_div(); }) != 0) continue;
@@ -73,25 +101,27 @@ TEST_P(DivisionByLastResult, LeavesTheRegistersAsTheLongWay) {
       case Divisor::kCopied:
         reg_copy(W2, W1);
         break;
-      case Divisor::kOneDigitChanged: {
+      case Divisor::kOneDigitChanged:
         reg_copy(W2, W1);
         if (real_is_zero(W2)) continue;
-        const int digit = gen.pick(14);  // 0-13: digits 1-14
-        uint8_t& byte = g_ram[W2 + real::kMantissa + digit / 2];
-        const int shift = digit % 2 ? 0 : 4;
-        const int old = (byte >> shift) & 0xF;
-        int now = old;
-        while (now == old || (digit == 0 && now == 0)) now = gen.pick(10);  // digit 1 stays non-zero
-        byte = static_cast<uint8_t>((byte & ~(0xF << shift)) | (now << shift));
+        change_one_digit(g_ram + W2, gen);
         break;
-      }
       case Divisor::kOtherExponentAndSign:
         reg_copy(W2, W1);
         g_ram[W2 + real::kExponent] = static_cast<uint8_t>(gen.exponent());
         g_ram[W2 + real::kTag] ^= real::kSign;
         break;
     }
+    if (dividend_changed) {
+      if (model::Reg::from_bytes(dividend).zero()) continue;
+      change_one_digit(dividend, gen);
+      dividend_kept = false;
+      last_division_converted = false;
+    }
     std::memcpy(g_ram + W1, dividend, 10);
+    if (dividend_changed)
+      EXPECT_NE(reg::head(g_ram + W1) & reg::kDigits14Mask, memo::g_last_dividend.digits)
+          << "a changed dividend matches the kept one";
     for (int r : {W3, W4, W5})
       for (int k = 0; k < 10; ++k) g_ram[r + k] = static_cast<uint8_t>(gen.pick(256));
 
@@ -105,13 +135,17 @@ TEST_P(DivisionByLastResult, LeavesTheRegistersAsTheLongWay) {
       else
         EXPECT_EQ(divisor_digits, memo::g_last_result.digits) << "the division does not take the kept pair";
     }
+    if (dividend_kept)
+      EXPECT_EQ(reg::head(g_ram + W1) & reg::kDigits14Mask, memo::g_last_dividend.digits)
+          << "the division does not take the kept dividend";
     const model::Outcome want = model::div(model::Reg::from_bytes(dividend), model::Reg::from_bytes(g_ram + W2));
     const std::string what = std::string(c.name) + " W1=" + bytes(dividend) + " W2=" + bytes(g_ram + W2);
 
     const Outcome quick = divide();
     for (int k = 0; k < 5; ++k) std::memcpy(g_ram + kRegisters[k], before + 10 * k, 10);
-    memo::forget_result();
+    memo::forget();
     const Outcome long_way = divide();
+    last_division_converted = !real_is_zero(W2) && !model::Reg::from_bytes(dividend).zero();
 
     EXPECT_EQ(quick.error, long_way.error) << what;
     for (int k = 0; k < 5; ++k) EXPECT_EQ(quick.regs[k], long_way.regs[k]) << what << " (W" << k + 1 << ")";
@@ -179,7 +213,7 @@ TEST_F(DivisionByLastResultEdges, ResultsThatRoundedUpOrTied) {
       const Outcome quick = divide();
       std::memcpy(g_ram + W1, before, 10);
       std::memcpy(g_ram + W3, before + 10, 10);
-      memo::forget_result();
+      memo::forget();
       const Outcome long_way = divide();
       const std::string what = std::string(c.first_w1) + (c.product ? " x " : " / ") + c.first_w2 + ", then " +
                                dividend + " / it";

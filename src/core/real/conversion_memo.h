@@ -1,7 +1,8 @@
-// The binary value of the digits 1-14 that the last product or quotient wrote into W1, kept
-// beside those digits, so that a division by that result takes the value without converting
-// the digits back (the loop body 1/K^2 divides by the square it has just formed). Only a true
-// pair is ever kept: digits_to_bin returns bcd::to_bin(digits) whichever way it goes.
+// Binary values of register digits kept beside the digits, so that a division takes them
+// without converting the digits again: the digits 1-14 that the last product or quotient wrote
+// into W1 (the loop body 1/K^2 divides by the square it has just formed), and the last
+// dividend (the 1 of 1/K^2 comes back every pass). Only true pairs are ever kept: the lookups
+// return bcd::to_bin(digits) whichever way they go.
 #pragma once
 #include <cstdint>
 
@@ -14,20 +15,34 @@ struct DigitsValue {
   uint64_t value;   // bcd::to_bin(digits)
 };
 
-// Zero digits have the value 0: a true pair before any operation has run.
+// Zero digits have the value 0: true pairs before any operation has run.
 inline DigitsValue g_last_result{0, 0};
+inline DigitsValue g_last_dividend{0, 0};
 
 inline void remember_result(uint64_t digits, uint64_t value) { g_last_result = {digits, value}; }
 
-// A pair that no digits read from a register can match (they have 56 bits), for the tests that
+// Pairs that no digits read from a register can match (they have 56 bits), for the tests that
 // run an operation the long way.
-inline void forget_result() { g_last_result = {~uint64_t{0}, 0}; }
+inline void forget() {
+  g_last_result = {~uint64_t{0}, 0};
+  g_last_dividend = {~uint64_t{0}, 0};
+}
 
 // bcd::to_bin of digits 1-14, from the kept pair when they are the last result's.
 inline uint64_t digits_to_bin(uint64_t digits) {
   if (digits == g_last_result.digits) [[likely]]
     return g_last_result.value;
   return bcd::to_bin(digits);
+}
+
+// bcd::to_bin of a dividend's digits 1-14, from the kept pair when they are the last dividend's
+// (which they then become).
+inline uint64_t dividend_to_bin(uint64_t digits) {
+  if (digits == g_last_dividend.digits) [[likely]]
+    return g_last_dividend.value;
+  const uint64_t value = bcd::to_bin(digits);
+  g_last_dividend = {digits, value};
+  return value;
 }
 
 }  // namespace vexa::memo

@@ -49,7 +49,7 @@ void real_div() {
   const uint64_t ha = reg::head(pa);
   if (((ha >> kByte1Shift) & 0xFF) == 0) return;
   int exponent = static_cast<int>(ha >> reg::kExponentShift) - static_cast<int>(hb >> reg::kExponentShift) + real::kBias;
-  uint64_t dividend = bcd::to_bin(ha & reg::kDigits14Mask);
+  uint64_t dividend = memo::dividend_to_bin(ha & reg::kDigits14Mask);
   uint64_t divisor = memo::digits_to_bin(hb & reg::kDigits14Mask);
   // A divisor whose digit 1 is 0 is brought to full length first (one quotient digit can then
   // never exceed 9); the quotient's exponent goes up by the shift.
