@@ -15,6 +15,7 @@
 #include "operand_generator.h"
 #include "real_model.h"
 #include "real_test_util.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -119,9 +120,10 @@ TEST_P(DivisionByLastResult, LeavesTheRegistersAsTheLongWay) {
       last_division_converted = false;
     }
     std::memcpy(g_ram + W1, dividend, 10);
-    if (dividend_changed)
+    if (dividend_changed) {
       EXPECT_NE(reg::head(g_ram + W1) & reg::kDigits14Mask, memo::g_last_dividend.digits)
           << "a changed dividend matches the kept one";
+    }
     for (int r : {W3, W4, W5})
       for (int k = 0; k < 10; ++k) g_ram[r + k] = static_cast<uint8_t>(gen.pick(256));
 
@@ -130,14 +132,16 @@ TEST_P(DivisionByLastResult, LeavesTheRegistersAsTheLongWay) {
     // Every non-zero product and quotient leaves its digits in the kept pair.
     const uint64_t divisor_digits = reg::head(g_ram + W2) & reg::kDigits14Mask;
     if (!real_is_zero(W2)) {
-      if (c.divisor == Divisor::kOneDigitChanged)
+      if (c.divisor == Divisor::kOneDigitChanged) {
         EXPECT_NE(divisor_digits, memo::g_last_result.digits) << "a changed divisor matches the kept pair";
-      else
+      } else {
         EXPECT_EQ(divisor_digits, memo::g_last_result.digits) << "the division does not take the kept pair";
+      }
     }
-    if (dividend_kept)
+    if (dividend_kept) {
       EXPECT_EQ(reg::head(g_ram + W1) & reg::kDigits14Mask, memo::g_last_dividend.digits)
           << "the division does not take the kept dividend";
+    }
     const model::Outcome want = model::div(model::Reg::from_bytes(dividend), model::Reg::from_bytes(g_ram + W2));
     const std::string what = std::string(c.name) + " W1=" + bytes(dividend) + " W2=" + bytes(g_ram + W2);
 
@@ -171,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"quotient_digit_changed", false, false, Divisor::kOneDigitChanged},
                       ChainCase{"product_exponent_and_sign", true, true, Divisor::kOtherExponentAndSign},
                       ChainCase{"quotient_exponent_and_sign", false, false, Divisor::kOtherExponentAndSign}),
-    [](const ::testing::TestParamInfo<ChainCase>& p) { return std::string(p.param.name); });
+    vexa::test::kCaseName);
 
 // Results that round up to 1.000 carry the value of 10^13 in the kept pair; x^2 of the value
 // just computed (as K^2 before 1/K^2) and products of 14-digit ties.
@@ -227,10 +231,15 @@ TEST_F(DivisionByLastResultEdges, ResultsThatRoundedUpOrTied) {
 
 // x^2 reads its operand once; real_mul reads the copy in W2. Both must leave W1, W2 and W3 and
 // the error alike, and W1 and W3 as the model.
-class SquareOfW1 : public RealTest, public ::testing::WithParamInterface<bool> {};
+struct SquareCase {
+  const char* name;
+  bool raw;  // operands with all 16 digits in use
+};
+
+class SquareOfW1 : public RealTest, public ::testing::WithParamInterface<SquareCase> {};
 
 TEST_P(SquareOfW1, LeavesTheRegistersAsTheProductByItsCopy) {
-  const bool raw = GetParam();
+  const bool raw = GetParam().raw;
   Operands gen(0x5A0A0Eu + raw);
   for (int i = 0; i < kChains && !::testing::Test::HasFailure(); ++i) {
     uint8_t a[10], junk[10];
@@ -262,7 +271,8 @@ TEST_P(SquareOfW1, LeavesTheRegistersAsTheProductByItsCopy) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Operands, SquareOfW1, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "raw" : "loaded"; });
+INSTANTIATE_TEST_SUITE_P(Operands, SquareOfW1,
+                         ::testing::Values(SquareCase{"loaded", false}, SquareCase{"raw", true}),
+                         vexa::test::kCaseName);
 
 }  // namespace
