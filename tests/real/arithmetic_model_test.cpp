@@ -171,8 +171,8 @@ TEST_F(EdgeOperands, AgreeWithTheModel) {
         got_error = error_of([] { real_add(); });
         break;
     }
-    const std::string what = std::string(c.digits1) + " E" + std::to_string(c.exp1) + " and " + c.digits2 + " E" +
-                             std::to_string(c.exp2);
+    const std::string what = std::string(c.digits1) + " E" + std::to_string(c.exp1) + " and " +
+                             c.digits2 + " E" + std::to_string(c.exp2);
     EXPECT_EQ(got_error, want.error.value_or(0)) << what;
     if (want.error) continue;
     expect_reg(W1, want.w1, what + " (W1)");

@@ -133,17 +133,21 @@ TEST_P(DivisionByLastResult, LeavesTheRegistersAsTheLongWay) {
     const uint64_t divisor_digits = reg::head(g_ram + W2) & reg::kDigits14Mask;
     if (!real_is_zero(W2)) {
       if (c.divisor == Divisor::kOneDigitChanged) {
-        EXPECT_NE(divisor_digits, memo::g_last_result.digits) << "a changed divisor matches the kept pair";
+        EXPECT_NE(divisor_digits, memo::g_last_result.digits)
+            << "a changed divisor matches the kept pair";
       } else {
-        EXPECT_EQ(divisor_digits, memo::g_last_result.digits) << "the division does not take the kept pair";
+        EXPECT_EQ(divisor_digits, memo::g_last_result.digits)
+            << "the division does not take the kept pair";
       }
     }
     if (dividend_kept) {
       EXPECT_EQ(reg::head(g_ram + W1) & reg::kDigits14Mask, memo::g_last_dividend.digits)
           << "the division does not take the kept dividend";
     }
-    const model::Outcome want = model::div(model::Reg::from_bytes(dividend), model::Reg::from_bytes(g_ram + W2));
-    const std::string what = std::string(c.name) + " W1=" + bytes(dividend) + " W2=" + bytes(g_ram + W2);
+    const model::Outcome want =
+        model::div(model::Reg::from_bytes(dividend), model::Reg::from_bytes(g_ram + W2));
+    const std::string what =
+        std::string(c.name) + " W1=" + bytes(dividend) + " W2=" + bytes(g_ram + W2);
 
     const Outcome quick = divide();
     for (int k = 0; k < 5; ++k) std::memcpy(g_ram + kRegisters[k], before + 10 * k, 10);
@@ -152,7 +156,8 @@ TEST_P(DivisionByLastResult, LeavesTheRegistersAsTheLongWay) {
     last_division_converted = !real_is_zero(W2) && !model::Reg::from_bytes(dividend).zero();
 
     EXPECT_EQ(quick.error, long_way.error) << what;
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(quick.regs[k], long_way.regs[k]) << what << " (W" << k + 1 << ")";
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(quick.regs[k], long_way.regs[k]) << what << " (W" << k + 1 << ")";
     EXPECT_EQ(quick.error, want.error.value_or(0)) << what;
     if (want.error) continue;
     uint8_t w1[10];
@@ -165,16 +170,17 @@ TEST_P(DivisionByLastResult, LeavesTheRegistersAsTheLongWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, DivisionByLastResult,
-    ::testing::Values(ChainCase{"product_packed", true, false, Divisor::kPackedAndLoaded},
-                      ChainCase{"product_raw_packed", true, true, Divisor::kPackedAndLoaded},
-                      ChainCase{"product_copied", true, false, Divisor::kCopied},
-                      ChainCase{"product_raw_copied", true, true, Divisor::kCopied},
-                      ChainCase{"quotient_packed", false, false, Divisor::kPackedAndLoaded},
-                      ChainCase{"quotient_raw_copied", false, true, Divisor::kCopied},
-                      ChainCase{"product_digit_changed", true, true, Divisor::kOneDigitChanged},
-                      ChainCase{"quotient_digit_changed", false, false, Divisor::kOneDigitChanged},
-                      ChainCase{"product_exponent_and_sign", true, true, Divisor::kOtherExponentAndSign},
-                      ChainCase{"quotient_exponent_and_sign", false, false, Divisor::kOtherExponentAndSign}),
+    ::testing::Values(
+        ChainCase{"product_packed", true, false, Divisor::kPackedAndLoaded},
+        ChainCase{"product_raw_packed", true, true, Divisor::kPackedAndLoaded},
+        ChainCase{"product_copied", true, false, Divisor::kCopied},
+        ChainCase{"product_raw_copied", true, true, Divisor::kCopied},
+        ChainCase{"quotient_packed", false, false, Divisor::kPackedAndLoaded},
+        ChainCase{"quotient_raw_copied", false, true, Divisor::kCopied},
+        ChainCase{"product_digit_changed", true, true, Divisor::kOneDigitChanged},
+        ChainCase{"quotient_digit_changed", false, false, Divisor::kOneDigitChanged},
+        ChainCase{"product_exponent_and_sign", true, true, Divisor::kOtherExponentAndSign},
+        ChainCase{"quotient_exponent_and_sign", false, false, Divisor::kOtherExponentAndSign}),
     vexa::test::kCaseName);
 
 // Results that round up to 1.000 carry the value of 10^13 in the kept pair; x^2 of the value
@@ -207,20 +213,22 @@ TEST_F(DivisionByLastResultEdges, ResultsThatRoundedUpOrTied) {
       put(W2, c.first_w2);
       ASSERT_EQ(error_of([&] { c.product ? real_mul() : real_div(); }), 0) << c.first_w1;
       reg_copy(W2, W1);
-      ASSERT_EQ(reg::head(g_ram + W2) & reg::kDigits14Mask, memo::g_last_result.digits) << c.first_w1;
+      ASSERT_EQ(reg::head(g_ram + W2) & reg::kDigits14Mask, memo::g_last_result.digits)
+          << c.first_w1;
       put(W1, dividend);
       std::memset(g_ram + W3, 0x5A, 10);
       uint8_t before[20];
       std::memcpy(before, g_ram + W1, 10);
       std::memcpy(before + 10, g_ram + W3, 10);
-      const model::Outcome want = model::div(model::Reg::from_bytes(g_ram + W1), model::Reg::from_bytes(g_ram + W2));
+      const model::Outcome want =
+          model::div(model::Reg::from_bytes(g_ram + W1), model::Reg::from_bytes(g_ram + W2));
       const Outcome quick = divide();
       std::memcpy(g_ram + W1, before, 10);
       std::memcpy(g_ram + W3, before + 10, 10);
       memo::forget();
       const Outcome long_way = divide();
-      const std::string what = std::string(c.first_w1) + (c.product ? " x " : " / ") + c.first_w2 + ", then " +
-                               dividend + " / it";
+      const std::string what = std::string(c.first_w1) + (c.product ? " x " : " / ") + c.first_w2 +
+                               ", then " + dividend + " / it";
       EXPECT_EQ(quick.regs, long_way.regs) << what;
       uint8_t w1[10];
       want.w1.to_bytes(w1);

@@ -19,9 +19,16 @@ class Operands {
 
   int digit() {
     switch (pick(10)) {
-      case 0: case 1: case 2: return 9;
-      case 3: case 4: case 5: return 0;
-      default: return pick(10);
+      case 0:
+      case 1:
+      case 2:
+        return 9;
+      case 3:
+      case 4:
+      case 5:
+        return 0;
+      default:
+        return pick(10);
     }
   }
   int pick(int n) { return static_cast<int>(rng_() % n); }
@@ -45,9 +52,12 @@ class Operands {
   }
   int exponent() {
     switch (pick(8)) {
-      case 0: return pick(0x28);          // tiny
-      case 1: return 0xFF - pick(0x28);   // huge
-      default: return 0x50 + pick(0x60);  // everyday
+      case 0:
+        return pick(0x28);  // tiny
+      case 1:
+        return 0xFF - pick(0x28);  // huge
+      default:
+        return 0x50 + pick(0x60);  // everyday
     }
   }
 
@@ -57,8 +67,8 @@ class Operands {
 
 inline std::string bytes(const uint8_t* r) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%02X|%02X %02X %02X %02X %02X %02X %02X|%02X|%02X", r[0], r[1], r[2], r[3], r[4],
-                r[5], r[6], r[7], r[8], r[9]);
+  std::snprintf(buf, sizeof buf, "%02X|%02X %02X %02X %02X %02X %02X %02X|%02X|%02X", r[0], r[1],
+                r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]);
   return buf;
 }
 
