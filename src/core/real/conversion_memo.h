@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/real/bcd.h"
+#include "core/real/rounding.h"
 
 namespace vexa::memo {
 
@@ -15,11 +16,19 @@ struct DigitsValue {
   uint64_t value;   // bcd::to_bin(digits)
 };
 
+// The rounded digits of a product or quotient beside its 16 digits in binary before rounding,
+// from which their value follows in a few steps (rounding::rounded_digits14): the operation
+// itself only stores the two.
+struct ResultDigits {
+  uint64_t digits;    // digits 1-14 as bytes 1-7 of a register hold them (56 bits)
+  uint64_t digits16;  // rounding::rounded_digits14(digits16) == bcd::to_bin(digits)
+};
+
 // Zero digits have the value 0: true pairs before any operation has run.
-inline DigitsValue g_last_result{0, 0};
+inline ResultDigits g_last_result{0, 0};
 inline DigitsValue g_last_dividend{0, 0};
 
-inline void remember_result(uint64_t digits, uint64_t value) { g_last_result = {digits, value}; }
+inline void remember_result(uint64_t digits, uint64_t digits16) { g_last_result = {digits, digits16}; }
 
 // Pairs that no digits read from a register can match (they have 56 bits), for the tests that
 // run an operation the long way.
@@ -31,7 +40,7 @@ inline void forget() {
 // bcd::to_bin of digits 1-14, from the kept pair when they are the last result's.
 inline uint64_t digits_to_bin(uint64_t digits) {
   if (digits == g_last_result.digits) [[likely]]
-    return g_last_result.value;
+    return rounding::rounded_digits14(g_last_result.digits16);
   return bcd::to_bin(digits);
 }
 

@@ -83,9 +83,9 @@ void real_div() {
     normalize_quotient(quotient);
     return;
   }
-  // The value of the rounded digits is kept for a division by the quotient.
+  // The rounded digits kept with the binary quotient, for a division by it.
   result = rounding::round_into(pa, result);
-  memo::remember_result(result.m >> reg::kGuardBits, rounding::rounded_digits14(digits16));
+  memo::remember_result(result.m >> reg::kGuardBits, digits16);
   reg::write(reg::at(W3), quotient);  // last: the result does not wait for it
 }
 

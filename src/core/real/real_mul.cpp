@@ -62,9 +62,9 @@ inline void multiply(bool round) {
   a.m = bcd::from_bin(acc);
   const uint64_t accumulator = a.m;
   if (round) {
-    // The value of the rounded digits is kept for a division by the product.
+    // The rounded digits kept with the binary product, for a division by it.
     const reg::Value result = rounding::round_into(pa, a);
-    memo::remember_result(result.m >> reg::kGuardBits, rounding::rounded_digits14(acc));
+    memo::remember_result(result.m >> reg::kGuardBits, acc);
   } else {
     reg::write(pa, a);
   }
