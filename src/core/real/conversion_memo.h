@@ -28,7 +28,9 @@ struct ResultDigits {
 inline ResultDigits g_last_result{0, 0};
 inline DigitsValue g_last_dividend{0, 0};
 
-inline void remember_result(uint64_t digits, uint64_t digits16) { g_last_result = {digits, digits16}; }
+inline void remember_result(uint64_t digits, uint64_t digits16) {
+  g_last_result = {digits, digits16};
+}
 
 // Pairs that no digits read from a register can match (they have 56 bits), for the tests that
 // run an operation the long way.
