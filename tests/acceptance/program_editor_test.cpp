@@ -79,6 +79,13 @@ const Case kTyping[] = {
              b[16] = 0x15;
              return b;
            }()),
+    // UP from the end crosses the 16 columns of one display row: the cursor stays in its column.
+    edited("UpMovesOneDisplayRow", in_text(times("1", 20) + "{key UP}5"),
+           [] {
+             Bytes b(20, 0x11);
+             b[4] = 0x15;
+             return b;
+           }()),
     // STO sets ALPHA for the next key: MATH gives the letter A.
     edited("StoThenALetter", in_text("5{key STO}{key MATH}"), {0x15, 0x1C, 0x59}),
     edited("EntryInsertsTheLastHomeEntry", "1+2=" + in_text(kEntryKey), {0x11, 0x26, 0x12}),

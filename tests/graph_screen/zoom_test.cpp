@@ -58,6 +58,20 @@ TEST(Zoom, RangesLeftByEachZoom) {
   }
 }
 
+TEST(Zoom, AZoomThatWaitsForTheCursorFirstRedrawsAChangedGraph) {
+  // Y1 = X is drawn, then changed to 2 in the Y= editor; the zoom items that wait for the
+  // cursor (Box, Zoom In, Zoom Out, Integer) show the graph of Y1 = 2 while they wait.
+  const Pixels expected = picture(run(kYEquals + "2" + kGraph));
+  for (char item : {'1', '2', '3', '8'}) {
+    SCOPED_TRACE(item);
+    Bytes ram = run(kYEquals + kXT + kGraph + kYEquals + kClear + "2" + zoom_item(item));
+    EXPECT_EQ(ram[ram::kContext], 1);
+    EXPECT_NE(ram[vexa::ram::kGraphState], 0) << "the zoom waits for the cursor";
+    EXPECT_FALSE(graph_dirty(ram));
+    EXPECT_EQ(picture(ram), expected);
+  }
+}
+
 TEST(Zoom, TrigAndStandardInDegreesAndParametricMode) {
   // MODE: two rows down to Rad, right to Deg; one more row to Function, right to Param.
   const std::string deg_param = kMode + times(kDown, 2) + kRight + kEnter + kDown + kRight + kEnter;

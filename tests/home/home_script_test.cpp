@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram_map.h"
 #include "support/case_name.h"
 #include "support/lcd_reading.h"
@@ -241,6 +242,8 @@ const std::vector<Case> kCases = {
      {{0, "ERR:06 SYNTAX"}},
      {{ram::kContext, 9}, {ram::kLastEntry, 4}},
      {{0, "5+*2"}}},
+    // DispGraph is the last of the tokens an entry holds: pasted, it is typed like any other.
+    {"APastedDispGraphIsTyped", "{paste DispGraph}", {{0, "DispGraph█"}}, {{ram::kEntryLine, tok::kDispGraph}}},
     {"DownThenEnterInTheErrorMenuChoosesQuit",
      "1/0={S-Down}=",
      {{0, "1/0"}, {1, "█"}},

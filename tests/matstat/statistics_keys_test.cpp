@@ -208,6 +208,31 @@ TEST(DataEditor, ScrollsTwoRowsAtATime) {
   EXPECT_EQ(lcd_row(ram, 2), "y1=2");
 }
 
+// Indices of one, two and three digits: the equals sign and the value follow the index.
+TEST(DataEditor, ShowsIndicesOfEveryWidth) {
+  auto editor_after = [](int points, const std::string& more) {
+    std::string keys = kEditData;
+    for (int i = 1; i <= points; ++i) keys += std::to_string(i) + kDown + kDown;
+    return ram_after(keys + more);
+  };
+  const struct {
+    int points;
+    std::string more;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {10, "", {"DATA", "x8=8", "y8=1", "x9=9", "y9=1", "x10=10", "y10=1", "x11=█"}},
+      {100, "", {"DATA", "x98=98", "y98=1", "x99=99", "y99=1", "x100=100", "y100=1", "x101=█"}},
+      // Back on the last point, its field opens just after the equals sign.
+      {10, kUp + kUp, {"DATA", "x8=8", "y8=1", "x9=9", "y9=1", "x10=█0", "y10=1", "x11="}},
+      {100, kUp + kUp, {"DATA", "x98=98", "y98=1", "x99=99", "y99=1", "x100=█00", "y100=1", "x101="}},
+  };
+  for (const auto& c : cases) {
+    Bytes ram = editor_after(c.points, c.more);
+    for (int r = 0; r < 8; ++r)
+      EXPECT_EQ(lcd_row(ram, r), c.rows[r]) << c.points << " points, " << c.more << ", row " << r;
+  }
+}
+
 TEST(DataEditor, InsAndDelAtTheStartOfTheField) {
   std::string three = enter_data({{"1", "2"}, {"3", "5"}, {"6", "7"}}) + kEditData + kDown + kDown;  // x2
   Bytes ram = ram_after(three + "{Ins}" + kQuit);
