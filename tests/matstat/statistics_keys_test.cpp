@@ -221,7 +221,9 @@ TEST(DataEditor, ShowsIndicesOfEveryWidth) {
       {100, "", {"DATA", "x98=98", "y98=1", "x99=99", "y99=1", "x100=100", "y100=1", "x101=█"}},
       // Back on the last point, its field opens just after the equals sign.
       {10, kUp + kUp, {"DATA", "x8=8", "y8=1", "x9=9", "y9=1", "x10=█0", "y10=1", "x11="}},
-      {100, kUp + kUp, {"DATA", "x98=98", "y98=1", "x99=99", "y99=1", "x100=█00", "y100=1", "x101="}},
+      {100,
+       kUp + kUp,
+       {"DATA", "x98=98", "y98=1", "x99=99", "y99=1", "x100=█00", "y100=1", "x101="}},
   };
   for (const auto& c : cases) {
     Bytes ram = editor_after(c.points, c.more);
