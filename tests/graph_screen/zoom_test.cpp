@@ -1,5 +1,6 @@
 // The zooms: the ranges they leave, Box and its errors, and errors that leave the range and
 // the picture as they were.
+#include "core/base/contexts.h"
 #include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "graph_keys.h"
@@ -99,8 +100,8 @@ TEST(Zoom, BoxWithoutWidthOrHeightIsAnErrorThatChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Bytes ram = run(graph + zoom_item('1') + kEnter + c.second_corner + kEnter);
-    EXPECT_EQ(ram[ram::kLastError], 0x12);
-    EXPECT_EQ(ram[ram::kContext], 9);
+    EXPECT_EQ(ram[ram::kLastError], vexa::err::kZoom);
+    EXPECT_EQ(ram[ram::kContext], vexa::ctx::kErrorMenu);
     for (uint8_t t = tok::kTmin; t <= tok::kXres; ++t) EXPECT_EQ(var_text(ram, t), var_text(before, t));
     EXPECT_EQ(picture(ram), picture(before));
   }
@@ -112,7 +113,7 @@ TEST(Zoom, ARangeTooNarrowAfterZoomInIsError11WithTheOldRangeKept) {
   Bytes before = run(narrow);
   ASSERT_EQ(before[ram::kContext], 1) << "the narrow range itself is accepted";
   Bytes ram = run(narrow + zoom_item('2') + kEnter);
-  EXPECT_EQ(ram[ram::kLastError], 0x11);
+  EXPECT_EQ(ram[ram::kLastError], vexa::err::kBadRange);
   for (uint8_t t = tok::kTmin; t <= tok::kXres; ++t) EXPECT_EQ(var_text(ram, t), var_text(before, t)) << int{t};
   EXPECT_EQ(picture(ram), picture(before));
   EXPECT_FALSE(graph_dirty(ram));

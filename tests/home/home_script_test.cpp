@@ -9,6 +9,7 @@
 #include "core/base/error.h"
 #include "core/base/tokens.h"
 #include "core/memory/ram_map.h"
+#include "support/case_name.h"
 #include "support/lcd_reading.h"
 #include "support/run_vexa.h"
 
@@ -270,8 +271,7 @@ TEST_P(HomeScript, ShowsTheRowsAndLeavesTheBytes) {
     EXPECT_EQ(r.ram[b.offset], b.value) << std::hex << "offset 0x" << b.offset;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, HomeScript, ::testing::ValuesIn(kCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, HomeScript, ::testing::ValuesIn(kCases), vexa::test::kCaseName);
 
 TEST(WarmStart, ReturnsToAnEmptyHomeScreenWithTheDataAsLoaded) {
   ScriptResult r = run_keys_twice("7{key STO}b=12+3=", "{key 2nd}{key ENTER}");

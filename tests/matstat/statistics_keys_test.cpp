@@ -7,6 +7,7 @@
 #include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "key_scripts.h"
+#include "support/case_name.h"
 
 using namespace matstat_keys;
 using vexa::test::lcd_row;
@@ -14,7 +15,8 @@ using vexa::test::lcd_row;
 namespace {
 
 // err::kMemoryFull raised with no text position to go to: bit 7 (go-to offered) is cleared.
-constexpr uint8_t kMemoryFullWithoutPosition = 0x09;
+constexpr uint8_t kMemoryFullWithoutPosition =
+    vexa::err::kMemoryFull & ~vexa::err::kProgramPositionBit;
 
 const Points kLine = {{"1", "2"}, {"2", "4"}, {"3", "6"}};
 
@@ -78,7 +80,7 @@ TEST_P(BadFrequencies, StopOneVarAndLeaveTheData) {
 INSTANTIATE_TEST_SUITE_P(OneVar, BadFrequencies,
                          ::testing::Values(FrequencyCase{"Fraction", "2.5"},
                                            FrequencyCase{"Negative", "-1"}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 // (1, 0), (2, 1), (4, 1): N = 2, Sumx = 6, Sumx^2 = 20, Dx = 2 x 20 - 36 = 4, sigma x = 1,
 // Sx = sqrt 2.
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"5", "2"}, {"6", "1"}, {"7", "2"}, {"8", "1"}},
                                true,
                                {{"6", "1"}, {"8", "1"}, {"5", "2"}, {"7", "2"}}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    vexa::test::kCaseName);
 
 TEST(StatisticsKeys, ClrStatEmptiesTheData) {
   Bytes ram = ram_after(enter_data(kLine) + kLinReg + kEnter + kClrStat + kEnter);
@@ -162,7 +164,8 @@ TEST(StatisticsKeys, ClrStatEmptiesTheData) {
 TEST(StatisticsKeys, RegEqGoesIntoTheFunctionList) {
   const std::string kRegEq = "{key VARS}{S-Right}{S-Right}4";
   Bytes ram = ram_after(enter_data(kLine) + kLinReg + kEnter + "{key Y=}" + kRegEq + kQuit);
-  const int kFunctionArea = vexa::ram::kFunctionArea, kY2Offset = 0x1CB3;
+  const int kFunctionArea = vexa::ram::kFunctionArea,
+            kY2Offset = vexa::ram::function_offset_word(1);
   EXPECT_EQ(Bytes(ram.begin() + kFunctionArea, ram.begin() + kFunctionArea + 4), (Bytes{0x10, 0x26, 0x12, 0x70}))
       << "0+2X";
   EXPECT_EQ(ram[kY2Offset] | ram[kY2Offset + 1] << 8, kFunctionArea + 4);
@@ -247,7 +250,7 @@ TEST(DataEditor, InsAndDelAtTheStartOfTheField) {
 }
 
 // 149 points leave room for one more: it is appended, the next one is refused with err::kMemoryFull
-// and the data stay; opening the editor again with no room is error 0x10.
+// and the data stay; opening the editor again with no room is err::kStatNoRoom.
 TEST(DataEditor, TheListStopsAtTheEndOfTheProgramArea) {
   std::string keys = kEditData;
   for (int i = 0; i < 149; ++i) keys += "2" + kDown + kDown;
@@ -262,7 +265,7 @@ TEST(DataEditor, TheListStopsAtTheEndOfTheProgramArea) {
     ASSERT_EQ(ram[off], full[off]) << std::hex << off;
   ram = ram_after(keys + kQuit + kEditData);
   EXPECT_EQ(ram[kContext], kErrorMenu);
-  EXPECT_EQ(ram[kLastError], 0x10);
+  EXPECT_EQ(ram[kLastError], vexa::err::kStatNoRoom);
 }
 
 // A program of 2352 bytes leaves room for three points; the editor never writes into it.
@@ -341,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "10", "1"},
                   {{"1", "1"}, {"2", "2.5"}},
                   vexa::err::kStatData}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    vexa::test::kCaseName);
 
 TEST(Plots, ThirtySixBarsAreDrawn) {
   Bytes ram = ram_after(set_range({"0", "36", "1"}) + enter_data({{"1", "1"}}) + kHist + kEnter);
