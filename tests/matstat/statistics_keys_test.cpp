@@ -189,6 +189,10 @@ TEST(DataEditor, ShowsThePointsAndAnEmptyOneToAppend) {
   EXPECT_EQ(at(ram, point_x(1)), stored("5"));
   EXPECT_EQ(at(ram, point_y(1)), stored("1"));
   EXPECT_EQ(at(ram, kDimX), stored("1"));
+  // Opened on stored data, the list starts at x1 with the cursor on its value.
+  ram = ram_after(enter_data({{"1", "2"}, {"3", "4"}}) + kEditData);
+  const char* const opened[] = {"DATA", "x1=█", "y1=2", "x2=3", "y2=4", "x3=", "y3=", ""};
+  for (int r = 0; r < 8; ++r) EXPECT_EQ(lcd_row(ram, r), opened[r]) << "row " << r;
   // A y typed on the empty point appends (0, y).
   ram = ram_after(kEditData + kDown + "7" + kDown);
   EXPECT_EQ(at(ram, point_x(1)), stored("0"));
