@@ -5,6 +5,7 @@
 #include "core/eval/evaluator.h"
 #include "core/eval/number_literals.h"
 #include "core/eval/operators.h"
+#include "core/eval/simple_statements.h"
 #include "core/eval/token_dispatch.h"
 #include "core/eval/token_handlers.h"
 #include "core/eval/value.h"
@@ -56,8 +57,12 @@ class NestedParseState {
 
 void evaluate_statement() {
   eval::clear_value_pending();
+  const int at = ram_word(ram::kParsePtr);
+  const eval::Remembered known = eval::run_remembered_statement(at);
+  if (known == eval::Remembered::kRan) return;
   while (!eval::dispatch_token(next_token())) {
   }
+  if (known == eval::Remembered::kUnknown) eval::remember_statement(at);
 }
 
 void evaluate_text(int start, int end) {

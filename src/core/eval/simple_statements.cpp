@@ -1,0 +1,249 @@
+// Simple statements remembered by their place, and run without the token machine.
+#include "core/eval/simple_statements.h"
+
+#include <cstring>
+
+#include "core/base/hook.h"
+#include "core/base/tokens.h"
+#include "core/eval/eval_stacks.h"
+#include "core/eval/evaluator.h"
+#include "core/eval/number_literals.h"
+#include "core/eval/operators.h"
+#include "core/eval/shortcuts.h"
+#include "core/eval/token_dispatch.h"
+#include "core/eval/value.h"
+#include "core/eval/variables.h"
+#include "core/memory/ram.h"
+#include "core/real/real.h"
+
+namespace vexa::eval {
+namespace {
+
+constexpr int kSlots = 256;      // remembered statements, by the low bits of their place
+constexpr int kMaxTokens = 40;   // two literals of 16 tokens, the operator, ->, the letter, the end
+
+enum class Shape : uint8_t {
+  kNone,   // not simple: the token machine runs it
+  kValue,  // x op y
+  kStore,  // x op y->v
+};
+
+struct Operand {
+  uint8_t letter = 0;  // the variable's token; 0: the literal
+  uint8_t length = 0;  // its tokens
+  LiteralValue literal;
+};
+
+struct Statement {
+  uint16_t at = 0;          // RAM offset of the first token
+  uint8_t length = 0;       // the tokens that tell what it is, its line break included
+  bool ends_text = false;   // they run to the end of the text
+  Shape shape = Shape::kNone;
+  uint8_t code = 0;         // the operator's code
+  Operation operation = nullptr;
+  uint8_t target = 0;       // the letter stored into
+  Operand x, y;
+  uint8_t tokens[kMaxTokens] = {};
+};
+
+Statement g_statements[kSlots];
+
+bool same_text(const Statement& s, int at) {
+  if (s.at != at) return false;
+  const int after = at + s.length, end = ram_word(ram::kParseEnd);
+  if (s.ends_text ? after != end : after > end) return false;
+  const uint8_t* text = ram_ptr(at);
+  for (int i = 0; i < s.length; ++i)  // statements are short: no library call
+    if (text[i] != s.tokens[i]) return false;
+  return true;
+}
+
+// k token reads at the parse pointer, as next_token makes them: at once when no tick check
+// falls among them and no break is pending (no read could then raise it), else one by one.
+void read_tokens(int k) {
+  if (!flag(flags::kBreak) && core_tick_checks_at_once(k)) {
+    const int p = ram_word(ram::kParsePtr) + k, end = ram_word(ram::kParseEnd);
+    set_ram_word(ram::kParsePtr, static_cast<uint16_t>(p < end ? p : end));
+    return;
+  }
+  for (int i = 0; i < k; ++i) next_token();
+}
+
+// The operand as its token handler leaves it: a letter recalled, a literal's registers.
+void load(const Operand& o) {
+  if (o.letter != 0)
+    recall_number_at(ram::letter_var(o.letter));
+  else
+    put_literal_value(o.literal);
+}
+
+// The token reads of the statement.
+int reads(const Statement& s) { return s.x.length + s.y.length + (s.shape == Shape::kStore ? 4 : 2); }
+
+// What the token machine does for x op y[->v] and its end, step by step: each token read
+// where it reads it, then what its handler does. For a statement among whose reads a tick
+// check falls, or whose stacks may be full.
+void run_step_by_step(const Statement& s) {
+  read_tokens(s.x.length);
+  load(s.x);
+  // The operator: nothing above the stack base to reduce.
+  read_tokens(1);
+  push_value();
+  push_operator_code(s.code);
+  clear_value_pending();
+  read_tokens(s.y.length);
+  load(s.y);
+  // -> or the end reduces the operator.
+  read_tokens(1);
+  pop_operator_code();
+  real_load(W2, W1);
+  pop_value_into(W1);
+  s.operation();
+  finish_number();
+  if (s.shape != Shape::kStore) return;
+  push_value();
+  push_operator_code(op::kSto);
+  clear_value_pending();
+  // The letter after -> at the end of the statement takes the value.
+  read_tokens(1);
+  pop_operator_code();
+  reg_put8(W1, top_value_slot());
+  drop_value();
+  store_from_text(s.target);
+  set_value_pending();
+  read_tokens(1);
+}
+
+// The tick checks taken at once for the reads the statement has not made yet: given back when
+// an error ends it before them.
+class ChecksAhead {
+ public:
+  explicit ChecksAhead(int n) : n_(n) {}
+  void read(int k) { n_ -= k; }
+  ~ChecksAhead() {
+    if (n_ > 0) defer_tick_checks(tick_checks_left() + n_);
+  }
+  ChecksAhead(const ChecksAhead&) = delete;
+  ChecksAhead& operator=(const ChecksAhead&) = delete;
+
+ private:
+  int n_;
+};
+
+// The same, its reads' tick checks already taken and room on the stacks: each value and
+// operator pushed is popped again before anything could fail, so the counts stay as they
+// are, and only the bytes pushed and the parse pointer where an error could fall are written.
+void run_at_once(const Statement& s, int at) {
+  ChecksAhead ahead(reads(s));
+  const int end = ram_word(ram::kParseEnd);
+  const auto parse_after = [&](int k) {
+    set_ram_word(ram::kParsePtr, static_cast<uint16_t>(at + k < end ? at + k : end));
+  };
+  const int value = value_slot_at(value_count());
+  const int code = ram::kEvalOperatorStack + ram_byte(ram::kEvalOperatorCount);
+  load(s.x);
+  reg_get8(value, W1);
+  set_ram_byte(code, s.code);
+  clear_value_pending();
+  load(s.y);
+  // -> or the end reduces the operator.
+  int read = s.x.length + 1 + s.y.length + 1;
+  parse_after(read);
+  ahead.read(read);
+  real_load(W2, W1);
+  real_load(W1, value);
+  s.operation();
+  finish_number();
+  if (s.shape != Shape::kStore) return;
+  reg_get8(value, W1);
+  set_ram_byte(code, op::kSto);
+  clear_value_pending();
+  // The letter: W1 takes back the value it pushed.
+  parse_after(++read);
+  ahead.read(1);
+  // What store_from_text does for a number into a letter other than Y.
+  if (s.target == tok::kY || is_matrix_value(W1))
+    store_from_text(s.target);
+  else
+    store_number_at(ram::letter_var(s.target));
+  set_value_pending();
+  parse_after(++read);
+  ahead.read(1);
+}
+
+bool is_simple_operator(uint8_t t) {
+  return (t >= tok::kPlus && t <= tok::kDivide) || (t >= tok::kEqual && t <= tok::kGreaterEqual);
+}
+
+// The operand at p, moving p past it: a letter, or a literal read before.
+bool read_operand(int& p, int end, Operand& o) {
+  if (p >= end) return false;
+  const uint8_t t = ram_byte(p);
+  if (tok::is_letter(t)) {
+    o.letter = t;
+    o.length = 1;
+  } else if (tok::is_number_start(t) && remembered_literal(p, &o.literal)) {
+    o.letter = 0;
+    o.length = o.literal.length;
+  } else {
+    // Not simple: up to the token after the tokens that might belong to a literal here.
+    for (++p; p < end && (tok::is_number_start(ram_byte(p)) || ram_byte(p) == tok::kNegate);) ++p;
+    return false;
+  }
+  p += o.length;
+  return true;
+}
+
+// What the statement at `at` is, its tokens read up to p: the token at p (if any) decided it.
+void keep(int at, int p, int end, const Statement& s) {
+  const int after = p < end ? p + 1 : end;
+  if (after - at > kMaxTokens) return;
+  Statement& kept = g_statements[at % kSlots];
+  kept = s;
+  kept.at = static_cast<uint16_t>(at);
+  kept.length = static_cast<uint8_t>(after - at);
+  kept.ends_text = after == end;
+  std::memcpy(kept.tokens, ram_ptr(at), kept.length);
+}
+
+}  // namespace
+
+Remembered run_remembered_statement(int at) {
+  if (!shortcuts_on() || at >= ram_word(ram::kParseEnd)) return Remembered::kGeneral;
+  const uint8_t first = ram_byte(at);
+  if (!tok::is_letter(first) && !tok::is_number_start(first)) return Remembered::kGeneral;
+  const Statement& s = g_statements[at % kSlots];
+  if (!same_text(s, at)) return Remembered::kUnknown;
+  // Only with nothing above the stack base does the machine take the statement this way.
+  if (s.shape == Shape::kNone || operators_above_base() != 0) return Remembered::kGeneral;
+  if (!flag(flags::kBreak) && room_for_value_and_operator() && core_tick_checks_at_once(reads(s)))
+    run_at_once(s, at);
+  else
+    run_step_by_step(s);
+  return Remembered::kRan;
+}
+
+void remember_statement(int at) {
+  const int end = ram_word(ram::kParseEnd);
+  Statement s;
+  int p = at;
+  if (!read_operand(p, end, s.x) || p >= end || !is_simple_operator(ram_byte(p))) return keep(at, p, end, s);
+  s.code = operator_code(ram_byte(p));
+  s.operation = binary_operation(s.code);
+  ++p;
+  if (!read_operand(p, end, s.y)) return keep(at, p, end, s);
+  if (p < end && ram_byte(p) == tok::kSto) {
+    ++p;
+    if (p >= end || !tok::is_letter(ram_byte(p))) return keep(at, p, end, s);
+    s.target = ram_byte(p++);
+    if (p < end && ram_byte(p) != tok::kLineBreak) return keep(at, p, end, s);
+    s.shape = Shape::kStore;
+  } else {
+    if (p < end && ram_byte(p) != tok::kLineBreak) return keep(at, p, end, s);
+    s.shape = Shape::kValue;
+  }
+  // p is on the line break or the end of the text.
+  keep(at, p, end, s);
+}
+
+}  // namespace vexa::eval
