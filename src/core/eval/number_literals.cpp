@@ -66,14 +66,13 @@ bool remembered_literal(int at, LiteralValue* out) {
 void read_number_literal(uint8_t first) {
   int at = ram_word(ram::kParsePtr) - 1;
   Literal& l = g_literals[at % kSlots];
-  if (shortcuts_on() && still_there(l, at)) {
-    // The reads the entry makes: with their tick checks at once when no tick falls among
-    // them and no break is pending, so that no read could raise it.
-    const int rest = l.value.length - 1;
-    if (rest > 0 && !flag(flags::kBreak) && core_tick_checks_at_once(rest))
-      set_ram_word(ram::kParsePtr, static_cast<uint16_t>(at + l.value.length));
-    else
-      for (int i = 0; i < rest; ++i) next_token();
+  // The reads the entry makes, with their tick checks at once: only when no tick falls among
+  // them and no break is pending, so that no read could raise it. Otherwise the entry reads
+  // them one by one, and a break among them leaves W1 as far as the entry got.
+  const int rest = l.value.length - 1;
+  if (shortcuts_on() && still_there(l, at) &&
+      (rest == 0 || (!flag(flags::kBreak) && core_tick_checks_at_once(rest)))) {
+    if (rest > 0) set_ram_word(ram::kParsePtr, static_cast<uint16_t>(at + l.value.length));
     put_literal_value(l.value);
     return;
   }

@@ -80,19 +80,27 @@ void load(const Operand& o) {
 // The token reads of the statement.
 int reads(const Statement& s) { return s.x.length + s.y.length + (s.shape == Shape::kStore ? 4 : 2); }
 
+// The operand read as the token machine reads it: a letter recalled, a literal through the
+// number reader (which reads it whole again where a tick or a break falls inside it).
+void read_operand(const Operand& o) {
+  const uint8_t first = next_token();
+  if (o.letter != 0)
+    recall_number_at(ram::letter_var(o.letter));
+  else
+    read_number_literal(first);
+}
+
 // What the token machine does for x op y[->v] and its end, step by step: each token read
 // where it reads it, then what its handler does. For a statement among whose reads a tick
 // check falls, or whose stacks may be full.
 void run_step_by_step(const Statement& s) {
-  read_tokens(s.x.length);
-  load(s.x);
+  read_operand(s.x);
   // The operator: nothing above the stack base to reduce.
   read_tokens(1);
   push_value();
   push_operator_code(s.code);
   clear_value_pending();
-  read_tokens(s.y.length);
-  load(s.y);
+  read_operand(s.y);
   // -> or the end reduces the operator.
   read_tokens(1);
   pop_operator_code();
@@ -176,7 +184,7 @@ bool is_simple_operator(uint8_t t) {
 }
 
 // The operand at p, moving p past it: a letter, or a literal read before.
-bool read_operand(int& p, int end, Operand& o) {
+bool operand_at(int& p, int end, Operand& o) {
   if (p >= end) return false;
   const uint8_t t = ram_byte(p);
   if (tok::is_letter(t)) {
@@ -227,11 +235,11 @@ void remember_statement(int at) {
   const int end = ram_word(ram::kParseEnd);
   Statement s;
   int p = at;
-  if (!read_operand(p, end, s.x) || p >= end || !is_simple_operator(ram_byte(p))) return keep(at, p, end, s);
+  if (!operand_at(p, end, s.x) || p >= end || !is_simple_operator(ram_byte(p))) return keep(at, p, end, s);
   s.code = operator_code(ram_byte(p));
   s.operation = binary_operation(s.code);
   ++p;
-  if (!read_operand(p, end, s.y)) return keep(at, p, end, s);
+  if (!operand_at(p, end, s.y)) return keep(at, p, end, s);
   if (p < end && ram_byte(p) == tok::kSto) {
     ++p;
     if (p >= end || !tok::is_letter(ram_byte(p))) return keep(at, p, end, s);
