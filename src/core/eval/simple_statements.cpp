@@ -1,6 +1,8 @@
 // Simple statements remembered by their place, and run without the token machine.
 #include "core/eval/simple_statements.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "core/base/hook.h"
@@ -26,6 +28,18 @@ enum class Shape : uint8_t {
   kNone,   // not simple: the token machine runs it
   kValue,  // x op y
   kStore,  // x op y->v
+  kChain,  // operands, postfix and binary operators, maybe ->v: replayed token by token
+};
+
+constexpr int kMaxLiterals = 4;   // literals of a replayed chain
+constexpr uint8_t kNoLiteral = 0xFF;
+
+// One token of a replayed chain: the reads made when its handler runs, and the literal it
+// starts (kNoLiteral for any other token).
+struct Item {
+  uint8_t token = 0;
+  uint8_t after = 0;
+  uint8_t literal = kNoLiteral;
 };
 
 struct Operand {
@@ -40,22 +54,49 @@ struct Statement {
   bool ends_text = false;   // they run to the end of the text
   Shape shape = Shape::kNone;
   uint8_t code = 0;         // the operator's code
-  Operation operation = nullptr;
   uint8_t target = 0;       // the letter stored into
+  uint8_t reads = 0;        // the token reads of the statement, its end included
+  uint8_t reduced = 0;      // the reads up to the -> or the end that reduces the operator
+  Operation operation = nullptr;
   Operand x, y;
-  uint8_t tokens[kMaxTokens] = {};
+  uint8_t items = 0;        // a chain's tokens and literals
+  Item item[kMaxTokens];
+  LiteralValue literal[kMaxLiterals];
+  uint8_t tokens[kMaxTokens] = {};  // zeros after the length
 };
 
 Statement g_statements[kSlots];
+
+// The n tokens (at most kMaxTokens) at `text` are `kept`: a word at a time where the image
+// holds whole words from `at` on, else a byte at a time.
+bool same_tokens(int at, const uint8_t* kept, int n) {
+  const uint8_t* text = ram_ptr(at);
+  constexpr int kWord = sizeof(uint64_t);
+  if (at + (n + kWord - 1) / kWord * kWord > kImageSize) {
+    for (int i = 0; i < n; ++i)
+      if (text[i] != kept[i]) return false;
+    return true;
+  }
+  for (int i = 0; i < n; i += kWord) {
+    uint64_t a, b;
+    std::memcpy(&a, text + i, sizeof a);
+    std::memcpy(&b, kept + i, sizeof b);
+    uint64_t differ = a ^ b;
+    const int bytes = n - i;
+    if (bytes < kWord) {  // only the bytes of the statement count
+      differ = std::endian::native == std::endian::little ? differ & ((uint64_t{1} << (8 * bytes)) - 1)
+                                                          : differ >> (8 * (kWord - bytes));
+    }
+    if (differ != 0) return false;
+  }
+  return true;
+}
 
 bool same_text(const Statement& s, int at) {
   if (s.at != at) return false;
   const int after = at + s.length, end = ram_word(ram::kParseEnd);
   if (s.ends_text ? after != end : after > end) return false;
-  const uint8_t* text = ram_ptr(at);
-  for (int i = 0; i < s.length; ++i)  // statements are short: no library call
-    if (text[i] != s.tokens[i]) return false;
-  return true;
+  return same_tokens(at, s.tokens, s.length);
 }
 
 // k token reads at the parse pointer, as next_token makes them: at once when no tick check
@@ -76,9 +117,6 @@ void load(const Operand& o) {
   else
     put_literal_value(o.literal);
 }
-
-// The token reads of the statement.
-int reads(const Statement& s) { return s.x.length + s.y.length + (s.shape == Shape::kStore ? 4 : 2); }
 
 // The operand read as the token machine reads it: a letter recalled, a literal through the
 // number reader (which reads it whole again where a tick or a break falls inside it).
@@ -122,6 +160,11 @@ void run_step_by_step(const Statement& s) {
   read_tokens(1);
 }
 
+// The parse pointer as next_token leaves it after k reads from `at`.
+void parse_after(int at, int k, int end) {
+  set_ram_word(ram::kParsePtr, static_cast<uint16_t>(at + k < end ? at + k : end));
+}
+
 // The tick checks taken at once for the reads the statement has not made yet: given back when
 // an error ends it before them.
 class ChecksAhead {
@@ -142,11 +185,8 @@ class ChecksAhead {
 // operator pushed is popped again before anything could fail, so the counts stay as they
 // are, and only the bytes pushed and the parse pointer where an error could fall are written.
 void run_at_once(const Statement& s, int at) {
-  ChecksAhead ahead(reads(s));
+  ChecksAhead ahead(s.reads);
   const int end = ram_word(ram::kParseEnd);
-  const auto parse_after = [&](int k) {
-    set_ram_word(ram::kParsePtr, static_cast<uint16_t>(at + k < end ? at + k : end));
-  };
   const int value = value_slot_at(value_count());
   const int code = ram::kEvalOperatorStack + ram_byte(ram::kEvalOperatorCount);
   load(s.x);
@@ -155,8 +195,8 @@ void run_at_once(const Statement& s, int at) {
   clear_value_pending();
   load(s.y);
   // -> or the end reduces the operator.
-  int read = s.x.length + 1 + s.y.length + 1;
-  parse_after(read);
+  int read = s.reduced;
+  parse_after(at, read, end);
   ahead.read(read);
   real_load(W2, W1);
   real_load(W1, value);
@@ -167,7 +207,7 @@ void run_at_once(const Statement& s, int at) {
   set_ram_byte(code, op::kSto);
   clear_value_pending();
   // The letter: W1 takes back the value it pushed.
-  parse_after(++read);
+  parse_after(at, ++read, end);
   ahead.read(1);
   // What store_from_text does for a number into a letter other than Y.
   if (s.target == tok::kY || is_matrix_value(W1))
@@ -175,8 +215,28 @@ void run_at_once(const Statement& s, int at) {
   else
     store_number_at(ram::letter_var(s.target));
   set_value_pending();
-  parse_after(++read);
+  parse_after(at, ++read, end);
   ahead.read(1);
+}
+
+// A chain, its reads' tick checks already taken: each token's own handler runs with the parse
+// pointer where next_token leaves it, a literal as its handler leaves it once read.
+void run_chain(const Statement& s, int at) {
+  ChecksAhead ahead(s.reads);
+  const int end = ram_word(ram::kParseEnd);
+  int read = 0;
+  for (int i = 0; i < s.items; ++i) {
+    const Item& it = s.item[i];
+    parse_after(at, it.after, end);
+    ahead.read(it.after - read);
+    read = it.after;
+    if (it.literal == kNoLiteral) {
+      dispatch_token(it.token);
+    } else {
+      implicit_multiply_if_pending(op::kImplicitBeforeOperand);
+      put_literal_value(s.literal[it.literal]);
+    }
+  }
 }
 
 bool is_simple_operator(uint8_t t) {
@@ -202,6 +262,80 @@ bool operand_at(int& p, int end, Operand& o) {
   return true;
 }
 
+// x op y[->v] at p: true with s filled and p on the line break or the text end; false
+// with p on the token that decided it.
+bool read_simple(int end, Statement& s, int& p) {
+  if (!operand_at(p, end, s.x) || p >= end || !is_simple_operator(ram_byte(p))) return false;
+  s.code = operator_code(ram_byte(p));
+  s.operation = binary_operation(s.code);
+  ++p;
+  if (!operand_at(p, end, s.y)) return false;
+  if (p < end && ram_byte(p) == tok::kSto) {
+    ++p;
+    if (p >= end || !tok::is_letter(ram_byte(p))) return false;
+    s.target = ram_byte(p++);
+    s.shape = Shape::kStore;
+  } else {
+    s.shape = Shape::kValue;
+  }
+  if (p < end && ram_byte(p) != tok::kLineBreak) {
+    s.shape = Shape::kNone;
+    return false;
+  }
+  s.reduced = static_cast<uint8_t>(s.x.length + s.y.length + 2);
+  s.reads = static_cast<uint8_t>(s.reduced + (s.shape == Shape::kStore ? 2 : 0));
+  return true;
+}
+
+bool is_chain_operator(uint8_t t) { return is_simple_operator(t) || t == tok::kPower; }
+bool is_postfix(uint8_t t) { return t >= tok::kInverse && t <= tok::kDegreeMark; }
+
+// A chain at `at`: operand {postfix} {operator operand {postfix}} [-> letter], then the end of
+// the statement, each operand a letter or a literal read before. True with its tokens in
+// s.item, p on the line break or the text end; false with p on the token that decided it.
+bool read_chain(int at, int end, Statement& s, int& p) {
+  int literals = 0;
+  const auto add = [&](uint8_t token, int after, uint8_t literal) {
+    if (s.items == kMaxTokens) return false;
+    s.item[s.items++] = {token, static_cast<uint8_t>(after), literal};
+    return true;
+  };
+  for (;;) {
+    if (p >= end) return false;
+    uint8_t t = ram_byte(p);
+    if (tok::is_letter(t)) {
+      if (!add(t, ++p - at, kNoLiteral)) return false;
+    } else {
+      Operand o;
+      if (literals == kMaxLiterals || !operand_at(p, end, o)) return false;
+      s.literal[literals] = o.literal;
+      if (!add(t, p - at, static_cast<uint8_t>(literals++))) return false;
+    }
+    while (p < end && is_postfix(ram_byte(p))) {
+      if (!add(ram_byte(p), p + 1 - at, kNoLiteral)) return false;
+      ++p;
+    }
+    if (p < end && is_chain_operator(ram_byte(p))) {
+      if (!add(ram_byte(p), p + 1 - at, kNoLiteral)) return false;
+      ++p;
+      continue;
+    }
+    break;
+  }
+  if (p < end && ram_byte(p) == tok::kSto) {
+    if (!add(tok::kSto, ++p - at, kNoLiteral)) return false;
+    if (p >= end || !tok::is_letter(ram_byte(p))) return false;
+    if (!add(ram_byte(p), p + 1 - at, kNoLiteral)) return false;
+    ++p;
+  }
+  // The end: the line break read, or the end of the text read without moving.
+  if (p < end && ram_byte(p) != tok::kLineBreak) return false;
+  if (!add(p < end ? tok::kLineBreak : tok::kEndOfText, p + 1 - at, kNoLiteral)) return false;
+  s.reads = s.item[s.items - 1].after;
+  s.shape = Shape::kChain;
+  return true;
+}
+
 // What the statement at `at` is, its tokens read up to p: the token at p (if any) decided it.
 void keep(int at, int p, int end, const Statement& s) {
   const int after = p < end ? p + 1 : end;
@@ -222,9 +356,15 @@ Remembered run_remembered_statement(int at) {
   if (!tok::is_letter(first) && !tok::is_number_start(first)) return Remembered::kGeneral;
   const Statement& s = g_statements[at % kSlots];
   if (!same_text(s, at)) return Remembered::kUnknown;
+  if (s.shape == Shape::kNone) return Remembered::kGeneral;
+  if (s.shape == Shape::kChain) {
+    if (flag(flags::kBreak) || !core_tick_checks_at_once(s.reads)) return Remembered::kGeneral;
+    run_chain(s, at);
+    return Remembered::kRan;
+  }
   // Only with nothing above the stack base does the machine take the statement this way.
-  if (s.shape == Shape::kNone || operators_above_base() != 0) return Remembered::kGeneral;
-  if (!flag(flags::kBreak) && room_for_value_and_operator() && core_tick_checks_at_once(reads(s)))
+  if (operators_above_base() != 0) return Remembered::kGeneral;
+  if (!flag(flags::kBreak) && room_for_value_and_operator() && core_tick_checks_at_once(s.reads))
     run_at_once(s, at);
   else
     run_step_by_step(s);
@@ -235,23 +375,11 @@ void remember_statement(int at) {
   const int end = ram_word(ram::kParseEnd);
   Statement s;
   int p = at;
-  if (!operand_at(p, end, s.x) || p >= end || !is_simple_operator(ram_byte(p))) return keep(at, p, end, s);
-  s.code = operator_code(ram_byte(p));
-  s.operation = binary_operation(s.code);
-  ++p;
-  if (!operand_at(p, end, s.y)) return keep(at, p, end, s);
-  if (p < end && ram_byte(p) == tok::kSto) {
-    ++p;
-    if (p >= end || !tok::is_letter(ram_byte(p))) return keep(at, p, end, s);
-    s.target = ram_byte(p++);
-    if (p < end && ram_byte(p) != tok::kLineBreak) return keep(at, p, end, s);
-    s.shape = Shape::kStore;
-  } else {
-    if (p < end && ram_byte(p) != tok::kLineBreak) return keep(at, p, end, s);
-    s.shape = Shape::kValue;
-  }
-  // p is on the line break or the end of the text.
-  keep(at, p, end, s);
+  if (read_simple(end, s, p)) return keep(at, p, end, s);
+  Statement chain;
+  p = at;
+  read_chain(at, end, chain, p);
+  keep(at, p, end, chain);
 }
 
 }  // namespace vexa::eval
