@@ -31,7 +31,8 @@ using Image = std::vector<uint8_t>;
 // ---- Token texts from a readable form ----
 // Digits, '.', 'E' (EE), '~' (negation), + - * / = < >, 'A'-'D', 'K', 'Y', '@' (theta), '>' after
 // '-' (STO), ':' (line break), '[' (<=), ']' (>=), '#' (not equal); "L" "G" "I" "S" "R" start Lbl,
-// Goto, If, IS>( and DS<(; "P" is Disp, "N" Ans, "X" {x}(, "(" ")" "," themselves.
+// Goto, If, IS>( and DS<(; "P" is Disp, "N" Ans, "X" {x}(, "^" the power,
+// "Q" ^2, "!" the factorial, "V" ^-1, "(" ")" "," themselves.
 Tokens text(const std::string& s) {
   Tokens t;
   for (size_t i = 0; i < s.size(); ++i) {
@@ -40,13 +41,14 @@ Tokens text(const std::string& s) {
     else if (c == '-' && i + 1 < s.size() && s[i + 1] == '>') t.push_back(tok::kSto), ++i;
     else if (c >= 'A' && c <= 'D') t.push_back(static_cast<uint8_t>(tok::kA + (c - 'A')));
     else {
-      static const std::string kChars = ".E~+-*/=<>KY@:[]#LGISRPNX(),";
+      static const std::string kChars = ".E~+-*/=<>KY@:[]#LGISRPNX(),^Q!V";
       static const uint8_t kCodes[] = {
           tok::kPoint, tok::kEE,        tok::kNegate, tok::kPlus,         tok::kMinus,     tok::kTimes,
           tok::kDivide, tok::kEqual,    tok::kLess,   tok::kGreater,      tok::kK,         tok::kY,
           tok::kTheta, tok::kLineBreak, tok::kLessEqual, tok::kGreaterEqual, tok::kNotEqual, tok::kLbl,
           tok::kGoto,  tok::kIf,        tok::kIsGreater, tok::kDsLess,    tok::kDisp,      tok::kAns,
-          tok::kListX, tok::kOpenParen, tok::kCloseParen, tok::kComma};
+          tok::kListX, tok::kOpenParen, tok::kCloseParen, tok::kComma, tok::kPower, tok::kSquared,
+          tok::kFactorial, tok::kInverse};
       const size_t k = kChars.find(c);
       if (k == std::string::npos) ADD_FAILURE() << "no token for " << c;
       else t.push_back(kCodes[k]);
@@ -161,14 +163,17 @@ std::string literal(std::mt19937& rng) {
 
 std::string operand(std::mt19937& rng) {
   static const std::vector<std::string> kLetters = {"A", "B", "K", "Y", "@"};
-  return std::uniform_int_distribution<int>(0, 1)(rng) ? pick(rng, kLetters) : literal(rng);
+  std::string o = std::uniform_int_distribution<int>(0, 1)(rng) ? pick(rng, kLetters) : literal(rng);
+  // Now and then a postfix operator or two.
+  for (int n = std::uniform_int_distribution<int>(-4, 2)(rng); n > 0; --n) o += pick(rng, {"Q", "!", "V"});
+  return o;
 }
 
 std::string letter(std::mt19937& rng) { return pick(rng, {"A", "B", "K", "Y", "@"}); }
 std::string label(std::mt19937& rng) { return pick(rng, {"1", "2", "A"}); }
 
 std::string statement(std::mt19937& rng) {
-  static const std::vector<std::string> kOps = {"+", "-", "*", "/"};
+  static const std::vector<std::string> kOps = {"+", "-", "*", "/", "^"};
   static const std::vector<std::string> kRelations = {"=", "<", ">", "[", "]", "#"};
   static const std::vector<std::string> kNoise = {"(", ")", ",", "+", "*", "~", "N", "P", "X1)", ":", "2A",
                                                  "A(", "->", "->A", "L", "G", "I"};

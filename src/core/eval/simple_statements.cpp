@@ -1,6 +1,7 @@
 // Simple statements remembered by their place, and run without the token machine.
 #include "core/eval/simple_statements.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -31,15 +32,25 @@ enum class Shape : uint8_t {
   kChain,  // operands, postfix and binary operators, maybe ->v: replayed token by token
 };
 
-constexpr int kMaxLiterals = 4;   // literals of a replayed chain
-constexpr uint8_t kNoLiteral = 0xFF;
+constexpr int kMaxLiterals = 4;   // literals of a chain
+constexpr int kMaxSteps = 64;     // steps of a chain
 
-// One token of a replayed chain: the reads made when its handler runs, and the literal it
-// starts (kNoLiteral for any other token).
-struct Item {
-  uint8_t token = 0;
+// What the token machine does for a chain, step by step: each token's work, in the order the
+// precedence machine does it for these tokens with nothing above the stack base. `after` is
+// the reads made when the step runs.
+enum class Step : uint8_t {
+  kLetter,   // arg: the letter, recalled
+  kLiteral,  // arg: the literal's index, its registers
+  kPostfix,  // arg: the token, its handler
+  kPush,     // arg: the operator code pushed with the value
+  kApply,    // arg: the operator code popped and applied
+  kStore,    // arg: the letter after ->, which takes the value
+};
+
+struct Work {
+  Step step = Step::kLetter;
+  uint8_t arg = 0;
   uint8_t after = 0;
-  uint8_t literal = kNoLiteral;
 };
 
 struct Operand {
@@ -59,8 +70,8 @@ struct Statement {
   uint8_t reduced = 0;      // the reads up to the -> or the end that reduces the operator
   Operation operation = nullptr;
   Operand x, y;
-  uint8_t items = 0;        // a chain's tokens and literals
-  Item item[kMaxTokens];
+  uint8_t steps = 0;        // a chain's steps and literals
+  Work work[kMaxSteps];
   LiteralValue literal[kMaxLiterals];
   uint8_t tokens[kMaxTokens] = {};  // zeros after the length
 };
@@ -219,23 +230,68 @@ void run_at_once(const Statement& s, int at) {
   ahead.read(1);
 }
 
-// A chain, its reads' tick checks already taken: each token's own handler runs with the parse
-// pointer where next_token leaves it, a literal as its handler leaves it once read.
+// What each binary operator code does to two numbers, by code.
+const std::array<Operation, 256>& operations() {
+  static const std::array<Operation, 256> table = [] {
+    std::array<Operation, 256> t{};
+    for (int code = 0; code < 256; ++code) t[code] = binary_operation(static_cast<uint8_t>(code));
+    return t;
+  }();
+  return table;
+}
+
+// A chain, its reads' tick checks already taken: each step as the token machine makes it, with
+// the parse pointer where next_token leaves it. Operands are never matrices here, so the
+// operators take the numbers' way (apply_operator's, without looking).
 void run_chain(const Statement& s, int at) {
   ChecksAhead ahead(s.reads);
   const int end = ram_word(ram::kParseEnd);
   int read = 0;
-  for (int i = 0; i < s.items; ++i) {
-    const Item& it = s.item[i];
-    parse_after(at, it.after, end);
-    ahead.read(it.after - read);
-    read = it.after;
-    if (it.literal == kNoLiteral) {
-      dispatch_token(it.token);
-    } else {
-      implicit_multiply_if_pending(op::kImplicitBeforeOperand);
-      put_literal_value(s.literal[it.literal]);
+  for (int i = 0; i < s.steps; ++i) {
+    const Work& w = s.work[i];
+    if (w.after != read) {
+      parse_after(at, w.after, end);
+      ahead.read(w.after - read);
+      read = w.after;
     }
+    switch (w.step) {
+      case Step::kLetter:
+        recall_number_at(ram::letter_var(w.arg));
+        break;
+      case Step::kLiteral:
+        put_literal_value(s.literal[w.arg]);
+        break;
+      case Step::kPostfix:
+        dispatch_token(w.arg);
+        break;
+      case Step::kPush:
+        push_value();
+        push_operator_code(w.arg);
+        clear_value_pending();
+        break;
+      case Step::kApply:
+        pop_operator_code();
+        if (w.arg == op::kPower) {
+          apply_operator(w.arg);  // the power keeps its exponent aside
+        } else {
+          real_load(W2, W1);
+          pop_value_into(W1);
+          operations()[w.arg]();
+          finish_number();
+        }
+        break;
+      case Step::kStore:
+        pop_operator_code();
+        reg_put8(W1, top_value_slot());
+        drop_value();
+        store_from_text(w.arg);
+        set_value_pending();
+        break;
+    }
+  }
+  if (s.reads != read) {
+    parse_after(at, s.reads, end);
+    ahead.read(s.reads - read);
   }
 }
 
@@ -291,47 +347,56 @@ bool is_chain_operator(uint8_t t) { return is_simple_operator(t) || t == tok::kP
 bool is_postfix(uint8_t t) { return t >= tok::kInverse && t <= tok::kDegreeMark; }
 
 // A chain at `at`: operand {postfix} {operator operand {postfix}} [-> letter], then the end of
-// the statement, each operand a letter or a literal read before. True with its tokens in
-// s.item, p on the line break or the text end; false with p on the token that decided it.
+// the statement, each operand a letter or a literal read before. True with its steps in
+// s.work, p on the line break or the text end; false with p on the token that decided it.
+// The steps are the precedence machine's for these tokens: an operator first applies the
+// pending ones of its class or above, -> and the end all of them.
 bool read_chain(int at, int end, Statement& s, int& p) {
   int literals = 0;
-  const auto add = [&](uint8_t token, int after, uint8_t literal) {
-    if (s.items == kMaxTokens) return false;
-    s.item[s.items++] = {token, static_cast<uint8_t>(after), literal};
+  uint8_t pending[kMaxTokens];  // the operator codes pushed and not yet applied
+  int depth = 0;
+  const auto add = [&](Step step, int arg, int after) {
+    if (s.steps == kMaxSteps) return false;
+    s.work[s.steps++] = {step, static_cast<uint8_t>(arg), static_cast<uint8_t>(after)};
+    return true;
+  };
+  const auto reduce = [&](uint8_t class_at_least, int after) {
+    while (depth > 0 && pending[depth - 1] >= class_at_least)
+      if (!add(Step::kApply, pending[--depth], after)) return false;
     return true;
   };
   for (;;) {
     if (p >= end) return false;
-    uint8_t t = ram_byte(p);
+    const uint8_t t = ram_byte(p);
     if (tok::is_letter(t)) {
-      if (!add(t, ++p - at, kNoLiteral)) return false;
+      if (!add(Step::kLetter, t, ++p - at)) return false;
     } else {
       Operand o;
       if (literals == kMaxLiterals || !operand_at(p, end, o)) return false;
       s.literal[literals] = o.literal;
-      if (!add(t, p - at, static_cast<uint8_t>(literals++))) return false;
+      if (!add(Step::kLiteral, literals++, p - at)) return false;
     }
     while (p < end && is_postfix(ram_byte(p))) {
-      if (!add(ram_byte(p), p + 1 - at, kNoLiteral)) return false;
+      if (!add(Step::kPostfix, ram_byte(p), p + 1 - at)) return false;
       ++p;
     }
-    if (p < end && is_chain_operator(ram_byte(p))) {
-      if (!add(ram_byte(p), p + 1 - at, kNoLiteral)) return false;
-      ++p;
-      continue;
-    }
-    break;
+    if (p >= end || !is_chain_operator(ram_byte(p))) break;
+    const uint8_t code = ram_byte(p) == tok::kPower ? op::kPower : operator_code(ram_byte(p));
+    ++p;
+    if (!reduce(op_class(code), p - at) || !add(Step::kPush, code, p - at)) return false;
+    pending[depth++] = code;
   }
   if (p < end && ram_byte(p) == tok::kSto) {
-    if (!add(tok::kSto, ++p - at, kNoLiteral)) return false;
+    ++p;
+    if (!reduce(0, p - at) || !add(Step::kPush, op::kSto, p - at)) return false;
     if (p >= end || !tok::is_letter(ram_byte(p))) return false;
-    if (!add(ram_byte(p), p + 1 - at, kNoLiteral)) return false;
+    if (!add(Step::kStore, ram_byte(p), p + 1 - at)) return false;
     ++p;
   }
   // The end: the line break read, or the end of the text read without moving.
   if (p < end && ram_byte(p) != tok::kLineBreak) return false;
-  if (!add(p < end ? tok::kLineBreak : tok::kEndOfText, p + 1 - at, kNoLiteral)) return false;
-  s.reads = s.item[s.items - 1].after;
+  if (!reduce(0, p + 1 - at)) return false;
+  s.reads = static_cast<uint8_t>(p + 1 - at);
   s.shape = Shape::kChain;
   return true;
 }
@@ -357,13 +422,13 @@ Remembered run_remembered_statement(int at) {
   const Statement& s = g_statements[at % kSlots];
   if (!same_text(s, at)) return Remembered::kUnknown;
   if (s.shape == Shape::kNone) return Remembered::kGeneral;
+  // Only with nothing above the stack base does the machine take the statement this way.
+  if (operators_above_base() != 0) return Remembered::kGeneral;
   if (s.shape == Shape::kChain) {
     if (flag(flags::kBreak) || !core_tick_checks_at_once(s.reads)) return Remembered::kGeneral;
     run_chain(s, at);
     return Remembered::kRan;
   }
-  // Only with nothing above the stack base does the machine take the statement this way.
-  if (operators_above_base() != 0) return Remembered::kGeneral;
   if (!flag(flags::kBreak) && room_for_value_and_operator() && core_tick_checks_at_once(s.reads))
     run_at_once(s, at);
   else
