@@ -1,6 +1,7 @@
 // Remembered number literals.
 #include "core/eval/number_literals.h"
 
+#include <bit>
 #include <cstring>
 
 #include "core/base/hook.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kSlots = 64;            // remembered literals, by the low bits of their place
 constexpr int kMaxLiteralTokens = 16;
+static_assert(kMaxLiteralTokens % sizeof(uint64_t) == 0, "same_tokens reads whole words");
 
 struct Literal {
   uint16_t at = 0;      // RAM offset of the first token; 0: nothing remembered
@@ -33,9 +35,7 @@ bool still_there(const Literal& l, int at) {
   if (l.at != at) return false;
   int after = at + l.value.length, end = ram_word(ram::kParseEnd);
   if (after > end) return false;
-  const uint8_t* text = ram_ptr(at);
-  for (int i = 0; i < l.value.length; ++i)  // literals are short: no library call
-    if (text[i] != l.tokens[i]) return false;
+  if (!same_tokens(at, l.tokens, l.value.length)) return false;
   if (l.ended_text) return after == end;
   return after < end && !continues_number(ram_byte(after));
 }
@@ -43,6 +43,29 @@ bool still_there(const Literal& l, int at) {
 bool has_exponent_entry(const uint8_t* tokens, int n) { return std::memchr(tokens, tok::kEE, n) != nullptr; }
 
 }  // namespace
+
+bool same_tokens(int at, const uint8_t* kept, int n) {
+  const uint8_t* text = ram_ptr(at);
+  constexpr int kWord = sizeof(uint64_t);
+  if (at + (n + kWord - 1) / kWord * kWord > kImageSize) {
+    for (int i = 0; i < n; ++i)
+      if (text[i] != kept[i]) return false;
+    return true;
+  }
+  for (int i = 0; i < n; i += kWord) {
+    uint64_t a, b;
+    std::memcpy(&a, text + i, sizeof a);
+    std::memcpy(&b, kept + i, sizeof b);
+    uint64_t differ = a ^ b;
+    const int bytes = n - i;
+    if (bytes < kWord) {  // only the bytes of the text count
+      differ = std::endian::native == std::endian::little ? differ & ((uint64_t{1} << (8 * bytes)) - 1)
+                                                          : differ >> (8 * (kWord - bytes));
+    }
+    if (differ != 0) return false;
+  }
+  return true;
+}
 
 namespace shortcuts_detail {
 bool g_on = true;

@@ -27,6 +27,10 @@ struct LiteralValue {
 // still holds it and ends it the same way: true, and *out its value.
 bool remembered_literal(int at, LiteralValue* out);
 
+// The n tokens at RAM offset `at` are the n bytes at `kept` (an array that runs on to a whole
+// number of 8-byte words): compared a word at a time where the image holds whole words.
+bool same_tokens(int at, const uint8_t* kept, int n);
+
 // The registers and flag 0.5 as reading the literal leaves them (the token reads aside).
 void put_literal_value(const LiteralValue& v);
 

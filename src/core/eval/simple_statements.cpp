@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kSlots = 256;      // remembered statements, by the low bits of their place
 constexpr int kMaxTokens = 40;   // two literals of 16 tokens, the operator, ->, the letter, the end
+static_assert(kMaxTokens % sizeof(uint64_t) == 0, "same_tokens reads whole words");
 
 enum class Shape : uint8_t {
   kNone,   // not simple: the token machine runs it
@@ -73,35 +74,10 @@ struct Statement {
   uint8_t steps = 0;        // a chain's steps and literals
   Work work[kMaxSteps];
   LiteralValue literal[kMaxLiterals];
-  uint8_t tokens[kMaxTokens] = {};  // zeros after the length
+  uint8_t tokens[kMaxTokens] = {};  // a whole number of words
 };
 
 Statement g_statements[kSlots];
-
-// The n tokens (at most kMaxTokens) at `text` are `kept`: a word at a time where the image
-// holds whole words from `at` on, else a byte at a time.
-bool same_tokens(int at, const uint8_t* kept, int n) {
-  const uint8_t* text = ram_ptr(at);
-  constexpr int kWord = sizeof(uint64_t);
-  if (at + (n + kWord - 1) / kWord * kWord > kImageSize) {
-    for (int i = 0; i < n; ++i)
-      if (text[i] != kept[i]) return false;
-    return true;
-  }
-  for (int i = 0; i < n; i += kWord) {
-    uint64_t a, b;
-    std::memcpy(&a, text + i, sizeof a);
-    std::memcpy(&b, kept + i, sizeof b);
-    uint64_t differ = a ^ b;
-    const int bytes = n - i;
-    if (bytes < kWord) {  // only the bytes of the statement count
-      differ = std::endian::native == std::endian::little ? differ & ((uint64_t{1} << (8 * bytes)) - 1)
-                                                          : differ >> (8 * (kWord - bytes));
-    }
-    if (differ != 0) return false;
-  }
-  return true;
-}
 
 bool same_text(const Statement& s, int at) {
   if (s.at != at) return false;
