@@ -37,21 +37,30 @@ Tokens text(const std::string& s) {
   Tokens t;
   for (size_t i = 0; i < s.size(); ++i) {
     const char c = s[i];
-    if (c >= '0' && c <= '9') t.push_back(static_cast<uint8_t>(tok::kDigit0 + (c - '0')));
-    else if (c == '-' && i + 1 < s.size() && s[i + 1] == '>') t.push_back(tok::kSto), ++i;
-    else if (c >= 'A' && c <= 'D') t.push_back(static_cast<uint8_t>(tok::kA + (c - 'A')));
-    else {
+    if (c >= '0' && c <= '9') {
+      t.push_back(static_cast<uint8_t>(tok::kDigit0 + (c - '0')));
+    } else if (c == '-' && i + 1 < s.size() && s[i + 1] == '>') {
+      t.push_back(tok::kSto);
+      ++i;
+    } else if (c >= 'A' && c <= 'D') {
+      t.push_back(static_cast<uint8_t>(tok::kA + (c - 'A')));
+    } else {
       static const std::string kChars = ".E~+-*/=<>KY@:[]#LGISRPNX(),^Q!V";
       static const uint8_t kCodes[] = {
-          tok::kPoint, tok::kEE,        tok::kNegate, tok::kPlus,         tok::kMinus,     tok::kTimes,
-          tok::kDivide, tok::kEqual,    tok::kLess,   tok::kGreater,      tok::kK,         tok::kY,
-          tok::kTheta, tok::kLineBreak, tok::kLessEqual, tok::kGreaterEqual, tok::kNotEqual, tok::kLbl,
-          tok::kGoto,  tok::kIf,        tok::kIsGreater, tok::kDsLess,    tok::kDisp,      tok::kAns,
-          tok::kListX, tok::kOpenParen, tok::kCloseParen, tok::kComma, tok::kPower, tok::kSquared,
-          tok::kFactorial, tok::kInverse};
+          tok::kPoint,     tok::kEE,        tok::kNegate,     tok::kPlus,
+          tok::kMinus,     tok::kTimes,     tok::kDivide,     tok::kEqual,
+          tok::kLess,      tok::kGreater,   tok::kK,          tok::kY,
+          tok::kTheta,     tok::kLineBreak, tok::kLessEqual,  tok::kGreaterEqual,
+          tok::kNotEqual,  tok::kLbl,       tok::kGoto,       tok::kIf,
+          tok::kIsGreater, tok::kDsLess,    tok::kDisp,       tok::kAns,
+          tok::kListX,     tok::kOpenParen, tok::kCloseParen, tok::kComma,
+          tok::kPower,     tok::kSquared,   tok::kFactorial,  tok::kInverse};
       const size_t k = kChars.find(c);
-      if (k == std::string::npos) ADD_FAILURE() << "no token for " << c;
-      else t.push_back(kCodes[k]);
+      if (k == std::string::npos) {
+        ADD_FAILURE() << "no token for " << c;
+      } else {
+        t.push_back(kCodes[k]);
+      }
     }
   }
   return t;
@@ -80,7 +89,8 @@ struct Outcome {
 void install_program(const Tokens& body) {
   std::memcpy(ram_ptr(ram::kProgramArea), body.data(), body.size());
   for (int s = 2; s <= ram::kProgramSlots; ++s)
-    set_ram_word(ram::program_offset_word(s), static_cast<uint16_t>(ram::kProgramArea + body.size()));
+    set_ram_word(ram::program_offset_word(s),
+                 static_cast<uint16_t>(ram::kProgramArea + body.size()));
   set_ram_word(ram::program_offset_word(1), ram::kProgramArea);
   set_ram_byte(ram::kContext, ctx::kProgramInput);
   set_ram_byte(ram::kEntryLine, tok::kPrgm);
@@ -154,18 +164,45 @@ std::string pick(std::mt19937& rng, const std::vector<std::string>& from) {
 }
 
 std::string literal(std::mt19937& rng) {
-  static const std::vector<std::string> kForms = {
-      "0", "1", "2", "7", "10", "12", "999", "1000", "0.5", ".25", "1.5", "007", "3.", "1E3", "2.5E~2",
-      "E2", "1E99", "9.999999999999E99", "1E~99", "12345678901234", "0.000000000001", "123456789012345678",
-      "1.E1", "1..2", "1E", "1E~", "5E1.5", "1~2", "99999999999999999999"};
+  static const std::vector<std::string> kForms = {"0",
+                                                  "1",
+                                                  "2",
+                                                  "7",
+                                                  "10",
+                                                  "12",
+                                                  "999",
+                                                  "1000",
+                                                  "0.5",
+                                                  ".25",
+                                                  "1.5",
+                                                  "007",
+                                                  "3.",
+                                                  "1E3",
+                                                  "2.5E~2",
+                                                  "E2",
+                                                  "1E99",
+                                                  "9.999999999999E99",
+                                                  "1E~99",
+                                                  "12345678901234",
+                                                  "0.000000000001",
+                                                  "123456789012345678",
+                                                  "1.E1",
+                                                  "1..2",
+                                                  "1E",
+                                                  "1E~",
+                                                  "5E1.5",
+                                                  "1~2",
+                                                  "99999999999999999999"};
   return pick(rng, kForms);
 }
 
 std::string operand(std::mt19937& rng) {
   static const std::vector<std::string> kLetters = {"A", "B", "K", "Y", "@"};
-  std::string o = std::uniform_int_distribution<int>(0, 1)(rng) ? pick(rng, kLetters) : literal(rng);
+  std::string o =
+      std::uniform_int_distribution<int>(0, 1)(rng) ? pick(rng, kLetters) : literal(rng);
   // Now and then a postfix operator or two.
-  for (int n = std::uniform_int_distribution<int>(-4, 2)(rng); n > 0; --n) o += pick(rng, {"Q", "!", "V"});
+  for (int n = std::uniform_int_distribution<int>(-4, 2)(rng); n > 0; --n)
+    o += pick(rng, {"Q", "!", "V"});
   return o;
 }
 
@@ -175,8 +212,8 @@ std::string label(std::mt19937& rng) { return pick(rng, {"1", "2", "A"}); }
 std::string statement(std::mt19937& rng) {
   static const std::vector<std::string> kOps = {"+", "-", "*", "/", "^"};
   static const std::vector<std::string> kRelations = {"=", "<", ">", "[", "]", "#"};
-  static const std::vector<std::string> kNoise = {"(", ")", ",", "+", "*", "~", "N", "P", "X1)", ":", "2A",
-                                                 "A(", "->", "->A", "L", "G", "I"};
+  static const std::vector<std::string> kNoise = {
+      "(", ")", ",", "+", "*", "~", "N", "P", "X1)", ":", "2A", "A(", "->", "->A", "L", "G", "I"};
   const auto both = [&] { return pick(rng, {pick(rng, kOps), pick(rng, kRelations)}); };
   switch (std::uniform_int_distribution<int>(0, 12)(rng)) {
     case 0:
@@ -198,15 +235,18 @@ std::string statement(std::mt19937& rng) {
     case 9:
       return "P" + operand(rng);
     case 10:
-      return operand(rng) + both() + operand(rng) + pick(rng, kOps) + operand(rng) + "->" + letter(rng);
+      return operand(rng) + both() + operand(rng) + pick(rng, kOps) + operand(rng) + "->" +
+             letter(rng);
     case 11: {
       // A letter stepped by itself, towards zero or overflow, and divided into.
       const std::string v = letter(rng);
-      return pick(rng, {v + "*1E50->" + v, v + "-1->" + v, v + "*" + v + "->" + v, "1/" + v + "->" + letter(rng)});
+      return pick(rng, {v + "*1E50->" + v, v + "-1->" + v, v + "*" + v + "->" + v,
+                        "1/" + v + "->" + letter(rng)});
     }
     default: {
       std::string s = operand(rng);
-      for (int n = std::uniform_int_distribution<int>(0, 3)(rng); n > 0; --n) s += pick(rng, kNoise) + operand(rng);
+      for (int n = std::uniform_int_distribution<int>(0, 3)(rng); n > 0; --n)
+        s += pick(rng, kNoise) + operand(rng);
       return s;
     }
   }
@@ -248,11 +288,11 @@ TEST_F(RememberedTexts, RandomProgramsLeaveTheSameImageAsTheGeneralPath) {
 // tick checks and image, wherever the tick checks fall.
 TEST_F(RememberedTexts, RememberedStatementsRaiseTheirErrorsWhereTheGeneralPathDoes) {
   const char* const kPrograms[] = {
-      "3->A:L1:1/A->B:A-1->A:G1",           // division by zero
-      "2->A:L1:A*A->A:G1",                  // overflow
-      "1->A:L1:A*1E50->A:G1",               // overflow with an exponent literal
-      "3->A:L1:IA/A=1:A-1->A:G1",           // division by zero in a condition
-      "5->K:L1:RK,1:G1:9/K",                // the division after the count
+      "3->A:L1:1/A->B:A-1->A:G1",  // division by zero
+      "2->A:L1:A*A->A:G1",         // overflow
+      "1->A:L1:A*1E50->A:G1",      // overflow with an exponent literal
+      "3->A:L1:IA/A=1:A-1->A:G1",  // division by zero in a condition
+      "5->K:L1:RK,1:G1:9/K",       // the division after the count
   };
   for (const char* p : kPrograms) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
@@ -273,7 +313,8 @@ TEST_F(RememberedTexts, StatementsOnNearlyFullStacksOverflowWhereTheGeneralPathD
   const Tokens y1 = text("A+2");
   std::memcpy(ram_ptr(ram::kFunctionArea), y1.data(), y1.size());
   for (int f = 1; f <= ram::kFunctionCount; ++f)
-    set_ram_word(ram::function_offset_word(f), static_cast<uint16_t>(ram::kFunctionArea + y1.size()));
+    set_ram_word(ram::function_offset_word(f),
+                 static_cast<uint16_t>(ram::kFunctionArea + y1.size()));
   const Image functions = image();
   for (int depth = 0; depth <= 14; ++depth) {
     // (1+(1+ ... (1+Y1: each level an open parenthesis, a pending value and an addition.

@@ -39,7 +39,8 @@ int value_count() { return ram_byte(ram::kEvalValueCount); }
 
 bool room_for_value_and_operator() {
   const int ops = ram_byte(ram::kEvalOperatorCount), values = value_count();
-  return ops < ram::kEvalMaxOperators && values < ram::kEvalMaxValues && !stacks_collide(ops + 1, values + 1);
+  return ops < ram::kEvalMaxOperators && values < ram::kEvalMaxValues &&
+         !stacks_collide(ops + 1, values + 1);
 }
 
 void push_value() {

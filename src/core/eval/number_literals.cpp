@@ -20,7 +20,7 @@ constexpr int kMaxLiteralTokens = 16;
 static_assert(kMaxLiteralTokens % sizeof(uint64_t) == 0, "same_tokens reads whole words");
 
 struct Literal {
-  uint16_t at = 0;      // RAM offset of the first token; 0: nothing remembered
+  uint16_t at = 0;          // RAM offset of the first token; 0: nothing remembered
   bool ended_text = false;  // the literal ran to the end of the text
   uint8_t tokens[kMaxLiteralTokens] = {};
   LiteralValue value;
@@ -59,8 +59,9 @@ bool same_tokens(int at, const uint8_t* kept, int n) {
     uint64_t differ = a ^ b;
     const int bytes = n - i;
     if (bytes < kWord) {  // only the bytes of the text count
-      differ = std::endian::native == std::endian::little ? differ & ((uint64_t{1} << (8 * bytes)) - 1)
-                                                          : differ >> (8 * (kWord - bytes));
+      differ = std::endian::native == std::endian::little
+                   ? differ & ((uint64_t{1} << (8 * bytes)) - 1)
+                   : differ >> (8 * (kWord - bytes));
     }
     if (differ != 0) return false;
   }

@@ -22,8 +22,8 @@
 namespace vexa::eval {
 namespace {
 
-constexpr int kSlots = 256;      // remembered statements, by the low bits of their place
-constexpr int kMaxTokens = 40;   // two literals of 16 tokens, the operator, ->, the letter, the end
+constexpr int kSlots = 256;     // remembered statements, by the low bits of their place
+constexpr int kMaxTokens = 40;  // two literals of 16 tokens, the operator, ->, the letter, the end
 static_assert(kMaxTokens % sizeof(uint64_t) == 0, "same_tokens reads whole words");
 
 enum class Shape : uint8_t {
@@ -33,8 +33,8 @@ enum class Shape : uint8_t {
   kChain,  // operands, postfix and binary operators, maybe ->v: replayed token by token
 };
 
-constexpr int kMaxLiterals = 4;   // literals of a chain
-constexpr int kMaxSteps = 64;     // steps of a chain
+constexpr int kMaxLiterals = 4;  // literals of a chain
+constexpr int kMaxSteps = 64;    // steps of a chain
 
 // What the token machine does for a chain, step by step: each token's work, in the order the
 // precedence machine does it for these tokens with nothing above the stack base. `after` is
@@ -61,17 +61,17 @@ struct Operand {
 };
 
 struct Statement {
-  uint16_t at = 0;          // RAM offset of the first token
-  uint8_t length = 0;       // the tokens that tell what it is, its line break included
-  bool ends_text = false;   // they run to the end of the text
+  uint16_t at = 0;         // RAM offset of the first token
+  uint8_t length = 0;      // the tokens that tell what it is, its line break included
+  bool ends_text = false;  // they run to the end of the text
   Shape shape = Shape::kNone;
-  uint8_t code = 0;         // the operator's code
-  uint8_t target = 0;       // the letter stored into
-  uint8_t reads = 0;        // the token reads of the statement, its end included
-  uint8_t reduced = 0;      // the reads up to the -> or the end that reduces the operator
+  uint8_t code = 0;     // the operator's code
+  uint8_t target = 0;   // the letter stored into
+  uint8_t reads = 0;    // the token reads of the statement, its end included
+  uint8_t reduced = 0;  // the reads up to the -> or the end that reduces the operator
   Operation operation = nullptr;
   Operand x, y;
-  uint8_t steps = 0;        // a chain's steps and literals
+  uint8_t steps = 0;  // a chain's steps and literals
   Work work[kMaxSteps];
   LiteralValue literal[kMaxLiterals];
   uint8_t tokens[kMaxTokens] = {};  // a whole number of words
