@@ -399,6 +399,48 @@ TEST_P(EditedPrograms, RunAsEditedAfterARunFilledWhatIsRemembered) {
 INSTANTIATE_TEST_SUITE_P(Programs, EditedPrograms, ::testing::ValuesIn(kEdits),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// A break on any token of a text read before, inside its literals too, leaves the image as the
+// general path leaves it: W1 holds as much of a literal as the number reader had read.
+TEST_F(RememberedTexts, ABreakOnAnyTokenLeavesTheImageOfTheGeneralPath) {
+  const Tokens entry = text("1234567+7654321*2.5E3-8->A:A+12345->B");
+  std::memcpy(ram_ptr(ram::kEntryLine), entry.data(), entry.size());
+  const Image start = image();
+  const int end = ram::kEntryLine + static_cast<int>(entry.size());
+  // The tick check called at every check, the break set on check `at`.
+  static long s_break_at = 0, s_checks = 0;
+  const auto run = [&](bool shortcuts, long break_at) {
+    std::memcpy(g_ram, start.data(), start.size());
+    eval::set_shortcuts(shortcuts);
+    s_break_at = break_at;
+    s_checks = 0;
+    CoreHooks hooks;
+    hooks.tick_check = [] {
+      if (++s_checks == s_break_at) set_flag(flags::kBreak);
+    };
+    set_core_hooks(hooks);
+    Outcome r;
+    r.error = with_error_trap(
+        [&] {
+          evaluate_text(ram::kEntryLine, end);
+          return 0;
+        },
+        [](uint8_t code) { return int{code}; });
+    r.checks = s_checks;
+    r.image.assign(g_ram, g_ram + kImageSize);
+    set_core_hooks(CoreHooks{});
+    eval::set_shortcuts(true);
+    return r;
+  };
+  const Outcome whole = run(false, 0);
+  ASSERT_EQ(whole.error, 0);
+  for (long k = 1; k <= whole.checks; ++k) {
+    run(true, 0);  // all remembered
+    const Outcome remembered = run(true, k), general = run(false, k);
+    EXPECT_EQ(general.error, err::kBreak) << k;
+    expect_same(remembered, general, "break on check " + std::to_string(k));
+  }
+}
+
 // A memory loaded over the running one: another program at the same place, other variables.
 TEST_F(RememberedTexts, ALoadedMemoryRunsItsOwnProgram) {
   install_program(text("0->A:L1:A+1->A:IA<30:G1"));
