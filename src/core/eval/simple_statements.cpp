@@ -392,9 +392,6 @@ void keep(int at, int p, int end, const Statement& s) {
 }  // namespace
 
 Remembered run_remembered_statement(int at) {
-  if (!shortcuts_on() || at >= ram_word(ram::kParseEnd)) return Remembered::kGeneral;
-  const uint8_t first = ram_byte(at);
-  if (!tok::is_letter(first) && !tok::is_number_start(first)) return Remembered::kGeneral;
   const Statement& s = g_statements[at % kSlots];
   if (!same_text(s, at)) return Remembered::kUnknown;
   if (s.shape == Shape::kNone) return Remembered::kGeneral;
@@ -412,7 +409,7 @@ Remembered run_remembered_statement(int at) {
   return Remembered::kRan;
 }
 
-void remember_statement(int at) {
+[[gnu::noinline]] void remember_statement(int at) {
   const int end = ram_word(ram::kParseEnd);
   Statement s;
   int p = at;

@@ -5,6 +5,9 @@
 // statement is, is remembered by its place with its tokens, and checked against the text
 // every time it runs, so an edited, imported or loaded text is always read afresh.
 #pragma once
+#include "core/base/tokens.h"
+#include "core/eval/shortcuts.h"
+#include "core/memory/ram.h"
 
 namespace vexa::eval {
 
@@ -14,7 +17,16 @@ enum class Remembered {
   kUnknown,  // not remembered: run it through the token machine, then remember_statement
 };
 
-// For the statement at the parse pointer `at` (flag 0.5 already clear).
+// The statement at the parse pointer `at` may be a remembered one: it starts with a letter or
+// a digit. Inline, so that the other statements pay only this look.
+inline bool may_be_remembered(int at) {
+  if (!shortcuts_on() || at >= ram_word(ram::kParseEnd)) return false;
+  const uint8_t first = ram_byte(at);
+  return tok::is_letter(first) || tok::is_number_start(first);
+}
+
+// For the statement at the parse pointer `at`, which may be remembered (flag 0.5 already
+// clear).
 Remembered run_remembered_statement(int at);
 
 // After the token machine has run the statement that began at `at` without an error: what it
