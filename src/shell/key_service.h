@@ -15,5 +15,8 @@ void set_lcd_refresh(bool on);
 int key_service();
 // The work of one timer tick.
 void tick_service();
+// The same for a tick the PC has left to the shell (pc::Pc::take_quiet_ticks): the PC has no
+// key to give and no end to ask for, so only a signal can bring the ESC.
+void quiet_tick_service();
 
 }  // namespace vexa

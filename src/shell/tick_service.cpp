@@ -3,6 +3,7 @@
 #include "core/access/key_wait.h"
 #include "pc/pc.h"
 #include "shell/console.h"
+#include "shell/exit_request.h"
 #include "shell/key_service.h"
 #include "shell/paste.h"
 #include "shell/pc_screen.h"
@@ -29,11 +30,17 @@ void tick_while_waiting() {
   }
 }
 
-void tick_while_computing() {
+// A PC key value or 0, as poll_key gives it; on a quiet tick the PC has none to give.
+int tick_key(bool quiet) {
+  if (!quiet) return poll_key();
+  return exit_signalled() ? kPcKeyEsc : 0;
+}
+
+void tick_while_computing(bool quiet) {
   if (calculator_busy()) {
     redraw_busy_mark();
     // Keys typed while the calculator computes are lost; each stops a paste, and ESC breaks.
-    for (int key = poll_key(); key != 0; key = poll_key()) {
+    for (int key = tick_key(quiet); key != 0; key = tick_key(quiet)) {
       stop_paste();
       if (key == kPcKeyEsc) {
         request_break();
@@ -48,18 +55,22 @@ void tick_while_computing() {
     g_shell.refresh_countdown = static_cast<uint16_t>(g_shell.refresh_interval);
 }
 
-}  // namespace
-
-void tick_service() {
+void run_tick(bool quiet) {
   ++g_shell.tick_count;
   if (!g_shell.refresh_enabled || g_shell.tick_in_progress) return;
   g_shell.tick_in_progress = true;
   if (g_shell.core_running == 0)
     tick_while_waiting();
   else
-    tick_while_computing();
+    tick_while_computing(quiet);
   g_shell.tick_in_progress = false;
 }
+
+}  // namespace
+
+void tick_service() { run_tick(false); }
+
+void quiet_tick_service() { run_tick(true); }
 
 void set_lcd_refresh(bool on) { g_shell.refresh_enabled = on; }
 
