@@ -17,7 +17,12 @@ namespace {
 constexpr auto kTickPeriod = std::chrono::nanoseconds(54925493);
 // After a long stall only a few ticks are made up; the clock then starts afresh.
 constexpr int kMaxCatchUpTicks = 4;
-constexpr long kChecksPerClockRead = 32;
+// While the core computes, the clock is read about this often: a tick comes at most this much
+// late. The batch of checks between two reads follows the core's pace, from the fewest to
+// the most, at most doubling from one read to the next.
+constexpr auto kClockReadInterval = std::chrono::microseconds(200);
+constexpr long kFewestChecksPerClockRead = 32;
+constexpr long kMostChecksPerClockRead = 1L << 20;
 constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
 constexpr uint16_t kConsoleAttribute = 0x07;
 constexpr int kFirstPrintable = 32, kLastAscii = 126;
@@ -268,11 +273,27 @@ void SdlPc::poll_ticks() {
   window_->expire_title_note();
 }
 
-// The clock is read once every few of the core's tick checks, which come far more often than
-// a tick: the evaluator makes one for every token.
-long SdlPc::poll_ticks_batch(long) {
-  poll_ticks();
-  return kChecksPerClockRead;
+// The clock is read once a batch of the core's tick checks, which come far more often than a
+// tick: the evaluator makes one for every token. The next batch is as many checks as the last
+// ones made in the time between two reads.
+long SdlPc::poll_ticks_batch(long checks) {
+  const Clock::time_point previous = last_clock_read_;
+  using std::chrono::microseconds;
+  last_clock_read_ = Clock::now();
+  const long elapsed_us = std::chrono::duration_cast<microseconds>(last_clock_read_ - previous).count();
+  long next = 2 * checks;
+  if (elapsed_us > kClockReadInterval.count())
+    next = checks * kClockReadInterval.count() / elapsed_us;
+  next = std::clamp(next, kFewestChecksPerClockRead, kMostChecksPerClockRead);
+  if (last_clock_read_ >= next_tick_) {
+    pump_events();
+    run_due_ticks();
+    present_if_changed();
+    window_->expire_title_note();
+    // The time the tick took is not the core's.
+    last_clock_read_ = Clock::now();
+  }
+  return next;
 }
 
 // Sleeps until input arrives or `ms` have passed. SDL's own wait wakes itself with a message

@@ -111,6 +111,7 @@ class SdlPc : public posix::PosixPc {
 
   pc::TickHandler tick_handler_ = nullptr;
   Clock::time_point next_tick_;
+  Clock::time_point last_clock_read_{};  // by poll_ticks_batch
 
   // What the window shows, to present again only when something changed.
   bool dirty_ = true;
