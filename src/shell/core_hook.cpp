@@ -18,6 +18,7 @@ long g_check_batch = 1;
 long g_checks_counted = 0;  // of the batch, in the parts already counted down
 long g_quiet_left = 0;      // quiet ticks still to come in the batch
 long g_quiet_period = 0;
+bool g_quiet_screen_seen = false;
 
 long current_part() { return g_quiet_left > 0 ? g_quiet_period : g_check_batch - g_checks_counted; }
 
@@ -52,7 +53,7 @@ void shell_tick_check() {
   if (g_quiet_left > 0) {
     --g_quiet_left;
     g_checks_counted += g_quiet_period;
-    quiet_tick_service();
+    quiet_tick_service(g_quiet_screen_seen);
     defer_tick_checks(current_part());
     return;
   }
@@ -63,6 +64,7 @@ void shell_tick_check() {
   if (quiet.count > 0 && quiet.period == g_check_batch) {
     g_quiet_left = quiet.count;
     g_quiet_period = quiet.period;
+    g_quiet_screen_seen = pc.screen_seen_while_computing();
     g_check_batch = quiet.period * (quiet.count + 1);
   }
   defer_tick_checks(current_part());
