@@ -13,11 +13,11 @@
 //    significant digits (10 decimals for a number below 1 shown without an exponent), Fix d
 //    keeps d decimals of the shown mantissa as long as that makes no more than 10 digits; a
 //    rounding that carries to the next power of ten is shown as that power would be;
-//  - only a field too narrow for the exponent part (5 characters or fewer) raises error 0x81.
+//  - only a field too narrow for the exponent part (5 characters or fewer) raises err::kOverflow.
 // An input whose first byte is odd is a number entry text (each further byte one of the digit,
 // point, EE and negation tokens, or a token that ends the number): the entry ends in a value
-// or in error 0x81 or 0x86; an accepted text of at most an entry line's length has the value
-// that its digits mean, cut to 13 digits; the value shows in the plain variant as above (all
+// or in err::kOverflow or err::kSyntax; an accepted text of at most an entry line's length has the
+// value that its digits mean, cut to 13 digits; the value shows in the plain variant as above (all
 // 13 digits from 1 up to 10^13).
 #include <algorithm>
 #include <cstddef>

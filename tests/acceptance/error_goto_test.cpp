@@ -5,6 +5,7 @@
 
 #include "case_table.h"
 #include "core/memory/ram_map.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -56,6 +57,6 @@ const Case kCases[] = {
      {{0, ":Y1=Y2"}, {1, ":Y2=2█"}}},
 };
 INSTANTIATE_TEST_SUITE_P(Functions, GotoInFunction, ::testing::ValuesIn(kCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "case_table.h"
 #include "core/base/error.h"
 #include "core/memory/ram_map.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -80,7 +81,6 @@ const Case kCases[] = {
     shown("GotoAfterAFullEntryKeepsItsLastToken", kOnesAndPluses + "+)=1", {{7, "1+1+1+1+1+1+1+█"}},
           {{kContext, {0}}, {kEditCursor, {0x9E, 0x0F}}, {kEntry + 126, {kTokPlus}}}),
 };
-INSTANTIATE_TEST_SUITE_P(Entries, Home, ::testing::ValuesIn(kCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, Home, ::testing::ValuesIn(kCases), vexa::test::kCaseName);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "program_keys.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -57,7 +58,7 @@ const Case kCases[] = {
      {{kContext, {kHome}}, letter_b({0x80})}},
 };
 INSTANTIATE_TEST_SUITE_P(Programs, FailedInputAnswer, ::testing::ValuesIn(kCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 // An answer that uses Y1 = 1/0 fails inside Y1: the program ends and go-to opens the Y= editor
 // on Y1's failing token, as for a home entry.

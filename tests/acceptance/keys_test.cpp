@@ -6,13 +6,14 @@
 
 #include "case_table.h"
 #include "core/memory/ram_map.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
 namespace {
 
 // RAM image offsets and values of the calculator's memory.
-constexpr int kShiftFlags = 0x0302;  // 0x08 2nd, 0x10 ALPHA, 0x20 ALPHA-lock
+constexpr int kShiftFlags = vexa::ram::kFlags + 1;  // 0x08 2nd, 0x10 ALPHA, 0x20 ALPHA-lock
 using vexa::ram::kContext;
 using vexa::ram::kMenuId;
 constexpr int kEntry = vexa::ram::kEntryLine;
@@ -27,34 +28,67 @@ class Keys : public ::testing::TestWithParam<Case> {};
 TEST_P(Keys, GiveTheseKeysToTheCalculator) { check_case(GetParam()); }
 
 const Case kShiftCases[] = {
-    {"SecondThenAlphaLocksAlpha", "{F6}{F7}{key MATH}{key MATRX}{key PRGM}",
-     {{0, "ABCⒶ"}}, {{kEntry, {kTokA, kTokB, kTokC}}, {kShiftFlags, {0x30}}}},
-    {"DigitUnderAlphaLockIsTheDigitAndEndsTheLock", "{F6}{F7}{key MATH}7{key PRGM}",
-     {}, {{kEntry, {kTokA, kTok7}}, {kShiftFlags, {0}}, {kContext, {kMenuContext}}, {kMenuId, {10}}}},
-    {"AlphaAgainEndsTheLock", "{F6}{F7}{key MATH}{F7}{key MATH}",
-     {}, {{kEntry, {kTokA}}, {kShiftFlags, {0}}, {kContext, {kMenuContext}}, {kMenuId, {3}}}},
-    {"LetterAfterSecondIsTheLetter", "{F6}x", {{0, "X█"}}, {{kEntry, {kTokX, 0}}, {kShiftFlags, {0}}}},
-    {"LetterUnderAlphaLockLeavesAlphaOff", "{F6}{F7}x{key MATH}",
-     {}, {{kEntry, {kTokX}}, {kShiftFlags, {0}}, {kContext, {kMenuContext}}}},
+    {"SecondThenAlphaLocksAlpha",
+     "{F6}{F7}{key MATH}{key MATRX}{key PRGM}",
+     {{0, "ABCⒶ"}},
+     {{kEntry, {kTokA, kTokB, kTokC}}, {kShiftFlags, {0x30}}}},
+    {"DigitUnderAlphaLockIsTheDigitAndEndsTheLock",
+     "{F6}{F7}{key MATH}7{key PRGM}",
+     {},
+     {{kEntry, {kTokA, kTok7}}, {kShiftFlags, {0}}, {kContext, {kMenuContext}}, {kMenuId, {10}}}},
+    {"AlphaAgainEndsTheLock",
+     "{F6}{F7}{key MATH}{F7}{key MATH}",
+     {},
+     {{kEntry, {kTokA}}, {kShiftFlags, {0}}, {kContext, {kMenuContext}}, {kMenuId, {3}}}},
+    {"LetterAfterSecondIsTheLetter",
+     "{F6}x",
+     {{0, "X█"}},
+     {{kEntry, {kTokX, 0}}, {kShiftFlags, {0}}}},
+    {"LetterUnderAlphaLockLeavesAlphaOff",
+     "{F6}{F7}x{key MATH}",
+     {},
+     {{kEntry, {kTokX}}, {kShiftFlags, {0}}, {kContext, {kMenuContext}}}},
     {"UpperAndLowerCaseLettersAreTheSame", "xX", {{0, "XX█"}}, {{kEntry, {kTokX, kTokX}}}},
     {"AlphaTypesOneLetter", "{F7}{key 7}{key 7}", {{0, "O7█"}}, {{kEntry, {kTokO, kTok7}}}},
-    {"SecondTwiceCancels", "{F6}{key 2nd}{key MATH}", {}, {{kContext, {kMenuContext}}, {kMenuId, {3}}}},
+    {"SecondTwiceCancels",
+     "{F6}{key 2nd}{key MATH}",
+     {},
+     {{kContext, {kMenuContext}}, {kMenuId, {3}}}},
     {"SecondIsPendingUntilTheNextKey", "7{F6}", {}, {{kShiftFlags, {0x08}}, {kEntry, {kTok7, 0}}}},
-    {"SecondAfterAlphaIsSecond", "{F7}{F6}{key MATH}", {}, {{kContext, {kMenuContext}}, {kMenuId, {4}}, {kShiftFlags, {0}}}},
-    {"SecondUnderAlphaLockEndsTheLock", "{F6}{F7}{F6}{key MATH}", {}, {{kMenuId, {4}}, {kShiftFlags, {0}}}},
-    {"AlphaThreeTimesIsAlpha", "{F7}{F7}{F7}{key MATH}", {}, {{kEntry, {kTokA, 0}}, {kShiftFlags, {0}}}},
+    {"SecondAfterAlphaIsSecond",
+     "{F7}{F6}{key MATH}",
+     {},
+     {{kContext, {kMenuContext}}, {kMenuId, {4}}, {kShiftFlags, {0}}}},
+    {"SecondUnderAlphaLockEndsTheLock",
+     "{F6}{F7}{F6}{key MATH}",
+     {},
+     {{kMenuId, {4}}, {kShiftFlags, {0}}}},
+    {"AlphaThreeTimesIsAlpha",
+     "{F7}{F7}{F7}{key MATH}",
+     {},
+     {{kEntry, {kTokA, 0}}, {kShiftFlags, {0}}}},
     {"AlphaWithOnIsOn", "{F7}{Esc}7", {}, {{kEntry, {kTok7, 0}}, {kShiftFlags, {0}}}},
-    {"PlainKeyDropsThePendingSecond", "{F6}7{key MATH}", {}, {{kEntry, {kTok7, 0}}, {kMenuId, {3}}}},
-    {"ShiftedArrowUsesThePendingSecond", "{F6}{S-Left}{key MATH}", {}, {{kMenuId, {3}}, {kShiftFlags, {0}}}},
+    {"PlainKeyDropsThePendingSecond",
+     "{F6}7{key MATH}",
+     {},
+     {{kEntry, {kTok7, 0}}, {kMenuId, {3}}}},
+    {"ShiftedArrowUsesThePendingSecond",
+     "{F6}{S-Left}{key MATH}",
+     {},
+     {{kMenuId, {3}}, {kShiftFlags, {0}}}},
     // F6 puts the highlight on 2nd: Enter presses 2nd again, which cancels it.
-    {"EnterOnTheSecondKeyCancelsIt", "{F6}{Enter}{key MATH}", {}, {{kMenuId, {3}}, {kShiftFlags, {0}}}},
+    {"EnterOnTheSecondKeyCancelsIt",
+     "{F6}{Enter}{key MATH}",
+     {},
+     {{kMenuId, {3}}, {kShiftFlags, {0}}}},
     {"XTKeyIsXInFunctionMode", "{key X|T}", {}, {{kEntry, {kTokX}}}},
     // MODE: Function, then down to Param and ENTER.
-    {"XTKeyIsTInParametricMode", "{key MODE}{S-Down}{S-Down}{S-Down}{S-Right}={key CLEAR}{key X|T}x",
-     {}, {{kEntry, {kTokT, kTokX, 0}}, {0x0303, {0x01}}}},
+    {"XTKeyIsTInParametricMode",
+     "{key MODE}{S-Down}{S-Down}{S-Down}{S-Right}={key CLEAR}{key X|T}x",
+     {},
+     {{kEntry, {kTokT, kTokX, 0}}, {vexa::ram::kFlags + 2, {0x01}}}},
 };
-INSTANTIATE_TEST_SUITE_P(Shift, Keys, ::testing::ValuesIn(kShiftCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shift, Keys, ::testing::ValuesIn(kShiftCases), vexa::test::kCaseName);
 
 // The highlight starts on ON (45); Enter presses the key it is on.
 const Case kHighlightCases[] = {
@@ -73,7 +107,7 @@ const Case kHighlightCases[] = {
     {"RightFromFourGoesToDisplay", "{Down}{Right}{Right}{Right}{Right}{Right}{Enter}{key CALC}7", {{0, "7█"}}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(Highlight, Keys, ::testing::ValuesIn(kHighlightCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 // The display view knows only the arrows (with Shift), "=", Enter and its three buttons.
 const Case kDisplayViewCases[] = {
@@ -87,7 +121,7 @@ const Case kDisplayViewCases[] = {
     {"ViewSwitchDuringEntryGivesTheCalculatorNothing", "1{F8}{F8}{F8}{F8}2=", {{0, "12"}, {1, right("12")}}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(DisplayView, Keys, ::testing::ValuesIn(kDisplayViewCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 // The arrow cluster: ◄ x 176-200, ► x 240-264 for y 25-43; ▲ y 15-25 and ▼ y 43-53 for x 200-240.
 const Case kClusterCases[] = {
@@ -107,10 +141,10 @@ const Case kPointerLimitCases[] = {
     {"CalculatorViewClickLeftOfTheFace", "2{click 2 80}=", {{0, "2⁻¹"}, {1, right(".5")}}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(PointerLimits, Keys, ::testing::ValuesIn(kPointerLimitCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(ArrowCluster, Keys, ::testing::ValuesIn(kClusterCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 // Holding the left button on ◄: one step at the press, one 16 ticks later, then one every 2
 // ticks while the button stays down.
@@ -142,7 +176,7 @@ TEST(AutoRepeat, HeldLeftArrowStepsOnceThenAfterSixteenTicksThenEveryTwo) {
   }
 }
 
-// The same with ▼ held in the MATH menu: the highlighted item (RAM 0x0B25) moves down.
+// The same with ▼ held in the MATH menu: the highlighted item (RAM ram::kMenuItem) moves down.
 TEST(AutoRepeat, HeldDownArrowWalksTheMenu) {
   const struct {
     int ticks;

@@ -4,13 +4,14 @@
 
 #include "core/memory/ram_map.h"
 #include "support/lcd_reading.h"
+#include "support/memory_file_layout.h"
 #include "support/run_vexa.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kHeader = 464;
+constexpr int kHeader = mem_file::kHeaderSize;
 
 struct Expected {
   const char* what;
@@ -55,12 +56,12 @@ TEST(FirstRun, MemoryFileHoldsTheResetValues) {
   RunResult r = dir.run("{Enter}{F10}");
   ASSERT_EQ(r.status, 0);
   Bytes f = dir.read("VEXA.MEM");
-  ASSERT_EQ(f.size(), 8192u);
+  ASSERT_EQ(f.size(), static_cast<size_t>(mem_file::kFileSize));
   for (const Expected& e : expected)
     for (size_t i = 0; i < e.bytes.size(); ++i)
       EXPECT_EQ(f[kHeader + e.offset + i], e.bytes[i]) << e.what << ", byte " << i;
   // Statistics results marked invalid.
-  EXPECT_EQ(f[kHeader + 0x0302] & 0x80, 0);
+  EXPECT_EQ(f[kHeader + vexa::ram::kFlags + 1] & 0x80, 0);
   // Every element of [A], [B] and [C] is zero.
   for (int m : {vexa::ram::kMatrixA, vexa::ram::kMatrixB, vexa::ram::kMatrixC})
     for (int e = 0; e < 36; ++e) {

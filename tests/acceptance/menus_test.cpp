@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram_map.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -26,31 +28,32 @@ class MenuItem : public ::testing::TestWithParam<Case> {};
 TEST_P(MenuItem, IsTypedOnTheHomeScreen) { check_case(GetParam()); }
 
 const Case kCases[] = {
-    chosen("MathFirst", "{key MATH}1", {0x4F}),
-    chosen("MathThirdByArrows", "{key MATH}{S-Down}{S-Down}=", {0x4A}),
-    chosen("MathLastBySevenDownsAndEnter", "{key MATH}{S-Down}{S-Down}{S-Down}{S-Down}{S-Down}{S-Down}{S-Down}=", {0x55}),
-    chosen("MathNumRound", "{key MATH}{S-Right}1", {0x4E}),
-    chosen("MathNumInt", "{key MATH}{S-Right}4", {0x2E}),
-    chosen("MathHypSinh", "{key MATH}{S-Right}{S-Right}1", {0x3E}),
-    chosen("MathPrbNcr", "{key MATH}{S-Right}{S-Right}{S-Right}3", {0x2A}),
-    chosen("MathLeftWrapsToPrb", "{key MATH}{S-Left}1", {0x58}),
-    chosen("TestGreater", "{F6}{key MATH}3", {0x24}),
-    chosen("TestLessOrEqual", "{F6}{key MATH}6", {0x23}),
-    chosen("YVarsY1", "{F6}{key VARS}1", {0xC1}),
-    chosen("YVarsAllOff", "{F6}{key VARS}{S-Right}{S-Right}1", {0xD3}),
-    chosen("VarsN", "{key VARS}1", {0x8E}),
-    chosen("VarsRangeXres", "{key VARS}{S-Right}{S-Right}{S-Right}{S-Right}7", {0x83}),
-    chosen("VarsDimX", "{key VARS}{S-Right}{S-Right}{S-Right}7", {0x98}),
-    chosen("MatrxDet", "{key MATRX}5", {0x44}),
-    chosen("StatOneVar", "{F6}{key MATRX}1", {0x9A}),
-    chosen("StatClrStat", "{F6}{key MATRX}{S-Right}{S-Right}2", {0xA1}),
-    chosen("DrawClrDraw", "{F6}{key PRGM}1", {0xE1}),
-    chosen("DrawShade", "{F6}{key PRGM}7", {0xE0}),
-    chosen("PrgmRunWithItsPrefix", "{key PRGM}1", {0x07, 0x11}),
-    chosen("PrgmRunByLetter", "{key PRGM}a", {0x07, 0x59}),
+    chosen("MathFirst", "{key MATH}1", {vexa::tok::kRtoP}),
+    chosen("MathThirdByArrows", "{key MATH}{S-Down}{S-Down}=", {vexa::tok::kCubed}),
+    chosen("MathLastBySevenDownsAndEnter",
+           "{key MATH}{S-Down}{S-Down}{S-Down}{S-Down}{S-Down}{S-Down}{S-Down}=",
+           {vexa::tok::kNDeriv}),
+    chosen("MathNumRound", "{key MATH}{S-Right}1", {vexa::tok::kRound}),
+    chosen("MathNumInt", "{key MATH}{S-Right}4", {vexa::tok::kInt}),
+    chosen("MathHypSinh", "{key MATH}{S-Right}{S-Right}1", {vexa::tok::kSinh}),
+    chosen("MathPrbNcr", "{key MATH}{S-Right}{S-Right}{S-Right}3", {vexa::tok::kNcr}),
+    chosen("MathLeftWrapsToPrb", "{key MATH}{S-Left}1", {vexa::tok::kRand}),
+    chosen("TestGreater", "{F6}{key MATH}3", {vexa::tok::kGreater}),
+    chosen("TestLessOrEqual", "{F6}{key MATH}6", {vexa::tok::kLessEqual}),
+    chosen("YVarsY1", "{F6}{key VARS}1", {vexa::tok::kY1}),
+    chosen("YVarsAllOff", "{F6}{key VARS}{S-Right}{S-Right}1", {vexa::tok::kAllOff}),
+    chosen("VarsN", "{key VARS}1", {vexa::tok::kStatN}),
+    chosen("VarsRangeXres", "{key VARS}{S-Right}{S-Right}{S-Right}{S-Right}7", {vexa::tok::kXres}),
+    chosen("VarsDimX", "{key VARS}{S-Right}{S-Right}{S-Right}7", {vexa::tok::kDimX}),
+    chosen("MatrxDet", "{key MATRX}5", {vexa::tok::kDet}),
+    chosen("StatOneVar", "{F6}{key MATRX}1", {vexa::tok::kOneVar}),
+    chosen("StatClrStat", "{F6}{key MATRX}{S-Right}{S-Right}2", {vexa::tok::kClrStat}),
+    chosen("DrawClrDraw", "{F6}{key PRGM}1", {vexa::tok::kClrDraw}),
+    chosen("DrawShade", "{F6}{key PRGM}7", {vexa::tok::kShade}),
+    chosen("PrgmRunWithItsPrefix", "{key PRGM}1", {vexa::tok::kPrgm, vexa::tok::kDigit1}),
+    chosen("PrgmRunByLetter", "{key PRGM}a", {vexa::tok::kPrgm, vexa::tok::kA}),
 };
-INSTANTIATE_TEST_SUITE_P(Menus, MenuItem, ::testing::ValuesIn(kCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menus, MenuItem, ::testing::ValuesIn(kCases), vexa::test::kCaseName);
 
 // Program 1 (empty, no name) chosen in the erase list, then arrows.
 Case confirmation(const char* name, const std::string& arrows, uint8_t highlighted) {
@@ -71,6 +74,6 @@ const Case kConfirmationCases[] = {
     confirmation("AfterLeftAndRight", "{S-Down}{S-Left}{S-Right}", 1),
 };
 INSTANTIATE_TEST_SUITE_P(Menus, EraseConfirmation, ::testing::ValuesIn(kConfirmationCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "case_table.h"
 #include "core/memory/ram_map.h"
 #include "program_keys.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -82,6 +83,6 @@ const Case kCases[] = {
       {element(kMatrixC, 2, 2), stored_integer(1)}}},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, ProgramCommands, ::testing::ValuesIn(kCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "case_table.h"
 #include "core/memory/ram_map.h"
 #include "program_keys.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -78,6 +79,13 @@ const Case kTyping[] = {
              b[16] = 0x15;
              return b;
            }()),
+    // UP from the end crosses the 16 columns of one display row: the cursor stays in its column.
+    edited("UpMovesOneDisplayRow", in_text(times("1", 20) + "{key UP}5"),
+           [] {
+             Bytes b(20, 0x11);
+             b[4] = 0x15;
+             return b;
+           }()),
     // STO sets ALPHA for the next key: MATH gives the letter A.
     edited("StoThenALetter", in_text("5{key STO}{key MATH}"), {0x15, 0x1C, 0x59}),
     edited("EntryInsertsTheLastHomeEntry", "1+2=" + in_text(kEntryKey), {0x11, 0x26, 0x12}),
@@ -85,8 +93,7 @@ const Case kTyping[] = {
     edited("MenuItemsAreTyped", in_text("{key MATH}1{F6}{key MATH}6"), {0x4F, 0x23}),
     edited("ProgramMenuItemsAreTyped", in_text("{key PRGM}{key LEFT}5{key PRGM}{key RIGHT}3"), {0x07, 0x15, 0xE3}),
 };
-INSTANTIATE_TEST_SUITE_P(Typing, Editor, ::testing::ValuesIn(kTyping),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Typing, Editor, ::testing::ValuesIn(kTyping), vexa::test::kCaseName);
 
 // The name field: columns 6-13 of row 0, left with DOWN or ENTER, or by typing its eighth token.
 Case named(const char* name, const std::string& keys, Bytes name_tokens, Bytes body = {}) {
@@ -118,8 +125,7 @@ const Case kNames[] = {
     named("OtherKeysAreIgnored", kEdit1 + "A{key PRGM}{key LEFT}7+" + kQuit,
           {0x59, 0x56, 0x56, 0x56, 0x56, 0x56, 0x56, 0x56}),
 };
-INSTANTIATE_TEST_SUITE_P(Names, Editor, ::testing::ValuesIn(kNames),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, Editor, ::testing::ValuesIn(kNames), vexa::test::kCaseName);
 
 // What the editor shows: the header, each line after the marker, wrapped at 16 columns.
 Case shows(const char* name, const std::string& keys, std::vector<std::pair<int, std::string>> shadow) {
@@ -136,8 +142,7 @@ const Case kScreens[] = {
     shows("ScrollsWithTheCursor", kEdit1 + "{key DOWN}" + program_keys("1|2|3|4|5|6|7|8|9"),
           {{0, ":2"}, {6, ":8"}, {7, ":9█"}}),
 };
-INSTANTIATE_TEST_SUITE_P(Screens, Editor, ::testing::ValuesIn(kScreens),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, Editor, ::testing::ValuesIn(kScreens), vexa::test::kCaseName);
 
 // A full memory: the gap is all the free memory, and once it is used up typed tokens are
 // ignored; nothing else is touched. Program 2 holds 7; the 127-token entry 1+1+...+1 recalled
@@ -175,12 +180,12 @@ TEST(EditorMemory, FullProgramStopsAtTheStatisticsData) {
   Bytes ram = dir.read("end.ram");
   ASSERT_EQ(ram.size(), 7728u);
   EXPECT_EQ(program_bytes(ram, 1).size(), 2400u - 32u);
-  // Point 1 (x at 0x1C97, y 8 bytes on) and point 2 16 bytes below it.
+  // Points 1 and 2, x and y of each.
   auto real_at = [&](int off) { return Bytes(ram.begin() + off, ram.begin() + off + 8); };
-  EXPECT_EQ(real_at(0x1C97), stored_integer(1));
-  EXPECT_EQ(real_at(0x1C9F), stored_integer(2));
-  EXPECT_EQ(real_at(0x1C87), stored_integer(3));
-  EXPECT_EQ(real_at(0x1C8F), stored_integer(4));
+  EXPECT_EQ(real_at(vexa::ram::stat_point_x(1)), stored_integer(1));
+  EXPECT_EQ(real_at(vexa::ram::stat_point_y(1)), stored_integer(2));
+  EXPECT_EQ(real_at(vexa::ram::stat_point_x(2)), stored_integer(3));
+  EXPECT_EQ(real_at(vexa::ram::stat_point_y(2)), stored_integer(4));
 }
 
 // RegEQ from the VARS menu (LR, item 4) puts the last regression's equation into the program:

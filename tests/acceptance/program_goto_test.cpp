@@ -7,6 +7,7 @@
 #include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "program_keys.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -47,8 +48,7 @@ const Case kCases[] = {
             write_program("1", "[Input]A") + run_program("1") + "1+)=", kProgramInput,
             {{0, "?1+█"}}, {{kLastError, {vexa::err::kSyntax}}}),
 };
-INSTANTIATE_TEST_SUITE_P(Errors, GotoInProgram, ::testing::ValuesIn(kCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Errors, GotoInProgram, ::testing::ValuesIn(kCases), vexa::test::kCaseName);
 
 // 0->B, Lbl A, B+1->B, Goto A never ends; ESC (ON) breaks it with err::kBreak, and go-to opens
 // the program with the cursor on a token of the loop: from Lbl A (offset 4) on.
@@ -65,8 +65,8 @@ TEST(BreakInProgram, EscStopsALoopAndGotoLandsInIt) {
   // B counted some rounds of the loop.
   EXPECT_NE(Bytes(err.begin() + letter('B'), err.begin() + letter('B') + 8), stored_integer(0));
   EXPECT_EQ(end[kContext], kProgramEditor);
-  int start = end[vexa::ram::kEditStart] | end[0x0F14] << 8,
-      cursor = end[vexa::ram::kEditCursor] | end[0x0F16] << 8;
+  int start = end[vexa::ram::kEditStart] | end[vexa::ram::kEditStart + 1] << 8,
+      cursor = end[vexa::ram::kEditCursor] | end[vexa::ram::kEditCursor + 1] << 8;
   EXPECT_EQ(start, kProgramArea);
   EXPECT_GE(cursor - start, 4);
   EXPECT_LT(cursor - start, 15);  // the program is 15 tokens long

@@ -8,12 +8,13 @@
 
 #include "core/memory/ram_map.h"
 #include "program_keys.h"
+#include "support/memory_file_layout.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kHeader = 464;  // the memory file's header before the RAM image
+constexpr int kHeader = mem_file::kHeaderSize;  // the memory file's header before the RAM image
 using vexa::ram::kContext;
 constexpr int kNesting = vexa::ram::kProgramNesting;
 
@@ -124,7 +125,7 @@ TEST(DamagedProgramArea, IsRefusedAtStartUp) {
       {"a body running past the area",
        [](Bytes& m) {
          for (int s = 4; s <= 37; ++s) {
-           m[program_word(s)] = 0xA8;  // 0x1CA8, one past the area
+           m[program_word(s)] = 0xA8;  // ram::kProgramAreaEnd + 1, one past the area
            m[program_word(s) + 1] = 0x1C;
          }
        }},

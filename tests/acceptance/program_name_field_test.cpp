@@ -6,6 +6,7 @@
 #include "core/base/tokens.h"
 #include "core/memory/ram_map.h"
 #include "program_keys.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -55,8 +56,7 @@ const Case kCases[] = {
          {{ram::program_name(0), name({})},
           {ram::program_name(1), name({letter('E'), letter('F')})}}},
 };
-INSTANTIATE_TEST_SUITE_P(Names, NameField, ::testing::ValuesIn(kCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, NameField, ::testing::ValuesIn(kCases), vexa::test::kCaseName);
 
 // Where the cursor is drawn: LEFT on the first column leaves it on that column, after the colon.
 TEST(NameFieldCursor, LeftOnTheFirstColumnDrawsTheCursorThere) {

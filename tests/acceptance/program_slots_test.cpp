@@ -6,6 +6,7 @@
 #include "core/base/tokens.h"
 #include "core/memory/ram_map.h"
 #include "program_keys.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -44,7 +45,6 @@ const Case kCases[] = {
          {},
          {holds(tok::kB, 4)}},
 };
-INSTANTIATE_TEST_SUITE_P(Slots, ProgramSlots, ::testing::ValuesIn(kCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Slots, ProgramSlots, ::testing::ValuesIn(kCases), vexa::test::kCaseName);
 
 }  // namespace

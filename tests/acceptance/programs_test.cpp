@@ -6,6 +6,7 @@
 #include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "program_keys.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -88,8 +89,7 @@ const Case kControl[] = {
         {{0, "ERR:17 INVALID"}},
         {{kLastError, {vexa::err::kNotAllowed}}, {letter('A'), stored_integer(0)}}),
 };
-INSTANTIATE_TEST_SUITE_P(Control, Program, ::testing::ValuesIn(kControl),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Control, Program, ::testing::ValuesIn(kControl), vexa::test::kCaseName);
 
 // N counts the levels: program 1 steps N and calls itself until N passes the bound.
 std::string self_calls(int bound) {
@@ -104,8 +104,7 @@ const Case kNesting10[] = {
          {kLastError, {vexa::err::kNestingTooDeep}},
          {kNesting, {0}}}),
 };
-INSTANTIATE_TEST_SUITE_P(Nesting, Program, ::testing::ValuesIn(kNesting10),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Nesting, Program, ::testing::ValuesIn(kNesting10), vexa::test::kCaseName);
 
 // Disp shows a text on its own row and a value right-aligned; it takes one operand.
 const Case kDisplay[] = {
@@ -124,8 +123,7 @@ const Case kDisplay[] = {
     ran("DispOfAMatrix", write_program("1", "[Disp]{F6}{key 1}") + run_program("1"),
         {{0, "[ 0 0 0 0 0 0]"}, {5, "[ 0 0 0 0 0 0]"}, {6, right("Done")}}),
 };
-INSTANTIATE_TEST_SUITE_P(Display, Program, ::testing::ValuesIn(kDisplay),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Display, Program, ::testing::ValuesIn(kDisplay), vexa::test::kCaseName);
 
 // Input and Pause wait for keys: the answer is typed after the prompt and stored; Pause takes
 // only ENTER; ON breaks both.
@@ -171,7 +169,6 @@ const Case kKeys[] = {
         {{0, "ERR:13 BREAK"}},
         {{letter('A'), stored_integer(1)}, {kLastError, {vexa::err::kBreak}}}),
 };
-INSTANTIATE_TEST_SUITE_P(Keys, Program, ::testing::ValuesIn(kKeys),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, Program, ::testing::ValuesIn(kKeys), vexa::test::kCaseName);
 
 }  // namespace

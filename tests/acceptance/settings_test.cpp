@@ -5,6 +5,7 @@
 #include "case_table.h"
 #include "core/base/error.h"
 #include "core/memory/ram_map.h"
+#include "support/case_name.h"
 
 using namespace vexa::test;
 
@@ -111,8 +112,7 @@ const Case kNumberCases[] = {
     shown("EarlierResultsKeepTheirForm",
           "2/3=" + fix(2) + "2/3=", {{1, right(".6666666667")}, {3, right(".67")}}),
 };
-INSTANTIATE_TEST_SUITE_P(Mode, Settings, ::testing::ValuesIn(kNumberCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Mode, Settings, ::testing::ValuesIn(kNumberCases), vexa::test::kCaseName);
 
 const std::string kParam = "{key MODE}{S-Down}{S-Down}{S-Down}{S-Right}={key CLEAR}";
 
@@ -241,6 +241,6 @@ const Case kEditorCases[] = {
       {vexa::ram::kFunctionSelected, {1, 0}}}},
 };
 INSTANTIATE_TEST_SUITE_P(Editors, Settings, ::testing::ValuesIn(kEditorCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 }  // namespace

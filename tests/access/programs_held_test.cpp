@@ -19,7 +19,7 @@ TEST(ProgramsHeld, ByTheEditorARunningProgramAndAnErrorInAProgram) {
     bool held;
     int editing;  // editing_context()
   };
-  constexpr uint8_t kGoto = err::kProgramPositionBit | 0x02;  // a math error with its position
+  constexpr uint8_t kGoto = err::kDivideByZero;  // a math error with its position
   const Case cases[] = {
       {ctx::kHome, ctx::kProgramEditor, 0, 0, false, 0},
       {ctx::kProgramEditor, ctx::kHome, 0, 0, true, ctx::kProgramEditor},
@@ -33,7 +33,8 @@ TEST(ProgramsHeld, ByTheEditorARunningProgramAndAnErrorInAProgram) {
       {ctx::kErrorMenu, ctx::kHome, kGoto, ram::kProgramAreaEnd, false, 0},
       {ctx::kErrorMenu, ctx::kHome, kGoto, ram::kProgramArea - 1, false, 0},
       {ctx::kErrorMenu, ctx::kHome, kGoto, ram::kFunctionArea, false, 0},
-      {ctx::kErrorMenu, ctx::kHome, 0x02, ram::kProgramArea + 4, false, 0},
+      {ctx::kErrorMenu, ctx::kHome, err::kDivideByZero & ~err::kProgramPositionBit,
+       ram::kProgramArea + 4, false, 0},
       {ctx::kHome, ctx::kErrorMenu, kGoto, ram::kProgramArea + 4, false, 0},
   };
   for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/tokens.h"
 #include "core/display/char_encode.h"
 #include "core/display/charset.h"
 #include "core/display/font.h"
@@ -115,14 +116,24 @@ TEST(TokenText, NumbersShowInTheFormattersCodes) {
     uint8_t token;
     const char* shown;
   };
-  const Case cases[] = {{0x10, "0"},  {0x19, "9"},      {0x1A, "."},     {0x1B, "ᴇ"},
-                        {0x30, "⁻"},  {0x27, "-"},      {0x1C, "→"},     {0x38, "sin "},
-                        {0x57, "Ans"}, {0x73, "θ"},     {0x86, "[A]"},   {0x8F, "x̄"},
-                        {0x0B, "Set Factors"}, {0xC5, "X1t"}};
+  const Case cases[] = {{tok::kDigit0, "0"},
+                        {tok::kDigit9, "9"},
+                        {tok::kPoint, "."},
+                        {tok::kEE, "ᴇ"},
+                        {tok::kNegate, "⁻"},
+                        {tok::kMinus, "-"},
+                        {tok::kSto, "→"},
+                        {tok::kSin, "sin "},
+                        {tok::kAns, "Ans"},
+                        {tok::kTheta, "θ"},
+                        {tok::kMatA, "[A]"},
+                        {tok::kXBar, "x̄"},
+                        {tok::kSetFactors, "Set Factors"},
+                        {tok::kX1t, "X1t"}};
   for (const Case& c : cases) EXPECT_EQ(as_utf8(token_string(c.token)), c.shown) << int(c.token);
-  EXPECT_EQ(token_string(0x10)[0] & ch::kCodeMask, ch::kDigit0);
-  EXPECT_EQ(token_string(0x30)[0] & ch::kCodeMask, ch::kNegative);
-  EXPECT_EQ(token_string(0x1B)[0] & ch::kCodeMask, ch::kExponentMark);
+  EXPECT_EQ(token_string(tok::kDigit0)[0] & ch::kCodeMask, ch::kDigit0);
+  EXPECT_EQ(token_string(tok::kNegate)[0] & ch::kCodeMask, ch::kNegative);
+  EXPECT_EQ(token_string(tok::kEE)[0] & ch::kCodeMask, ch::kExponentMark);
 }
 
 TEST(Messages, FortyNineStringsTheCompletionMessageFourWide) {

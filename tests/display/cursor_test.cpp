@@ -1,6 +1,7 @@
 // The blinking cursor's glyphs and phases, cursor_enable / cursor_disable, the busy mark.
 #include <gtest/gtest.h>
 
+#include "core/base/chars.h"
 #include "core/display/cursor.h"
 #include "display_fixture.h"
 
@@ -14,13 +15,12 @@ TEST_F(Cursor, GlyphFollowsInsertModeAndThePendingShift) {
     bool insert, second, alpha;
     uint8_t glyph;
   };
-  // The glyph codes: 0x80 plain, 0x81 2nd, 0x82 ALPHA, 0x83 insert, 0x84 insert and 2nd,
-  // 0x85 insert and ALPHA.
   const Case cases[] = {
-      {false, false, false, 0x80}, {false, true, false, 0x81}, {false, false, true, 0x82},
-      {true, false, false, 0x83},  {true, true, false, 0x84},  {true, false, true, 0x85},
-      {false, true, true, 0x81},  // 2nd wins over ALPHA
-      {true, true, true, 0x84},
+      {false, false, false, ch::kCursorPlain},      {false, true, false, ch::kCursorSecond},
+      {false, false, true, ch::kCursorAlpha},       {true, false, false, ch::kCursorInsert},
+      {true, true, false, ch::kCursorInsertSecond}, {true, false, true, ch::kCursorInsertAlpha},
+      {false, true, true, ch::kCursorSecond},  // 2nd wins over ALPHA
+      {true, true, true, ch::kCursorInsertSecond},
   };
   for (const Case& c : cases) {
     put_flag(flags::kInsertMode, c.insert);

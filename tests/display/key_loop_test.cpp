@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/access/core_entry.h"
+#include "core/base/error.h"
 #include "core/base/hook.h"
 #include "core/base/key_codes.h"
 #include "core/base/tokens.h"
@@ -107,7 +108,9 @@ TEST_F(KeyLoop, APendingKeyIsDroppedAfterAConsumingSwitch) {
 }
 
 TEST_F(KeyLoop, YEqualsInTheErrorMenuIsIgnored) {
-  run({{key::kErrorOccurred, [] { set_ram_byte(ram::kLastError, 0x06); }}, {key::kYEquals}});
+  run({{key::kErrorOccurred,
+        [] { set_ram_byte(ram::kLastError, err::kSyntax & ~err::kProgramPositionBit); }},
+       {key::kYEquals}});
   EXPECT_EQ(context(), ctx::kErrorMenu);
   EXPECT_EQ(ram_byte(ram::kPrevContext), ctx::kHome);
 }
@@ -117,7 +120,8 @@ TEST_F(KeyLoop, AnOverlaySuspendsTheHomeScreenAndQuitResumesIt) {
   uint8_t saved_flag4 = 0;
   std::string error_row;
   run({{tok::kDigit4},
-       {key::kErrorOccurred, [] { set_ram_byte(ram::kLastError, 0x06); }},
+       {key::kErrorOccurred,
+        [] { set_ram_byte(ram::kLastError, err::kSyntax & ~err::kProgramPositionBit); }},
        {key::kQuit, [&] {
           suspended = flag(flags::kSuspended);
           shadow_on = flag(flags::kShadowOn);
@@ -150,7 +154,8 @@ TEST_F(KeyLoop, AKeyThatLeavesTheErrorMenuForTheHomeScreenKeepsTheEntry) {
   // A relation token (class 2) goes from the error menu to the home screen, not back through
   // the menu: the home screen under the menu is left and entered again.
   run({{tok::kDigit4},
-       {key::kErrorOccurred, [] { set_ram_byte(ram::kLastError, 0x06); }},
+       {key::kErrorOccurred,
+        [] { set_ram_byte(ram::kLastError, err::kSyntax & ~err::kProgramPositionBit); }},
        {tok::kEqual}});
   EXPECT_EQ(context(), ctx::kHome);
   EXPECT_FALSE(flag(flags::kSuspended));

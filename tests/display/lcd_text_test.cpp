@@ -129,12 +129,13 @@ TEST_F(LcdCursor, ReverseLineFeedScrollsDownOrLeavesTheScreen) {
   EXPECT_EQ(shadow_row(0), "                ");
 }
 
-// A scroll either way moves the LCD memory (bytes 0-767) and the text shadow (0x10C4-0x1143)
-// and sets the cursor, line counter and flags; every other byte of the RAM image stays.
+// A scroll either way moves the LCD memory (bytes 0-767) and the text shadow (ram::kTextShadow, 8
+// rows of 16) and sets the cursor, line counter and flags; every other byte of the RAM image stays.
 TEST_F(LcdCursor, ScrollingChangesNothingBeyondTheScreenAndItsShadow) {
   auto outside = [](int i) {
     return !(i < ram::kReserved0300 || (i >= ram::kFlags && i <= ram::kCharUnderCursor) ||
-             i == ram::kLineCounter || (i >= ram::kTextShadow && i <= 0x1143));
+             i == ram::kLineCounter ||
+             (i >= ram::kTextShadow && i < ram::kTextShadow + ram::kTextRows * ram::kTextCols));
   };
   for (bool down : {false, true}) {
     for (int i = 0; i < ram::kImageSize; ++i)

@@ -97,7 +97,8 @@ inline std::string get(int reg) {
 }
 
 // The error code raised by f, or 0 when it returns. Outside a program the raise clears bit 7
-// of the stored code; it is set again here, so codes read as defined (0x81 to 0x89).
+// of the stored code; it is set again here, so codes read as defined (err::kOverflow to
+// err::kMemoryFull).
 inline int raised(const std::function<void()>& f) {
   try {
     f();

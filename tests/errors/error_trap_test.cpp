@@ -38,11 +38,11 @@ TEST_F(Errors, UntrappedErrorResetsStateAndDropsTheProgramOfferOutsidePrograms) 
   };
   const Case cases[] = {
       {err::kOverflow, 0, err::kOverflow & ~err::kProgramPositionBit},
-      {err::kOverflow, 0x1400, err::kOverflow},
+      {err::kOverflow, ram::kProgramArea + 0xB9, err::kOverflow},
       {err::kSyntax, 0, err::kSyntax & ~err::kProgramPositionBit},
-      {err::kBreak, 0x1350, err::kBreak},
+      {err::kBreak, ram::kProgramArea + 9, err::kBreak},
       {err::kBreak, 0, err::kBreak & ~err::kProgramPositionBit},
-      {err::kBadRange, 0x1350, err::kBadRange},
+      {err::kBadRange, ram::kProgramArea + 9, err::kBadRange},
       {err::kStatNoRoom, 0, err::kStatNoRoom},
       {err::kNoValue, 0x2000, err::kNoValue},
   };
@@ -155,7 +155,7 @@ TEST_F(Errors, IgnoringMathErrorsSwallowsOnlyMathAndBreak) {
       {err::kBreak & ~err::kProgramPositionBit, false},
   };
   for (const Case& c : cases) {
-    set_ram_word(ram::kParsePtr, 0x1400);
+    set_ram_word(ram::kParsePtr, ram::kProgramArea + 0xB9);
     set_flag(flags::kValuePending);
     int outer = 0;
     bool completed = true;

@@ -1,4 +1,5 @@
 // Multi-argument functions and element access: Round(, NDeriv(, {x}(i), [A](r, c).
+#include "core/access/core_entry.h"
 #include "core/memory/error_state.h"
 #include "eval_test_util.h"
 
@@ -99,6 +100,7 @@ TEST_F(EvalTest, NDerivKeepsTheGraphTagOfX) {
 }
 
 TEST_F(EvalTest, ListElementsReadAndWriteTheDataPoints) {
+  install_core_modules();  // element access is the statistics and matrix code
   set_var(ram::kDimX, "2");
   set_var(ram::stat_point_x(1), "4");
   set_var(ram::stat_point_y(2), "6");
@@ -112,6 +114,7 @@ TEST_F(EvalTest, ListElementsReadAndWriteTheDataPoints) {
 }
 
 TEST_F(EvalTest, MatrixElementsReadAndWrite) {
+  install_core_modules();
   int a = ram::kMatrixA;
   set_var(ram::matrix_element(a, 1, 2), "7");
   EXPECT_EQ(value_of("[A](1,2)"), "7");

@@ -107,9 +107,9 @@ TEST_F(EvalTest, TwelvePendingValuesAreAcceptedAndThirteenOverflow) {
 
 TEST_F(EvalTest, DeepNestingNeverMixesOperatorsWithPendingValues) {
   // 2*(2*(...(2 keeps k values and 2k operators pending. The operator stack (30 bytes from
-  // 0x114C) runs 8 bytes into the value stack (96 bytes from 0x1162), so the two share 118
-  // bytes: 8 for each value and 1 for each operator. k groups take 10k bytes, so 11 fit and
-  // the 12th overflows although neither stack alone is full.
+  // ram::kEvalOperatorStack) runs 8 bytes into the value stack (96 bytes from
+  // ram::kEvalValueStack), so the two share 118 bytes: 8 for each value and 1 for each operator. k
+  // groups take 10k bytes, so 11 fit and the 12th overflows although neither stack alone is full.
   for (int k = 1; k <= 15; ++k) {
     std::string text = repeat("2*(", k) + "2";
     std::string expected = k <= 11 ? std::to_string(1 << (k + 1)) : error_text<err::kStackOverflow>;

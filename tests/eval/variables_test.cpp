@@ -1,5 +1,6 @@
 // Store and recall rules of the variables: range rounding, Xres, dimensions, graph tags,
 // matrices, Ans, statistics results.
+#include "core/access/core_entry.h"
 #include "eval_test_util.h"
 
 namespace evaltest {
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"20{->}{Xres}", tok::kXres, nullptr}));
 
 TEST_F(EvalTest, DimensionStoreResizesKeepingElementsAndZeroingNewOnes) {
+  install_core_modules();  // the matrices and their dimensions are the matrix code
   int a = ram::kMatrixA;
   set_var(ram::matrix_element(a, 1, 1), "7");
   set_var(ram::matrix_element(a, 3, 1), "5");
@@ -73,6 +75,7 @@ TEST_F(EvalTest, DimensionStoreResizesKeepingElementsAndZeroingNewOnes) {
 }
 
 TEST_F(EvalTest, DimensionMustBeAnIntegerFromOneToSix) {
+  install_core_modules();
   for (const char* text : {"0{->}{Arow}", "7{->}{Acol}", "1.5{->}{Brow}", "~1{->}{Arow}"}) {
     EXPECT_EQ(run(text), err::kInvalidValue) << text;
   }
@@ -128,6 +131,7 @@ TEST_F(EvalTest, AMatrixTagInAVariableFromMemoryIsNeverTakenForAReference) {
 }
 
 TEST_F(EvalTest, MatricesStoreIntoMatricesAndAnsOnly) {
+  install_core_modules();
   int a = ram::kMatrixA;
   ASSERT_EQ(run("2{->}{Arow}:3{->}{Acol}"), 0);
   set_var(ram::matrix_element(a, 2, 3), "8");
@@ -149,6 +153,7 @@ TEST_F(EvalTest, MatricesStoreIntoMatricesAndAnsOnly) {
 }
 
 TEST_F(EvalTest, MatricesTakeOnlyTheMatrixOperations) {
+  install_core_modules();
   // Combinations that no matrix operation covers are syntax errors whatever the dimensions.
   for (const char* text : {"[A]/[B]", "[A]^2", "2^[A]", "[A]<[B]", "[A]=[A]", "{sqrt}[A]", "{sin}[A]", "[A]+1",
                            "1-[A]", "[A]*2", "[A]{!}", "[A]{^3}", "{Round(}1,[A])", "{NDeriv(}X,[A])",

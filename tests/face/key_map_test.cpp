@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/base/key_codes.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "pc/pc.h"
 #include "shell/key_map.h"
@@ -88,12 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KeyTable, CodesOfShiftedPositions) {
   reset_shell_state();
-  EXPECT_EQ(lookup_key_code(31), 0x17);
-  EXPECT_EQ(lookup_key_code(53 + 24), 0x99);   // 2nd ^ : pi
-  EXPECT_EQ(lookup_key_code(106 + 44), 0x2C);  // ALPHA + : quote
-  EXPECT_EQ(lookup_key_code(53 + 19), 0xE6);   // QUIT
-  EXPECT_EQ(lookup_key_code(106 + 26), 0x62);  // J
-  EXPECT_EQ(lookup_key_code(53 + 26), 0x1B);   // EE has no 2nd function
+  EXPECT_EQ(lookup_key_code(31), tok::kDigit7);
+  EXPECT_EQ(lookup_key_code(53 + 24), tok::kPi);      // 2nd ^ : pi
+  EXPECT_EQ(lookup_key_code(106 + 44), tok::kQuote);  // ALPHA + : quote
+  EXPECT_EQ(lookup_key_code(53 + 19), key::kQuit);    // QUIT
+  EXPECT_EQ(lookup_key_code(106 + 26), tok::kJ);      // J
+  EXPECT_EQ(lookup_key_code(53 + 26), tok::kEE);      // EE has no 2nd function
   for (int block = 0; block < 3; ++block) {
     for (int pos : {5, 10, 45, 50, 51, 52}) EXPECT_EQ(lookup_key_code(pos + 53 * block), 0);
   }

@@ -5,6 +5,8 @@
 // table: the plain code, the code with 2nd, the code with ALPHA.
 #include <gtest/gtest.h>
 
+#include "core/base/key_codes.h"
+#include "core/base/tokens.h"
 #include "pc/pc.h"
 #include "shell/key_map.h"
 
@@ -86,26 +88,36 @@ struct PendingCase {
   uint8_t after[4];
 };
 
+using namespace key;  // the codes of the keys that are no tokens
+
 const PendingCase kPending[] = {
-    {"F1", pc::key_f(1), false, {0xED, 0xED, 0xED, 0xED}, {0, 0, 0, kAlpha | kLock}},
-    {"F2", pc::key_f(2), false, {0xEE, 0xEE, 0xEE, 0xEE}, {0, 0, 0, kAlpha | kLock}},
-    {"F3", pc::key_f(3), false, {0xF3, 0xF3, 0xF3, 0xF3}, {0, 0, 0, kAlpha | kLock}},
-    {"F4", pc::key_f(4), false, {0xEF, 0xEF, 0xEF, 0xEF}, {0, 0, 0, kAlpha | kLock}},
-    {"F5", pc::key_f(5), false, {0xF0, 0xF0, 0xF0, 0xF0}, {0, 0, 0, kAlpha | kLock}},
+    {"F1",
+     pc::key_f(1),
+     false,
+     {kYEquals, kYEquals, kYEquals, kYEquals},
+     {0, 0, 0, kAlpha | kLock}},
+    {"F2", pc::key_f(2), false, {kRange, kRange, kRange, kRange}, {0, 0, 0, kAlpha | kLock}},
+    {"F3", pc::key_f(3), false, {kZoom, kZoom, kZoom, kZoom}, {0, 0, 0, kAlpha | kLock}},
+    {"F4", pc::key_f(4), false, {kTrace, kTrace, kTrace, kTrace}, {0, 0, 0, kAlpha | kLock}},
+    {"F5", pc::key_f(5), false, {kGraph, kGraph, kGraph, kGraph}, {0, 0, 0, kAlpha | kLock}},
     // 2nd: sets 2nd, again clears it, after ALPHA it replaces ALPHA and the lock.
     {"F6", pc::key_f(6), false, {0, 0, 0, 0}, {k2nd, 0, k2nd, k2nd}},
     // ALPHA: sets ALPHA, after 2nd locks it, again clears ALPHA and the lock.
     {"F7", pc::key_f(7), false, {0, 0, 0, 0}, {kAlpha, kAlpha | kLock, 0, 0}},
     // ON has no code (the key service handles it, and OFF with 2nd).
     {"Esc", pc::kKeyEsc, false, {0, 0, 0, 0}, {0, 0, 0, kAlpha | kLock}},
-    {"Ins", pc::kKeyIns, false, {0x05, 0x05, 0x05, 0x05}, {0, 0, 0, kAlpha | kLock}},
-    {"Del", pc::kKeyDel, false, {0x06, 0x06, 0x06, 0x06}, {0, 0, 0, kAlpha | kLock}},
-    {"S-Left", pc::kKeyLeft, true, {0x02, 0x02, 0x02, 0x02}, {0, 0, 0, kAlpha | kLock}},
-    {"S-Up", pc::kKeyUp, true, {0x03, 0x03, 0x03, 0x03}, {0, 0, 0, kAlpha | kLock}},
-    {"S-Down", pc::kKeyDown, true, {0x04, 0x04, 0x04, 0x04}, {0, 0, 0, kAlpha | kLock}},
-    {"S-Right", pc::kKeyRight, true, {0x01, 0x01, 0x01, 0x01}, {0, 0, 0, kAlpha | kLock}},
+    {"Ins", pc::kKeyIns, false, {kIns, kIns, kIns, kIns}, {0, 0, 0, kAlpha | kLock}},
+    {"Del", pc::kKeyDel, false, {kDel, kDel, kDel, kDel}, {0, 0, 0, kAlpha | kLock}},
+    {"S-Left", pc::kKeyLeft, true, {kLeft, kLeft, kLeft, kLeft}, {0, 0, 0, kAlpha | kLock}},
+    {"S-Up", pc::kKeyUp, true, {kUp, kUp, kUp, kUp}, {0, 0, 0, kAlpha | kLock}},
+    {"S-Down", pc::kKeyDown, true, {kDown, kDown, kDown, kDown}, {0, 0, 0, kAlpha | kLock}},
+    {"S-Right", pc::kKeyRight, true, {kRight, kRight, kRight, kRight}, {0, 0, 0, kAlpha | kLock}},
     // Enter presses the highlighted key (^ here): ^, pi with 2nd, H with ALPHA.
-    {"Enter", pc::kKeyEnter, false, {0x46, 0x99, 0x60, 0x60}, {0, 0, 0, kAlpha | kLock}},
+    {"Enter",
+     pc::kKeyEnter,
+     false,
+     {tok::kPower, tok::kPi, tok::kH, tok::kH},
+     {0, 0, 0, kAlpha | kLock}},
     // The buttons take no shift and leave it pending.
     {"F8", pc::key_f(8), false, {0, 0, 0, 0}, {0, k2nd, kAlpha, kAlpha | kLock}},
     {"F9", pc::key_f(9), false, {0, 0, 0, 0}, {0, k2nd, kAlpha, kAlpha | kLock}},

@@ -1,5 +1,6 @@
 // Axes, ticks and the grid.
 #include "core/graph/axes.h"
+#include "core/base/error.h"
 #include "core/graph/pixels.h"
 #include "graph_fixture.h"
 
@@ -145,7 +146,7 @@ TEST_F(GraphTest, AxesOverAWindowOfColumns) {
 
 TEST_F(GraphTest, AxesRefuseAnUnusableRange) {
   set_range({"-10", "10", "1", "5", "-5", "1"});
-  EXPECT_EQ(error_of([] { draw_axes(); }), 0x11);
+  EXPECT_EQ(error_of([] { draw_axes(); }), vexa::err::kBadRange);
   EXPECT_TRUE(picture_pixels().empty());
 }
 

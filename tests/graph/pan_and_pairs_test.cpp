@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/access/core_entry.h"
 #include "core/graph/function_value.h"
 #include "core/graph/pixels.h"
 #include "core/graph/redraw.h"
@@ -167,6 +168,7 @@ std::vector<int> tag_bytes() {
 // of the variables, the matrices, the histogram's bounds, the statistics results, Dim{x} and
 // the random seed stays.
 TEST_F(GraphTest, ARedrawChangesNoStoredValue) {
+  install_core_modules();  // Y1 reads a matrix element
   // 3.333333333333 everywhere: every nibble has bit 1 set, so a tag cleared in the wrong byte
   // changes a digit.
   for (int i = 0; i < ram::kLetterVarCount; ++i)
@@ -212,6 +214,7 @@ TEST_F(GraphTest, ARedrawChangesNoStoredValue) {
 // cleared before the next redraw tags what it reads; a store into something that graph did not
 // read then leaves it current.
 TEST_F(GraphTest, ARedrawStartsWithNothingTagged) {
+  install_core_modules();
   set_functions({"X+[B](1,1)"});
   select_functions({0});
   for (int m = 0; m < ram::kMatrixCount; ++m) {

@@ -34,6 +34,10 @@ TEST_F(GraphTest, PixelOperationsOnPictureAndLcd) {
       {false, pixel::kNone, 0x00, 0x05, 0x00, 0x05},
       {false, 5, 0x00, 0x05, 0x00, 0x05},
       {true, 7, 0x00, 0x05, 0x00, 0x05},
+      // ... where a copy either way would change the other byte.
+      {false, 5, 0x10, 0x05, 0x10, 0x05},
+      {true, 5, 0x00, 0x10, 0x00, 0x10},
+      {false, pixel::kNone, 0x10, 0x05, 0x10, 0x05},
   };
   for (const PixelOpCase& c : cases) {
     put_flag(flags::kTempDrawing, c.temporary);

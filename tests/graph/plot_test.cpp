@@ -2,6 +2,7 @@
 // parametric T values, the plot order.
 #include <cmath>
 
+#include "core/access/core_entry.h"
 #include "core/graph/axes.h"
 #include "core/graph/pixels.h"
 #include "core/graph/redraw.h"
@@ -222,6 +223,7 @@ TEST_F(GraphTest, WithNothingSelectedOnlyTheAxesAreDrawn) {
 }
 
 TEST_F(GraphTest, MatricesAndEmptyFunctionsHaveNoValue) {
+  install_core_modules();  // [A] is the matrix code
   set_functions({"[A]", ""});
   select_functions({0, 1});
   ASSERT_EQ(redraw(), 0);

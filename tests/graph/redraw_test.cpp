@@ -184,6 +184,36 @@ TEST_F(BreakTest, ABreakStopsTheRedrawAfterTheCurrentPointAndLeavesItDirty) {
   EXPECT_EQ(lcd_pixels(), picture_pixels()) << "no busy mark left";
 }
 
+// Each plot order stops at the break and reports the graph unfinished: functions and
+// parametric pairs, one after the other and column by column (or T value by T value).
+TEST_F(BreakTest, ABreakStopsEveryPlotOrder) {
+  struct Case {
+    bool parametric, simultaneous;
+  };
+  const Case cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "parametric " << c.parametric << ", simultaneous " << c.simultaneous);
+    SetUp();
+    put_flag(flags::kParam, c.parametric);
+    put_flag(flags::kSimul, c.simultaneous);
+    set_t_range("0", "6", "0.1");
+    set_functions({"5", "6", "", "", "T", "5", "T", "6"});
+    select_functions(c.parametric ? std::initializer_list<int>{4, 6} : std::initializer_list<int>{0, 1});
+    g_ticks_before_break = 60;
+    bool completed = true;
+    ASSERT_EQ(error_of([&] { completed = graph_redraw(); }), 0);
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(flag(flags::kGraphDirty));
+    EXPECT_FALSE(flag(flags::kRedrawInProgress));
+    // The plot went no further than the point where the break came: far from the last column
+    // (or T value) of the first curve plotted.
+    EXPECT_LT(ram_word(ram::kPlotStep), 40);
+    if (!c.parametric) {
+      EXPECT_LT(columns_in_row(picture_pixels(), 47).size(), 45u) << "y = 5 (row 47) is cut short";
+    }
+  }
+}
+
 TEST_F(BreakTest, APendingBreakLeavesOnlyTheAxes) {
   g_ticks_before_break = -1;
   set_flag(flags::kBreak);

@@ -50,6 +50,26 @@ TEST_F(WorldTest, PushingAPointMakesThePreviousOnePointTwo) {
   EXPECT_EQ(text_of(ram::kPoint2X), "1");
 }
 
+// The buffer holds four values: a fifth push drops the oldest, and nothing around the buffer
+// (the Shade( bounds after it) is touched.
+TEST_F(WorldTest, PushingAPointWritesOnlyThePointBuffer) {
+  const char* const values[] = {"1", "2", "3", "4", "5"};
+  for (int i = 0; i < 5; ++i) set_real(ram::letter_var(static_cast<uint8_t>(tok::kA + i)), values[i]);
+  set_real(ram::kShadeLower, "6");
+  set_real(ram::kShadeUpper, "7");
+  uint8_t before[sizeof g_ram];
+  std::memcpy(before, g_ram, sizeof g_ram);
+  for (int i = 0; i < 5; ++i) point_push(ram::letter_var(static_cast<uint8_t>(tok::kA + i)));
+  for (int off = 0; off < ram::kImageSize; ++off) {
+    if (off >= ram::kPointBuffer && off < ram::kPointBuffer + ram::kPointBufferSize) continue;
+    EXPECT_EQ(g_ram[off], before[off]) << "RAM 0x" << std::hex << off;
+  }
+  EXPECT_EQ(text_of(ram::kPoint1Y), "5");
+  EXPECT_EQ(text_of(ram::kPoint1X), "4");
+  EXPECT_EQ(text_of(ram::kPoint2Y), "3");
+  EXPECT_EQ(text_of(ram::kPoint2X), "2");
+}
+
 TEST_F(WorldTest, OutcodesNameTheSidesAPointLiesBeyond) {
   struct Case {
     const char *x, *y;

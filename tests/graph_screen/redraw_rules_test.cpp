@@ -1,5 +1,7 @@
 // When the graph is redrawn: the dirty flag and the tags of what the last graph read, the
 // picture kept in the memory file, and ESC breaking a long redraw.
+#include "core/base/contexts.h"
+#include "core/base/error.h"
 #include "graph_keys.h"
 
 using namespace graphkeys;
@@ -96,8 +98,8 @@ TEST(RangeErrors, AnUnusableRangeIsError11AndThePictureStaysAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Bytes ram = run(graph + c.keys + kGraph);
-    EXPECT_EQ(ram[ram::kLastError], 0x11);
-    EXPECT_EQ(ram[ram::kContext], 9);
+    EXPECT_EQ(ram[ram::kLastError], vexa::err::kBadRange);
+    EXPECT_EQ(ram[ram::kContext], vexa::ctx::kErrorMenu);
     EXPECT_EQ(picture(ram), picture(before));
     EXPECT_TRUE(graph_dirty(ram));
     // The scales of the last graph are kept too (the cursor's world point depends on them).

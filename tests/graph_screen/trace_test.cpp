@@ -2,10 +2,14 @@
 // read-out, the pan when a trace leaves the screen, moving between functions and T values.
 #include "core/memory/ram_map.h"
 #include "graph_keys.h"
+#include "support/memory_file_layout.h"
 
 using namespace graphkeys;
 
 namespace {
+
+// The traced function's byte, at its place in the saved RAM image.
+constexpr int kTracedFunction = vexa::test::mem_file::kPlotFunction;
 
 int cursor_x(const Bytes& ram) { return ram[vexa::ram::kGraphCursorX]; }
 int cursor_y(const Bytes& ram) { return ram[vexa::ram::kGraphCursorY]; }
@@ -88,14 +92,13 @@ TEST(Trace, UpAndDownChangeTheFunctionAtTheSameColumn) {
   // wraps to Y2.
   const std::string two = kYEquals + kXT + kEnter + "2";
   Bytes y2 = run(two + kTrace + kRight + kDown);
-  EXPECT_EQ(ram::kPlotFunction, 0x10B9);
-  EXPECT_EQ(y2[ram::kPlotFunction], 1);
+  EXPECT_EQ(y2[kTracedFunction], 1);
   EXPECT_EQ(cursor_x(y2), 49);
   EXPECT_EQ(var_text(y2, tok::kY), "2");
   Bytes y1 = run(two + kTrace + kDown + kDown);
-  EXPECT_EQ(y1[ram::kPlotFunction], 0);
+  EXPECT_EQ(y1[kTracedFunction], 0);
   Bytes up = run(two + kTrace + kUp);
-  EXPECT_EQ(up[ram::kPlotFunction], 1);
+  EXPECT_EQ(up[kTracedFunction], 1);
 }
 
 TEST(Trace, PointsOffTheScreenPutTheCursorOnTheEdgeWithoutAMark) {

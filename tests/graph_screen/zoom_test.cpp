@@ -1,5 +1,6 @@
 // The zooms: the ranges they leave, Box and its errors, and errors that leave the range and
 // the picture as they were.
+#include "core/base/contexts.h"
 #include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "graph_keys.h"
@@ -57,6 +58,20 @@ TEST(Zoom, RangesLeftByEachZoom) {
   }
 }
 
+TEST(Zoom, AZoomThatWaitsForTheCursorFirstRedrawsAChangedGraph) {
+  // Y1 = X is drawn, then changed to 2 in the Y= editor; the zoom items that wait for the
+  // cursor (Box, Zoom In, Zoom Out, Integer) show the graph of Y1 = 2 while they wait.
+  const Pixels expected = picture(run(kYEquals + "2" + kGraph));
+  for (char item : {'1', '2', '3', '8'}) {
+    SCOPED_TRACE(item);
+    Bytes ram = run(kYEquals + kXT + kGraph + kYEquals + kClear + "2" + zoom_item(item));
+    EXPECT_EQ(ram[ram::kContext], 1);
+    EXPECT_NE(ram[vexa::ram::kGraphState], 0) << "the zoom waits for the cursor";
+    EXPECT_FALSE(graph_dirty(ram));
+    EXPECT_EQ(picture(ram), expected);
+  }
+}
+
 TEST(Zoom, TrigAndStandardInDegreesAndParametricMode) {
   // MODE: two rows down to Rad, right to Deg; one more row to Function, right to Param.
   const std::string deg_param = kMode + times(kDown, 2) + kRight + kEnter + kDown + kRight + kEnter;
@@ -85,8 +100,8 @@ TEST(Zoom, BoxWithoutWidthOrHeightIsAnErrorThatChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Bytes ram = run(graph + zoom_item('1') + kEnter + c.second_corner + kEnter);
-    EXPECT_EQ(ram[ram::kLastError], 0x12);
-    EXPECT_EQ(ram[ram::kContext], 9);
+    EXPECT_EQ(ram[ram::kLastError], vexa::err::kZoom);
+    EXPECT_EQ(ram[ram::kContext], vexa::ctx::kErrorMenu);
     for (uint8_t t = tok::kTmin; t <= tok::kXres; ++t) EXPECT_EQ(var_text(ram, t), var_text(before, t));
     EXPECT_EQ(picture(ram), picture(before));
   }
@@ -98,7 +113,7 @@ TEST(Zoom, ARangeTooNarrowAfterZoomInIsError11WithTheOldRangeKept) {
   Bytes before = run(narrow);
   ASSERT_EQ(before[ram::kContext], 1) << "the narrow range itself is accepted";
   Bytes ram = run(narrow + zoom_item('2') + kEnter);
-  EXPECT_EQ(ram[ram::kLastError], 0x11);
+  EXPECT_EQ(ram[ram::kLastError], vexa::err::kBadRange);
   for (uint8_t t = tok::kTmin; t <= tok::kXres; ++t) EXPECT_EQ(var_text(ram, t), var_text(before, t)) << int{t};
   EXPECT_EQ(picture(ram), picture(before));
   EXPECT_FALSE(graph_dirty(ram));

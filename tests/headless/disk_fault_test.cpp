@@ -1,6 +1,7 @@
 // The disk-error prompts of start-up and shutdown, driven by --disk-fault.
 #include <gtest/gtest.h>
 
+#include "support/memory_file_layout.h"
 #include "support/run_vexa.h"
 
 using namespace vexa::test;
@@ -86,7 +87,8 @@ TEST(DiskFaultRun, SaveErrorsRetryOrKeepThePreviousFile) {
   EXPECT_EQ(std::string(expected.begin(), expected.begin() + 8), signature);
   EXPECT_EQ(expected[8], 0);
   EXPECT_EQ(expected[9], 11);
-  EXPECT_EQ(std::vector<uint8_t>(expected.begin() + 10, expected.begin() + 464), std::vector<uint8_t>(454, 0x11));
+  EXPECT_EQ(std::vector<uint8_t>(expected.begin() + 10, expected.begin() + mem_file::kHeaderSize),
+            std::vector<uint8_t>(454, 0x11));
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fault) + " " + c.answers);
     RunDir dir;

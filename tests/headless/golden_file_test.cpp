@@ -2,8 +2,9 @@
 // run starts from a copy of it: the saved settings, variables, programs, functions and
 // statistics must come back as the user left them, an exit without changes must write the
 // same 8192 bytes again, and the fields sit at fixed file offsets (file offset 464 + RAM
-// offset). Nothing here takes an offset from the program's own RAM map, so a field that moves
-// in the map breaks these tests instead of moving the file's layout with it.
+// offset). The offsets are the program's names pinned to those places
+// (support/memory_file_layout.h), so a field that moves in the map breaks the build of these
+// tests instead of moving the file's layout with it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,8 +13,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/memory/ram_map.h"
+#include "support/case_name.h"
 #include "support/lcd_reading.h"
+#include "support/memory_file_layout.h"
 #include "support/run_vexa.h"
 
 using namespace vexa::test;
@@ -21,8 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFileSize = 8192;
-constexpr int kHeader = 464;  // the RAM image follows the header unchanged
+using mem_file::kFileSize;
+constexpr int kHeader = mem_file::kHeaderSize;  // the RAM image follows the header unchanged
 constexpr int kLcdRowBytes = 12;
 
 const fs::path kFixtures = fs::path(VEXA_SOURCE_DIR) / "tests" / "fixtures" / "golden";
@@ -135,7 +137,7 @@ const TextCase kTextCases[] = {
     {"FunctionModeFunctions", kFunctionMode + "{F1}{S-Down}{S-Down}", {{0, ":Y1⊜X²"}, {1, ":Y2="}, {3, ":Y4="}}},
 };
 INSTANTIATE_TEST_SUITE_P(GoldenFile, GoldenText, ::testing::ValuesIn(kTextCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 // The inverted labels of an LCD text row, blocks of inverted blanks (the MODE cursor) left
 // out, separated by "|".
@@ -233,7 +235,7 @@ Bytes words(std::initializer_list<int> ws) {
 }
 
 std::vector<Field> saved_fields() {
-  const int kPrograms = vexa::ram::kProgramArea;
+  const int kPrograms = mem_file::kProgramArea;
   // Program 1: B + 1 -> B (5 tokens); program 3: A ^2 -> B, line break, Prgm 1, line break,
   // Disp B (10 tokens).
   const Bytes body1 = {0x5A, 0x26, 0x11, 0x1C, 0x5A};
@@ -244,43 +246,47 @@ std::vector<Field> saved_fields() {
   Bytes area = body1;
   area.insert(area.end(), body3.begin(), body3.end());
   // Y1 = X ^2, X1t = T, Y1t = 50, X2t = T, Y2t = 40; the rest empty.
-  const int f = vexa::ram::kFunctionArea;
+  const int f = mem_file::kFunctionArea;
   return {
-      {"statistics model: ExpReg", vexa::ram::kStatModel, {1}},
-      {"random seed 1: 470423557", vexa::ram::kRandSeed1,
+      {"statistics model: ExpReg", mem_file::kStatModel, {1}},
+      {"random seed 1: 470423557", mem_file::kRandSeed1,
        real({0x88, 0x47, 0x04, 0x23, 0x55, 0x70})},
-      {"random seed 2: 284844", vexa::ram::kRandSeed2, real({0x85, 0x28, 0x48, 0x44})},
-      {"notation: Sci", vexa::ram::kNotation, {1}},
-      {"decimals: Fix 3", vexa::ram::kDecimals, {3}},
-      {"flag 0.0: Degree", vexa::ram::kFlags, {0x01}, 0x01},
-      {"flags 1.7 and 1.6: two-variable results valid", 0x0302, {0x80}, 0xC0},
-      {"flags 2.0-2.4: Param, Dot, Simul, Grid On, Polar", 0x0303, {0x1F}, 0x1F},
-      {"A = 2.5", vexa::ram::kLetterVars, real({0x80, 0x25})},
-      {"Tmax = 92", vexa::ram::kTmax, real({0x81, 0x92})},
-      {"Tstep = 5", vexa::ram::kTstep, real({0x80, 0x50})},
-      {"Xmax = 95", vexa::ram::kXmax, real({0x81, 0x95})},
-      {"Xscl = 10", vexa::ram::kXscl, real({0x81, 0x10})},
-      {"Ymax = 63", vexa::ram::kYmax, real({0x81, 0x63})},
-      {"Yscl = 10", vexa::ram::kYscl, real({0x81, 0x10})},
-      {"[A] is 2 by 2", vexa::ram::kMatrixA, {2, 2}},
-      {"[A](1,1) = 1", 0x07BB, real({0x80, 0x10})},
-      {"[A](1,2) = 2", 0x07C3, real({0x80, 0x20})},
-      {"[A](2,1) = 3", 0x07EB, real({0x80, 0x30})},
-      {"[A](2,2) = 4", 0x07F3, real({0x80, 0x40})},
-      {"b = 2", 0x0EE1, real({0x80, 0x20})},
-      {"a = 1", 0x0EE9, real({0x80, 0x10})},
-      {"r = 1", 0x0EF1, real({0x80, 0x10})},
-      {"Dim{x} = 3", vexa::ram::kDimX, real({0x80, 0x30})},
-      {"point 1 x = 0", 0x1C97, real({0x80, 0x00})},
-      {"point 1 y = 1", 0x1C9F, real({0x80, 0x10})},
-      {"point 3 x = 2", 0x1C77, real({0x80, 0x20})},
-      {"point 3 y = 4", 0x1C7F, real({0x80, 0x40})},
-      {"program 1 named ONE", 0x11DB, {0x67, 0x66, 0x5D, 0x56, 0x56, 0x56, 0x56, 0x56}},
-      {"program 3 named SQ", 0x11EB, {0x6B, 0x69, 0x56, 0x56, 0x56, 0x56, 0x56, 0x56}},
-      {"program offset table", vexa::ram::kProgramOffsets, offsets},
+      {"random seed 2: 284844", mem_file::kRandSeed2, real({0x85, 0x28, 0x48, 0x44})},
+      {"notation: Sci", mem_file::kNotation, {1}},
+      {"decimals: Fix 3", mem_file::kDecimals, {3}},
+      {"flag 0.0: Degree", mem_file::kFlagByte0, {0x01}, 0x01},
+      {"flags 1.7 and 1.6: two-variable results valid", mem_file::kFlagByte1, {0x80}, 0xC0},
+      {"flags 2.0-2.4: Param, Dot, Simul, Grid On, Polar", mem_file::kFlagByte2, {0x1F}, 0x1F},
+      {"A = 2.5", mem_file::kLetterA, real({0x80, 0x25})},
+      {"Tmax = 92", mem_file::kTmax, real({0x81, 0x92})},
+      {"Tstep = 5", mem_file::kTstep, real({0x80, 0x50})},
+      {"Xmax = 95", mem_file::kXmax, real({0x81, 0x95})},
+      {"Xscl = 10", mem_file::kXscl, real({0x81, 0x10})},
+      {"Ymax = 63", mem_file::kYmax, real({0x81, 0x63})},
+      {"Yscl = 10", mem_file::kYscl, real({0x81, 0x10})},
+      {"[A] is 2 by 2", mem_file::kMatrixA, {2, 2}},
+      {"[A](1,1) = 1", mem_file::kMatrixA11, real({0x80, 0x10})},
+      {"[A](1,2) = 2", mem_file::kMatrixA12, real({0x80, 0x20})},
+      {"[A](2,1) = 3", mem_file::kMatrixA21, real({0x80, 0x30})},
+      {"[A](2,2) = 4", mem_file::kMatrixA22, real({0x80, 0x40})},
+      {"b = 2", mem_file::kRegB, real({0x80, 0x20})},
+      {"a = 1", mem_file::kRegA, real({0x80, 0x10})},
+      {"r = 1", mem_file::kRegR, real({0x80, 0x10})},
+      {"Dim{x} = 3", mem_file::kDimX, real({0x80, 0x30})},
+      {"point 1 x = 0", mem_file::kStatPoint1X, real({0x80, 0x00})},
+      {"point 1 y = 1", mem_file::kStatPoint1Y, real({0x80, 0x10})},
+      {"point 3 x = 2", mem_file::kStatPoint3X, real({0x80, 0x20})},
+      {"point 3 y = 4", mem_file::kStatPoint3Y, real({0x80, 0x40})},
+      {"program 1 named ONE",
+       mem_file::kProgramName1,
+       {0x67, 0x66, 0x5D, 0x56, 0x56, 0x56, 0x56, 0x56}},
+      {"program 3 named SQ",
+       mem_file::kProgramName3,
+       {0x6B, 0x69, 0x56, 0x56, 0x56, 0x56, 0x56, 0x56}},
+      {"program offset table", mem_file::kProgramOffsets, offsets},
       {"program bodies", kPrograms, area},
-      {"function selection", vexa::ram::kFunctionSelected, {1, 0, 0, 0, 1, 1, 0, 0, 0, 0}},
-      {"function offset table", vexa::ram::kFunctionOffsets,
+      {"function selection", mem_file::kFunctionSelected, {1, 0, 0, 0, 1, 1, 0, 0, 0, 0}},
+      {"function offset table", mem_file::kFunctionOffsets,
        words({f, f + 2, f + 2, f + 2, f + 2, f + 3, f + 5, f + 6, f + 8, f + 8, f + 8})},
       {"function bodies", f, {0x70, 0x48, 0x6C, 0x15, 0x10, 0x6C, 0x14, 0x10}},
   };

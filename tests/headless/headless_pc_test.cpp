@@ -18,6 +18,7 @@
 #include "hosts/headless/run_headless.h"
 #include "pc/text_font.h"
 #include "shell/startup.h"
+#include "support/case_name.h"
 #include "support/png_reading.h"
 #include "utilities/utility_screen.h"
 
@@ -214,6 +215,4 @@ INSTANTIATE_TEST_SUITE_P(
         BudgetCase{"LoopWithinTheBudget", run_program_one(kCountTo300), 5000, false, 300},
         BudgetCase{"PausesRestartTheCount", run_program_one(kCountPauses) + std::string(40, '='),
                    100, false, 41}),
-    [](const ::testing::TestParamInfo<BudgetCase>& param_info) {
-      return std::string(param_info.param.name);
-    });
+    vexa::test::kCaseName);

@@ -6,14 +6,15 @@
 #include <filesystem>
 
 #include "core/memory/ram_map.h"
+#include "support/memory_file_layout.h"
 #include "support/run_vexa.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kHeader = 464;
-constexpr int kFileSize = 8192;
+constexpr int kHeader = mem_file::kHeaderSize;
+constexpr int kFileSize = mem_file::kFileSize;
 
 int file_word(const std::vector<uint8_t>& f, int ram_off) {
   return f[kHeader + ram_off] | f[kHeader + ram_off + 1] << 8;

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "core/memory/image_check.h"
+#include "support/memory_file_layout.h"
 #include "support/run_vexa.h"
 
 using namespace vexa::test;
 
 namespace {
 
-constexpr int kHeader = 464;
-constexpr int kFileSize = 8192;
+constexpr int kHeader = mem_file::kHeaderSize;
+using mem_file::kFileSize;
 
 // Keys of the calculator view, the display view's keys, and F8 between the two. F9 and the
 // UTILS and EXIT buttons are left out; the session ends are added separately.

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram_map.h"
+#include "support/case_name.h"
 #include "support/lcd_reading.h"
 #include "support/run_vexa.h"
 
@@ -240,6 +242,8 @@ const std::vector<Case> kCases = {
      {{0, "ERR:06 SYNTAX"}},
      {{ram::kContext, 9}, {ram::kLastEntry, 4}},
      {{0, "5+*2"}}},
+    // DispGraph is the last of the tokens an entry holds: pasted, it is typed like any other.
+    {"APastedDispGraphIsTyped", "{paste DispGraph}", {{0, "DispGraph█"}}, {{ram::kEntryLine, tok::kDispGraph}}},
     {"DownThenEnterInTheErrorMenuChoosesQuit",
      "1/0={S-Down}=",
      {{0, "1/0"}, {1, "█"}},
@@ -264,8 +268,7 @@ TEST_P(HomeScript, ShowsTheRowsAndLeavesTheBytes) {
     EXPECT_EQ(r.ram[b.offset], b.value) << std::hex << "offset 0x" << b.offset;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, HomeScript, ::testing::ValuesIn(kCases),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, HomeScript, ::testing::ValuesIn(kCases), vexa::test::kCaseName);
 
 TEST(WarmStart, ReturnsToAnEmptyHomeScreenWithTheDataAsLoaded) {
   ScriptResult r = run_keys_twice("7{key STO}b=12+3=", "{key 2nd}{key ENTER}");

@@ -7,6 +7,7 @@
 
 #include "core/memory/ram_map.h"
 #include "key_scripts.h"
+#include "support/case_name.h"
 
 using namespace matstat_keys;
 using vexa::test::Bytes;
@@ -54,7 +55,7 @@ TEST_P(EditorsKeepAns, AfterANumberAndAMatrix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditorsKeepAns, ::testing::ValuesIn(kEditors),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 // A changed field stores its value into its variable and nowhere else.
 TEST(EditorsKeepAns, AChangedFieldGoesToItsVariableOnly) {

@@ -143,7 +143,7 @@ using vexa::ram::kLastError;
 inline constexpr int kErrorMenu = 9;
 constexpr int kAnsRows = vexa::ram::kAns;
 using vexa::ram::kDimX;
-inline constexpr int kFlagByte1 = 0x0302;
+inline constexpr int kFlagByte1 = vexa::ram::kFlags + 1;
 inline constexpr uint8_t kStatValidBit = 0x80;
 
 // Element (r, c) of the matrix record at `record`; point i's x and y.

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/base/contexts.h"
 #include "core/base/error.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram_map.h"
 #include "key_scripts.h"
+#include "support/case_name.h"
 
 using namespace matstat_keys;
 using vexa::test::lcd_row;
@@ -41,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Determinant{
                           "Exact", {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "2"}}, "6", "6"},
                       Determinant{"ZeroFirstColumn", {{"0", "1"}, {"0", "2"}}, "0", "0"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    vexa::test::kCaseName);
 
 void expect_ans(const Bytes& ram, const Grid& expected) {
   ASSERT_EQ(ram[kAnsRows], expected.size());
@@ -77,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"-.6666666666633", "-1.333333333336", "1.000000000001"},
                                {"-.66666666667", "3.666666666668", "-2"},
                                {"1.000000000001", "-2", ".9999999999996"}}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    vexa::test::kCaseName);
 
 // VARS, the fourth list: Arow, Acol, Brow, Bcol, Crow, Ccol, Dim{x}.
 const std::string kDimensions = "{key VARS}{S-Right}{S-Right}{S-Right}";
@@ -114,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"BadRowNumber", kRowSwap + mat('A') + ",1,3)", vexa::err::kDimMismatch},
         Failure{"NoRows", "0{key STO}" + kDimensions + "1", vexa::err::kInvalidValue},
         Failure{"SevenColumns", "7{key STO}" + kDimensions + "2", vexa::err::kInvalidValue}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    vexa::test::kCaseName);
 
 TEST(MatrixKeys, TheProductIsSummedFromTheLastTerm) {
   Bytes ram = ram_after(enter_matrix('A', {{"1e13", "1", "-1e13"}}) + enter_matrix('B', {{"1"}, {"1"}, {"1"}}) +
@@ -237,7 +240,7 @@ TEST(MatrixEditor, ABadValueGoesToTheErrorMenuAndBackIntoTheField) {
   std::string keys = kEditA + "1{S-Right}1" + kDown + "1{key EE}" + kDown;
   Bytes ram = ram_after(keys);
   EXPECT_EQ(ram[kContext], kErrorMenu);
-  EXPECT_EQ(ram[kLastError] & 0x7F, 0x06);
+  EXPECT_EQ(ram[kLastError] & 0x7F, vexa::err::kSyntax & ~vexa::err::kProgramPositionBit);
   // Go to the error (item 1): the next keys are typed into the element again.
   ram = ram_after(keys + "1" + "3" + kDown + kQuit);
   EXPECT_EQ(at(ram, element(kMatrixA, 1, 1)), stored("3"));
@@ -266,7 +269,10 @@ TEST(EditorsAtExit, StateFromADamagedFileChangesNothing) {
     uint8_t context;
     uint8_t item, row, col;
   };
-  for (const Damage& d : {Damage{7, 0x55, 9, 200}, Damage{7, 0x87, 3, 7}, Damage{6, 200, 0, 0}, Damage{6, 0, 1, 1}}) {
+  for (const Damage& d :
+       {Damage{vexa::ctx::kMatrixEditor, 0x55, 9, 200},
+        Damage{vexa::ctx::kMatrixEditor, vexa::tok::kMatB, 3, 7},
+        Damage{vexa::ctx::kStatEditor, 200, 0, 0}, Damage{vexa::ctx::kStatEditor, 0, 1, 1}}) {
     vexa::test::RunDir dir;
     // [A] 2 x 2 and two points; the run ends in the data editor with 4 typed into x1.
     std::string setup = "{Enter}{Space}" + enter_data({{"1", "2"}, {"3", "4"}}) + kEditA + "2{S-Right}2" + kDown +

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "key_scripts.h"
+#include "support/case_name.h"
 
 using namespace matstat_keys;
 using vexa::test::Bytes;
@@ -71,7 +72,7 @@ TEST_P(WideMatrixScrolls, AfterAnotherScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WideMatrixScrolls, ::testing::ValuesIn(kInterludes),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 // Rows that no longer show Ans (a number typed and cleared below it does not count; CLEAR does)
 // are not scrolled.

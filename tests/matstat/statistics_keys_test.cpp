@@ -7,6 +7,7 @@
 #include "core/base/error.h"
 #include "core/memory/ram_map.h"
 #include "key_scripts.h"
+#include "support/case_name.h"
 
 using namespace matstat_keys;
 using vexa::test::lcd_row;
@@ -14,7 +15,8 @@ using vexa::test::lcd_row;
 namespace {
 
 // err::kMemoryFull raised with no text position to go to: bit 7 (go-to offered) is cleared.
-constexpr uint8_t kMemoryFullWithoutPosition = 0x09;
+constexpr uint8_t kMemoryFullWithoutPosition =
+    vexa::err::kMemoryFull & ~vexa::err::kProgramPositionBit;
 
 const Points kLine = {{"1", "2"}, {"2", "4"}, {"3", "6"}};
 
@@ -78,7 +80,7 @@ TEST_P(BadFrequencies, StopOneVarAndLeaveTheData) {
 INSTANTIATE_TEST_SUITE_P(OneVar, BadFrequencies,
                          ::testing::Values(FrequencyCase{"Fraction", "2.5"},
                                            FrequencyCase{"Negative", "-1"}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         vexa::test::kCaseName);
 
 // (1, 0), (2, 1), (4, 1): N = 2, Sumx = 6, Sumx^2 = 20, Dx = 2 x 20 - 36 = 4, sigma x = 1,
 // Sx = sqrt 2.
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"5", "2"}, {"6", "1"}, {"7", "2"}, {"8", "1"}},
                                true,
                                {{"6", "1"}, {"8", "1"}, {"5", "2"}, {"7", "2"}}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    vexa::test::kCaseName);
 
 TEST(StatisticsKeys, ClrStatEmptiesTheData) {
   Bytes ram = ram_after(enter_data(kLine) + kLinReg + kEnter + kClrStat + kEnter);
@@ -162,7 +164,8 @@ TEST(StatisticsKeys, ClrStatEmptiesTheData) {
 TEST(StatisticsKeys, RegEqGoesIntoTheFunctionList) {
   const std::string kRegEq = "{key VARS}{S-Right}{S-Right}4";
   Bytes ram = ram_after(enter_data(kLine) + kLinReg + kEnter + "{key Y=}" + kRegEq + kQuit);
-  const int kFunctionArea = vexa::ram::kFunctionArea, kY2Offset = 0x1CB3;
+  const int kFunctionArea = vexa::ram::kFunctionArea,
+            kY2Offset = vexa::ram::function_offset_word(1);
   EXPECT_EQ(Bytes(ram.begin() + kFunctionArea, ram.begin() + kFunctionArea + 4), (Bytes{0x10, 0x26, 0x12, 0x70}))
       << "0+2X";
   EXPECT_EQ(ram[kY2Offset] | ram[kY2Offset + 1] << 8, kFunctionArea + 4);
@@ -205,6 +208,31 @@ TEST(DataEditor, ScrollsTwoRowsAtATime) {
   EXPECT_EQ(lcd_row(ram, 2), "y1=2");
 }
 
+// Indices of one, two and three digits: the equals sign and the value follow the index.
+TEST(DataEditor, ShowsIndicesOfEveryWidth) {
+  auto editor_after = [](int points, const std::string& more) {
+    std::string keys = kEditData;
+    for (int i = 1; i <= points; ++i) keys += std::to_string(i) + kDown + kDown;
+    return ram_after(keys + more);
+  };
+  const struct {
+    int points;
+    std::string more;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {10, "", {"DATA", "x8=8", "y8=1", "x9=9", "y9=1", "x10=10", "y10=1", "x11=█"}},
+      {100, "", {"DATA", "x98=98", "y98=1", "x99=99", "y99=1", "x100=100", "y100=1", "x101=█"}},
+      // Back on the last point, its field opens just after the equals sign.
+      {10, kUp + kUp, {"DATA", "x8=8", "y8=1", "x9=9", "y9=1", "x10=█0", "y10=1", "x11="}},
+      {100, kUp + kUp, {"DATA", "x98=98", "y98=1", "x99=99", "y99=1", "x100=█00", "y100=1", "x101="}},
+  };
+  for (const auto& c : cases) {
+    Bytes ram = editor_after(c.points, c.more);
+    for (int r = 0; r < 8; ++r)
+      EXPECT_EQ(lcd_row(ram, r), c.rows[r]) << c.points << " points, " << c.more << ", row " << r;
+  }
+}
+
 TEST(DataEditor, InsAndDelAtTheStartOfTheField) {
   std::string three = enter_data({{"1", "2"}, {"3", "5"}, {"6", "7"}}) + kEditData + kDown + kDown;  // x2
   Bytes ram = ram_after(three + "{Ins}" + kQuit);
@@ -220,7 +248,7 @@ TEST(DataEditor, InsAndDelAtTheStartOfTheField) {
 }
 
 // 149 points leave room for one more: it is appended, the next one is refused with err::kMemoryFull
-// and the data stay; opening the editor again with no room is error 0x10.
+// and the data stay; opening the editor again with no room is err::kStatNoRoom.
 TEST(DataEditor, TheListStopsAtTheEndOfTheProgramArea) {
   std::string keys = kEditData;
   for (int i = 0; i < 149; ++i) keys += "2" + kDown + kDown;
@@ -235,7 +263,7 @@ TEST(DataEditor, TheListStopsAtTheEndOfTheProgramArea) {
     ASSERT_EQ(ram[off], full[off]) << std::hex << off;
   ram = ram_after(keys + kQuit + kEditData);
   EXPECT_EQ(ram[kContext], kErrorMenu);
-  EXPECT_EQ(ram[kLastError], 0x10);
+  EXPECT_EQ(ram[kLastError], vexa::err::kStatNoRoom);
 }
 
 // A program of 2352 bytes leaves room for three points; the editor never writes into it.
@@ -314,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "10", "1"},
                   {{"1", "1"}, {"2", "2.5"}},
                   vexa::err::kStatData}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    vexa::test::kCaseName);
 
 TEST(Plots, ThirtySixBarsAreDrawn) {
   Bytes ram = ram_after(set_range({"0", "36", "1"}) + enter_data({{"1", "1"}}) + kHist + kEnter);

@@ -128,12 +128,13 @@ TEST_F(Statistics, OnePairStopsAtTheSampleDeviation) {
   data({{"3", "5"}});
   regression(kLinReg);
   mark_working_copy();
-  store_decimal_real(ram::stat_result(0x89), "123");
+  store_decimal_real(ram::stat_result(tok::kSumX), "123");
   EXPECT_EQ(error_of(compute_statistics), err::kStatData);
   auto want = expected_results({"3", "9", "15", "5", "25", "1", "3", "0"});
   for (int r = kSx; r < kResults; ++r) want.push_back(expected("7"));
   EXPECT_EQ(results(), want);
-  EXPECT_EQ(stored_text(ram::stat_result(0x89)), expected("123")) << "result variables changed";
+  EXPECT_EQ(stored_text(ram::stat_result(tok::kSumX)), expected("123"))
+      << "result variables changed";
 }
 
 TEST_F(Statistics, OneVarCountsEachXByItsFrequency) {

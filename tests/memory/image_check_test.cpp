@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 
+#include "core/base/chars.h"
 #include "core/base/contexts.h"
 #include "core/memory/image_check.h"
 #include "core/memory/ram.h"
@@ -65,31 +66,38 @@ TEST(ImageCheck, TheEditGapOfAnOpenFunctionHoldsNoTokens) {
 
 TEST(ImageCheck, EveryInconsistencyIsRefused) {
   const Corruption cases[] = {
-      {"program word 0 not at the area", [] { word(ram::program_offset_word(0), 0x1348); }},
-      {"program words out of order", [] { word(ram::program_offset_word(3), 0x1400); }},
+      {"program word 0 not at the area",
+       [] { word(ram::program_offset_word(0), ram::kProgramArea + 1); }},
+      {"program words out of order",
+       [] { word(ram::program_offset_word(3), ram::kProgramArea + 0xB9); }},
       {"programs beyond the area",
        [] {
-         for (int s = 1; s <= ram::kProgramSlots; ++s) word(ram::program_offset_word(s), 0x1CA8);
+         for (int s = 1; s <= ram::kProgramSlots; ++s)
+           word(ram::program_offset_word(s), ram::kProgramAreaEnd + 1);
        }},
       {"programs into the statistics points",
        [] {
-         for (int s = 1; s <= ram::kProgramSlots; ++s) word(ram::program_offset_word(s), 0x1C98);
+         for (int s = 1; s <= ram::kProgramSlots; ++s)
+           word(ram::program_offset_word(s), ram::stat_point_x(1) + 1);
          store_decimal_real(ram::kDimX, "1");
        }},
       {"program byte not a token",
        [] {
-         for (int s = 1; s <= ram::kProgramSlots; ++s) word(ram::program_offset_word(s), 0x1348);
+         for (int s = 1; s <= ram::kProgramSlots; ++s)
+           word(ram::program_offset_word(s), ram::kProgramArea + 1);
          set_ram_byte(ram::kProgramArea, 0xFF);
        }},
       {"program name not a token", [] { set_ram_byte(ram::program_name(4), 0x02); }},
-      {"function word 0 moved", [] { word(ram::function_offset_word(0), 0x1CC8); }},
-      {"function end beyond the area", [] { word(ram::kFunctionEndWord, 0x1E30); }},
+      {"function word 0 moved", [] { word(ram::function_offset_word(0), ram::kFunctionArea + 1); }},
+      {"function end beyond the area",
+       [] { word(ram::kFunctionEndWord, ram::kFunctionAreaEnd + 1); }},
       {"function end beyond the area, over a token",
        [] {
          set_ram_byte(ram::kFunctionAreaEnd, 0x70);
          word(ram::kFunctionEndWord, ram::kFunctionAreaEnd + 1);
        }},
-      {"function words out of order", [] { word(ram::function_offset_word(4), 0x1D00); }},
+      {"function words out of order",
+       [] { word(ram::function_offset_word(4), ram::kFunctionArea + 0x39); }},
       {"Dim{x} too large", [] { store_decimal_real(ram::kDimX, "151"); }},
       {"Dim{x} negative", [] { store_decimal_real(ram::kDimX, "-1"); }},
       {"Dim{x} fractional", [] { store_decimal_real(ram::kDimX, "2.5"); }},
@@ -109,7 +117,7 @@ TEST(ImageCheck, EveryInconsistencyIsRefused) {
       {"overlay cursor column 40", [] { set_ram_byte(ram::kOverlaySavedCursor + 1, 40); }},
       {"edit pointers reversed",
        [] {
-         word(ram::kEditStart, 0x0F30);
+         word(ram::kEditStart, ram::kEntryLine + 0x10);
          word(ram::kEditCursor, ram::kEntryLine);
        }},
       {"edit end outside the image",
@@ -119,7 +127,7 @@ TEST(ImageCheck, EveryInconsistencyIsRefused) {
        }},
       {"parse pointer outside the image", [] { word(ram::kParseEnd, 0x8000); }},
       {"saved home edit pointers reversed", [] { word(ram::kHomeSavedEdit, 0x1000); }},
-      {"text shadow code beyond the font", [] { set_ram_byte(ram::kTextShadow + 5, 0x86); }},
+      {"text shadow code beyond the font", [] { set_ram_byte(ram::kTextShadow + 5, ch::kCount); }},
       {"last entry longer than its area", [] { set_ram_byte(ram::kLastEntry, 200); }},
       {"last entry holding a zero byte",
        [] {
@@ -154,8 +162,8 @@ TEST(ImageCheck, EveryInconsistencyIsRefused) {
       {"statistics model 4", [] { set_ram_byte(ram::kStatModel, 4); }},
       {"parse start after the end",
        [] {
-         word(ram::kParseStart, 0x0F30);
-         word(ram::kParsePtr, 0x0F30);
+         word(ram::kParseStart, ram::kEntryLine + 0x10);
+         word(ram::kParsePtr, ram::kEntryLine + 0x10);
          word(ram::kParseEnd, ram::kEntryLine);
        }},
       {"zeroed parse pointer, end outside the image",

@@ -13,7 +13,7 @@ TEST(RamMap, MatrixElementOffsetsUseFixedRowStride) {
 TEST(RamMap, VariableOffsets) {
   EXPECT_EQ(ram::letter_var(tok::kTheta), ram::kLetterVars + 8 * 26);
   EXPECT_EQ(ram::range_var(tok::kXres), ram::kXres);
-  EXPECT_EQ(ram::stat_result(0x97), 0x0EF1);
+  EXPECT_EQ(ram::stat_result(tok::kRegR), 0x0EF1);
   EXPECT_EQ(ram::stat_point_x(1), 0x1C97);
   EXPECT_EQ(ram::stat_point_y(1), 0x1C9F);
 }

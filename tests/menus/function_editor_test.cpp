@@ -163,6 +163,30 @@ TEST_F(FunctionEditor, DownOverLongTokensEndsOneLineBelow) {
   EXPECT_EQ(lcd_row(), 0);
 }
 
+TEST_F(FunctionEditor, UpOverALongTokenEndsOneLineAbove) {
+  // ":Y1=" and 11 digits, then a long token from column 15 into the second line, then digits
+  // up to the start of the third line, where the cursor stands. UP crosses 16 columns and ends
+  // inside the long token's span on the first line, two lines up: it steps back over that
+  // token and ends on the second line, just after it.
+  const int wide = token_width(tok::kInvcosh);
+  ASSERT_GE(wide, 2);
+  Tokens y1(11, tok::kDigit1);
+  y1.push_back(tok::kInvcosh);
+  y1.insert(y1.end(), 17 - wide, tok::kDigit1);
+  std::vector<int> keys = {key::kYEquals};
+  keys.insert(keys.end(), y1.size(), key::kRight);
+  run_keys(keys, [&] { set_functions({y1}); });
+  ASSERT_EQ(lcd_row(), 2);
+  ASSERT_EQ(lcd_col(), 0);
+  SetUp();
+  keys.push_back(key::kUp);
+  run_keys(keys, [&] { set_functions({y1}); });
+  EXPECT_EQ(ram_byte(ram::kEditItem), 0);
+  EXPECT_EQ(ram_word(ram::kEditCursor) - ram_word(ram::kEditStart), 12);
+  EXPECT_EQ(lcd_row(), 1);
+  EXPECT_EQ(lcd_col(), wide - 1);
+}
+
 TEST_F(FunctionEditor, ALongListScrollsWithTheCursor) {
   // Y1 fills 7 display lines; Y3 and Y4 lie below the screen until the cursor goes there.
   Tokens y1(100, tok::kDigit2);
@@ -216,6 +240,9 @@ TEST_F(FunctionEditor, TheEqualsSignSelectsAndDeselects) {
       {"other keys are ignored there", {key::kLeft, tok::kDigit5, key::kDel, key::kClear, key::kLeft}, true,
        false, true, false, 1},
       {"RIGHT goes back into the text", {key::kLeft, key::kRight, key::kClear}, false, false, true, true, 0},
+      {"UP keeps the cursor on the equals signs", {key::kDown, key::kDown, key::kLeft, key::kUp, key::kUp, key::kEnter},
+       false, false, true, true, 1},
+      {"UP on the first equals sign stays", {key::kLeft, key::kUp, key::kEnter}, false, false, true, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -253,6 +280,16 @@ TEST_F(FunctionEditor, ClearMarksTheGraphOnlyWhenThereWasText) {
   EXPECT_TRUE(flag(flags::kGraphDirty));
   EXPECT_FALSE(selected(0));
   EXPECT_EQ(row(0), ":Y1=");
+  // A function that is not selected may still be drawn through another one (Y2 = Y1): clearing
+  // its one token marks the graph too.
+  SetUp();
+  run_keys({key::kYEquals, key::kClear}, [] {
+    set_functions({{tok::kX}, {tok::kY1}});
+    set_ram_byte(ram::kFunctionSelected + 1, 1);
+    clear_flag(flags::kGraphDirty);
+  });
+  EXPECT_TRUE(flag(flags::kGraphDirty));
+  EXPECT_EQ(row(0), ":Y1=");
 }
 
 TEST_F(FunctionEditor, AParametricPairIsSelectedOnlyWithBothHalves) {
@@ -289,6 +326,44 @@ TEST_F(FunctionEditor, AParametricPairIsSelectedOnlyWithBothHalves) {
   EXPECT_EQ(ram_byte(ram::kEditItem), 5);
   EXPECT_FALSE(selected(4));
   EXPECT_FALSE(selected(5));
+  // UP from Y1t's equals sign reaches X1t's and stays there: the list is the parametric one.
+  SetUp();
+  keys.insert(keys.end(), {key::kUp, key::kUp});
+  run_keys(keys, param);
+  EXPECT_TRUE(flag(flags::kHeaderField));
+  EXPECT_EQ(ram_byte(ram::kEditItem), 4);
+  EXPECT_EQ(lcd_row(), 0);
+  EXPECT_EQ(row(0), ":X1t=T");
+}
+
+TEST_F(FunctionEditor, TheEqualsSignOfAHalfPairSelectsNothing) {
+  // X1t and Y1t hold text; X2t only its X half, Y3t only its Y half.
+  auto prepare = [] {
+    set_flag(flags::kParam);
+    set_functions({{}, {}, {}, {}, {tok::kT}, {tok::kT}, {tok::kT}, {}, {}, {tok::kT}});
+  };
+  struct Case {
+    const char* what;
+    std::vector<int> keys;  // from X1t's text
+    int pair;               // 0-2, the pair whose equals sign takes ENTER
+    bool selected;
+  };
+  const Case cases[] = {
+      {"a whole pair, from its Y half", {key::kDown, key::kLeft, key::kEnter}, 0, true},
+      {"only the X half has text", {key::kDown, key::kDown, key::kLeft, key::kEnter}, 1, false},
+      {"only the Y half has text", {key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kLeft, key::kEnter},
+       2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    std::vector<int> keys = {key::kYEquals};
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+    run_keys(keys, prepare);
+    ASSERT_TRUE(flag(flags::kHeaderField));
+    for (int f = 4; f < ram::kFunctionCount; ++f)
+      EXPECT_EQ(selected(f), c.selected && (f - 4) / 2 == c.pair) << "function " << f;
+  }
 }
 
 TEST_F(FunctionEditor, EntryInsertsTheLastHomeEntry) {

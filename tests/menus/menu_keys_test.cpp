@@ -1,7 +1,8 @@
 // The menus over the home screen: opening from the face keys, choosing items by number and by
 // ENTER, the highlight and submenu rules, replacing and closing a menu.
-#include "core/display/menu_data.h"
+#include "core/base/error.h"
 #include "core/display/menu.h"
+#include "core/display/menu_data.h"
 #include "menus_fixture.h"
 
 using namespace vexa;
@@ -242,8 +243,8 @@ TEST_F(MenuKeys, TheScreenBelowDecidesWhatSomeMenuKeysOpen) {
 }
 
 TEST_F(MenuKeys, AnErrorWhileAMenuIsOpenShowsTheErrorMenuInItsPlace) {
-  // The error arrives as the internal key 0xFD in context 11.
-  auto error = [] { set_ram_byte(ram::kLastError, 0x06); };
+  // The error arrives as the internal key key::kErrorOccurred in the menu context.
+  auto error = [] { set_ram_byte(ram::kLastError, err::kSyntax & ~err::kProgramPositionBit); };
   run({{key::kMath}, {key::kErrorOccurred, error}});
   EXPECT_EQ(context(), ctx::kMenu);
   EXPECT_EQ(menu_current_id(), menu_id::kErrorQuit);

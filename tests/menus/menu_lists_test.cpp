@@ -163,7 +163,7 @@ TEST_F(MenuLists, TheArrowsMoveTheConfirmationsHighlightAndKeepItsLines) {
 TEST(ProgramErase, ATableOutOfOrderIsLeftAlone) {
   std::memset(g_ram, 0, sizeof g_ram);
   three_programs();
-  set_ram_word(ram::program_offset_word(5), 0x1D00);  // beyond the program area
+  set_ram_word(ram::program_offset_word(5), ram::kProgramAreaEnd + 0x59);  // beyond the area
   std::vector<uint8_t> before(g_ram, g_ram + ram::kImageSize);
   program_erase(1);
   EXPECT_TRUE(std::equal(before.begin(), before.end(), g_ram));

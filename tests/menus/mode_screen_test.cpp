@@ -176,6 +176,50 @@ TEST_F(ModeScreen, ArrowsFollowTheNeighboursAndStopAtTheEdges) {
   }
 }
 
+TEST_F(ModeScreen, EveryArrowFromEveryChoiceFollowsTheRows) {
+  // The screen as it reads, row by row. RIGHT and LEFT step along a row and stop at its ends;
+  // UP and DOWN go to the first choice of the row above or below and stop on the first and
+  // last rows.
+  const std::vector<std::vector<int>> rows = {
+      {kNorm, kSci, kEng}, {kFloat, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {kRad, kDeg}, {kFunction, kParam},
+      {kConnected, kDot},  {kSequence, kSimul},                         {kGridOff, kGridOn}, {kRect, kPolar}};
+  const char* const texts[] = {"Norm Sci Eng",   "Float 0123456789", "Rad Deg",          "Function Param",
+                               "Connected Dot", "Sequence Simul",   "Grid Off Grid On", "Rect Polar"};
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    for (int i = 0; i < static_cast<int>(rows[r].size()); ++i) {
+      const int from = rows[r][i];
+      const int last_row = static_cast<int>(rows.size()) - 1, last = static_cast<int>(rows[r].size()) - 1;
+      const std::pair<int, int> moves[] = {
+          {key::kRight, rows[r][i < last ? i + 1 : i]},
+          {key::kLeft, rows[r][i > 0 ? i - 1 : i]},
+          {key::kUp, r > 0 ? rows[r - 1][0] : from},
+          {key::kDown, r < last_row ? rows[r + 1][0] : from},
+      };
+      for (const auto& [arrow, to] : moves) {
+        SCOPED_TRACE("from choice " + std::to_string(from) + ", arrow " + std::to_string(arrow));
+        SetUp();
+        std::vector<int> keys = {key::kMode};
+        std::vector<int> p = path_to(from);
+        keys.insert(keys.end(), p.begin(), p.end());
+        ASSERT_EQ((run_keys(keys), ram_byte(ram::kModeChoice)), from);
+        SetUp();
+        keys.push_back(arrow);
+        run_keys(keys);
+        EXPECT_EQ(ram_byte(ram::kModeChoice), to);
+        EXPECT_EQ(ram_word(ram::kModeChoice + 1), mode_choice::kRecordSize * to);
+      }
+    }
+  }
+  // The labels, each read while the cursor block is on another row.
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    SetUp();
+    run_keys(r == 1 ? std::vector<int>{key::kMode} : std::vector<int>{key::kMode, key::kDown});
+    std::string text = lcd_row_text(r);
+    text.erase(text.find_last_not_of(' ') + 1);
+    EXPECT_EQ(text, texts[r]) << "row " << r;
+  }
+}
+
 TEST_F(ModeScreen, LeavingGivesTheCursorBackAndAMenuKeepsTheChoice) {
   run_keys({key::kMode, key::kRight, key::kClear});
   EXPECT_EQ(context(), ctx::kHome);

@@ -183,6 +183,42 @@ TEST_F(RangeEditor, EditingKeysInTheField) {
   }
 }
 
+TEST_F(RangeEditor, TheShownValueIsEditedAsItsTokens) {
+  // The field opens on the characters of the stored value; DEL on one of them keeps the others
+  // as the digits, point, sign and exponent they show.
+  struct Case {
+    const char* stored;
+    std::vector<int> edit;
+    double value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"9876543210", {key::kDel}, 876543210, "Xmin=876543210"},
+      {"-2.5", {key::kRight, key::kRight, key::kDel}, -25, "Xmin=-25"},
+      // 1.5E20 less the 2 after its E.
+      {"1.5E20", {key::kRight, key::kRight, key::kRight, key::kRight, key::kDel}, 1.5, "Xmin=1.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    SetUp();
+    std::vector<int> k = {key::kRange};
+    k.insert(k.end(), c.edit.begin(), c.edit.end());
+    k.push_back(key::kEnter);
+    run_keys(k, [&] { store_value(ram::kXmin, c.stored); });
+    EXPECT_EQ(context(), ctx::kRangeEditor);
+    EXPECT_DOUBLE_EQ(stored_value(ram::kXmin), c.value);
+    EXPECT_EQ(row(1), c.shown);
+  }
+}
+
+TEST_F(RangeEditor, AFieldRedrawShowsOnlyTheFieldsText) {
+  // The byte after the field's buffer belongs to the evaluator's work area; a 7 left there
+  // must not appear after the text when RIGHT redraws the field.
+  run_keys({key::kRange, key::kRight}, [] { set_ram_byte(ram::kValueFieldBuffer + ram::kValueFieldSize, tok::kDigit7); });
+  EXPECT_EQ(row(1), "Xmin=-10");
+  EXPECT_EQ(lcd_col(), 6);
+}
+
 TEST_F(RangeEditor, AnUntouchedValueIsNotStoredAgain) {
   auto tag_xmin = [] { g_ram[ram::kXmin + 7] |= kTagRead; };
   run_keys({key::kRange, key::kEnter, key::kUp, key::kDown}, [&] {
@@ -254,6 +290,24 @@ TEST_F(RangeEditor, ParametricModeListsNineRowsAndScrolls) {
   k.insert(k.end(), 8, key::kDown);
   run_keys(keys(k, "3", {key::kEnter}), param);
   EXPECT_DOUBLE_EQ(stored_value(ram::kYscl), 3);
+
+  // Scrolled down and back up by one row or by two, the screen is the one RANGE opened with,
+  // title and all.
+  SetUp();
+  run_keys({key::kRange}, param);
+  std::vector<std::string> opened;
+  for (int r = 0; r < 8; ++r) opened.push_back(row(r));
+  for (int down : {7, 8}) {
+    SCOPED_TRACE(down);
+    SetUp();
+    k = {key::kRange};
+    k.insert(k.end(), down, key::kDown);
+    k.insert(k.end(), down, key::kUp);
+    run_keys(k, param);
+    for (int r = 0; r < 8; ++r) EXPECT_EQ(row(r), opened[r]) << "row " << r;
+    EXPECT_EQ(lcd_row(), 1);
+    EXPECT_EQ(ram_byte(ram::kEditItem), tok::kTmin);
+  }
 }
 
 TEST_F(RangeEditor, ZoomFactorsAreAtLeastOne) {

@@ -6,6 +6,7 @@
 
 #include "real_model.h"
 #include "real_test_util.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -154,8 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OpCase{"mul_unrounded_raw", Op::kMulUnrounded, true},
                       OpCase{"div", Op::kDiv, false}, OpCase{"div_raw", Op::kDiv, true},
                       OpCase{"sqrt", Op::kSqrt, false}, OpCase{"sqrt_raw", Op::kSqrt, true}),
-    [](const ::testing::TestParamInfo<OpCase>& param_info) {
-      return std::string(param_info.param.name);
-    });
+    vexa::test::kCaseName);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "busy_jobs.h"
+#include "support/case_name.h"
 #include "support/run_vexa.h"
 #include "support/vexa_process.h"
 
@@ -71,9 +72,6 @@ TEST_P(ExitSignals, EndThroughTheShutdownWithTheMemorySaved) {
   expect_job_broken(dir.read("VEXA.MEM"), c.job);
 }
 
-INSTANTIATE_TEST_SUITE_P(Jobs, ExitSignals, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Jobs, ExitSignals, ::testing::ValuesIn(kCases), vexa::test::kCaseName);
 
 }  // namespace

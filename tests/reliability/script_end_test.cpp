@@ -9,6 +9,7 @@
 
 #include "busy_jobs.h"
 #include "core/real/real.h"
+#include "support/case_name.h"
 #include "support/run_vexa.h"
 #include "support/vexa_process.h"
 
@@ -68,9 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Graph", script(Job::kGraph), Job::kGraph},
                       Case{"EndlessProgram", script(Job::kProgram), Job::kProgram},
                       Case{"LongProgram", kLongLoop, Job::kProgram}),
-    [](const ::testing::TestParamInfo<Case>& param_info) {
-      return std::string(param_info.param.name);
-    });
+    vexa::test::kCaseName);
 
 }  // namespace
 

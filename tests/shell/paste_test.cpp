@@ -6,6 +6,8 @@
 
 #include "core/base/contexts.h"
 #include "core/base/hook.h"
+#include "core/base/key_codes.h"
+#include "core/base/tokens.h"
 #include "core/memory/ram.h"
 #include "shell/paste.h"
 #include "shell/shell_state.h"
@@ -41,15 +43,17 @@ TEST_F(Paste, EachTokenComesAsTheKeyThatGivesIt) {
     int highlight;  // key position of the last key
   };
   const Case cases[] = {
-      {"{paste 2+3\\n}", {0x12, 0x26, 0x13, 0xEC}, 49},
-      {"{paste sqrt 4}", {0x32, 0x14}, 36},         // 2nd x^2, then 4
-      {"{paste 1->A}", {0x11, 0x1C, 0x59}, 15},     // STO, then ALPHA MATH
-      {"{paste ~Ans}", {0x30, 0x57}, 48},           // (-), then 2nd (-)
-      {"{paste @\"A B\"Pi}", {0x73, 0x2C, 0x59, 0x56, 0x5A, 0x2C, 0x99}, 24},  // 2nd ^ last
-      {"{paste \\{x\\}(1)}", {0x84, 0x11, 0x1D}, 28},  // 2nd 0
-      {"{paste Disp X}", {0xB7, 0x70}, 11},         // from the PRGM menu, then X|T
-      {"{F6}{F7}{paste 7}", {0x17}, 31},            // ALPHA-lock on: still the 7
-      {"{F6}{paste 8}", {0x18}, 32},                // 2nd pending: still the 8
+      {"{paste 2+3\\n}", {tok::kDigit2, tok::kPlus, tok::kDigit3, key::kEnter}, 49},
+      {"{paste sqrt 4}", {tok::kSqrt, tok::kDigit4}, 36},        // 2nd x^2, then 4
+      {"{paste 1->A}", {tok::kDigit1, tok::kSto, tok::kA}, 15},  // STO, then ALPHA MATH
+      {"{paste ~Ans}", {tok::kNegate, tok::kAns}, 48},           // (-), then 2nd (-)
+      {"{paste @\"A B\"Pi}",
+       {tok::kTheta, tok::kQuote, tok::kA, tok::kSpace, tok::kB, tok::kQuote, tok::kPi},
+       24},                                                                       // 2nd ^ last
+      {"{paste \\{x\\}(1)}", {tok::kListX, tok::kDigit1, tok::kCloseParen}, 28},  // 2nd 0
+      {"{paste Disp X}", {tok::kDisp, tok::kX}, 11},  // from the PRGM menu, then X|T
+      {"{F6}{F7}{paste 7}", {tok::kDigit7}, 31},      // ALPHA-lock on: still the 7
+      {"{F6}{paste 8}", {tok::kDigit8}, 32},          // 2nd pending: still the 8
   };
   for (const Case& c : cases) {
     begin(c.script);
@@ -68,22 +72,34 @@ TEST_F(Paste, TypedAndShownSpellingsReadAsTheirTokens) {
   };
   const Case cases[] = {
       {"{paste sin(30)}", {0x38, 0x1F, 0x13, 0x10, 0x1D}},  // sin without its blank
-      {"{paste 2 + 3}", {0x12, 0x26, 0x13}},                 // blanks between tokens skipped
-      {"{paste 5 nCr 2}", {0x15, 0x2A, 0x12}},               // ... but not a name's own
+      {"{paste 2 + 3}", {0x12, 0x26, 0x13}},                // blanks between tokens skipped
+      {"{paste 5 nCr 2}", {0x15, 0x2A, 0x12}},              // ... but not a name's own
       {"{paste 2nCr3}", {0x12, 0x2A, 0x13}},
-      {"{paste 2→C}", {0x12, 0x1C, 0x5B}},
-      {"{paste −5−2}", {0x30, 0x15, 0x27, 0x12}},            // negation, then subtraction
-      {"{paste -5-2}", {0x30, 0x15, 0x27, 0x12}},
-      {"{paste (-2)*-A-B}", {0x1F, 0x30, 0x12, 0x1D, 0x28, 0x30, 0x59, 0x27, 0x5A}},
-      {"{paste 3×4÷2}", {0x13, 0x28, 0x14, 0x29, 0x12}},
-      {"{paste √4+π²+X⁻¹+X³}", {0x32, 0x14, 0x26, 0x99, 0x48, 0x26, 0x70, 0x47, 0x26, 0x70, 0x4A}},
-      {"{paste 1.5E-7}", {0x11, 0x1A, 0x15, 0x1B, 0x30, 0x17}},  // E inside a number
-      {"{paste .5E2}", {0x1A, 0x15, 0x1B, 0x12}},
-      {"{paste AE2+2E}", {0x59, 0x5D, 0x12, 0x26, 0x12, 0x5D}},  // E after a letter, or last
-      {"{paste 2EX}", {0x12, 0x5D, 0x70}},
-      {"{paste x+y*a}", {0x70, 0x26, 0x71, 0x28, 0x96}},  // x and y capitals, a the statistic
-      {"{paste 2e~3}", {0x12, 0x1B, 0x30, 0x13}},        // the program texts' own names
-      {"{paste 1|2}", {0x11, 0x12}},
+      {"{paste 2→C}", {tok::kDigit2, tok::kSto, tok::kC}},
+      {"{paste −5−2}",
+       {tok::kNegate, tok::kDigit5, tok::kMinus, tok::kDigit2}},  // negation, then subtraction
+      {"{paste -5-2}", {tok::kNegate, tok::kDigit5, tok::kMinus, tok::kDigit2}},
+      {"{paste (-2)*-A-B}",
+       {tok::kOpenParen, tok::kNegate, tok::kDigit2, tok::kCloseParen, tok::kTimes, tok::kNegate,
+        tok::kA, tok::kMinus, tok::kB}},
+      {"{paste 3×4÷2}", {tok::kDigit3, tok::kTimes, tok::kDigit4, tok::kDivide, tok::kDigit2}},
+      {"{paste √4+π²+X⁻¹+X³}",
+       {tok::kSqrt, tok::kDigit4, tok::kPlus, tok::kPi, tok::kSquared, tok::kPlus, tok::kX,
+        tok::kInverse, tok::kPlus, tok::kX, tok::kCubed}},
+      {"{paste 1.5E-7}",
+       {tok::kDigit1, tok::kPoint, tok::kDigit5, tok::kEE, tok::kNegate,
+        tok::kDigit7}},  // E inside a number
+      {"{paste .5E2}", {tok::kPoint, tok::kDigit5, tok::kEE, tok::kDigit2}},
+      {"{paste AE2+2E}",
+       {tok::kA, tok::kE, tok::kDigit2, tok::kPlus, tok::kDigit2,
+        tok::kE}},  // E after a letter, or last
+      {"{paste 2EX}", {tok::kDigit2, tok::kE, tok::kX}},
+      {"{paste x+y*a}",
+       {tok::kX, tok::kPlus, tok::kY, tok::kTimes,
+        tok::kRegA}},  // x and y capitals, a the statistic
+      {"{paste 2e~3}",
+       {tok::kDigit2, tok::kEE, tok::kNegate, tok::kDigit3}},  // the program texts' own names
+      {"{paste 1|2}", {tok::kDigit1, tok::kDigit2}},
   };
   for (const Case& c : cases) {
     begin(c.script);

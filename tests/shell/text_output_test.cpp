@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/base/chars.h"
 #include "hosts/headless/text_output.h"
 #include "shell/host_view.h"
 
@@ -28,14 +29,14 @@ TEST(TextOutput, EveryCodeIsOneVisibleCharacter) {
     ASSERT_FALSE(s.empty()) << code;
     // One code point: a lead byte and only continuation bytes after it (or combining marks).
     EXPECT_NE(static_cast<unsigned char>(s[0]) & 0xC0, 0x80) << code;
-    if (code >= 0x02 && code < 0x86) seen.insert(s);
+    if (code >= 0x02 && code < vexa::ch::kCount) seen.insert(s);
   }
   // Distinct texts, so that a printed screen can be read back (E and - appear twice, as the
   // exponent mark and the letter, as the negative sign and subtraction).
-  EXPECT_GE(seen.size(), static_cast<size_t>(0x86 - 0x02 - 2));
+  EXPECT_GE(seen.size(), static_cast<size_t>(vexa::ch::kCount - 0x02 - 2));
 }
 
-// The character table of the README, code by code; codes from 0x86 on print as a middle dot.
+// The character table of the README, code by code; codes from ch::kCount on print as a middle dot.
 TEST(TextOutput, EveryCodePrintsAsTheReadmeTableSays) {
   const char* const kTable[] = {
       " ", " ", "→", "↑", "↓", "+", "-", "*", "=", "/", "(", ")", "⊜", "₌", "≠", "<",  // 0x00
@@ -48,9 +49,9 @@ TEST(TextOutput, EveryCodePrintsAsTheReadmeTableSays) {
       "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "x", "y", "×",  // 0x70
       "█", "▲", "Ⓐ", "▁", "△", "ⓐ",  // 0x80
   };
-  static_assert(sizeof kTable / sizeof kTable[0] == 0x86);
+  static_assert(sizeof kTable / sizeof kTable[0] == vexa::ch::kCount);
   for (int code = 0; code < 256; ++code) {
-    const std::string expected = code < 0x86 ? kTable[code] : "\u00B7";
+    const std::string expected = code < vexa::ch::kCount ? kTable[code] : "\u00B7";
     EXPECT_EQ(calculator_char_utf8(static_cast<uint8_t>(code)), expected) << std::hex << code;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "fixtures.h"
 #include "menu_support.h"
+#include "support/memory_file_layout.h"
 
 namespace vexa::test {
 namespace {
@@ -76,8 +77,9 @@ TEST(MenuMemory, ARunThatEndsWhileABoxWaitsSavesTheMemory) {
     ASSERT_EQ(screens.size(), 1u) << c.what;
     EXPECT_NE(message_area(screens[0])[0], "Use the ↑ and ↓ keys to position") << c.what;
     Bytes saved = dir.read("VEXA.MEM");
-    ASSERT_EQ(saved.size(), 8192u) << c.what;
-    EXPECT_EQ(Bytes(saved.begin() + 464, saved.end()), dir.read("before.ram")) << c.what;
+    ASSERT_EQ(saved.size(), static_cast<size_t>(mem_file::kFileSize)) << c.what;
+    EXPECT_EQ(Bytes(saved.begin() + mem_file::kHeaderSize, saved.end()), dir.read("before.ram"))
+        << c.what;
     EXPECT_FALSE(dir.exists("VEXA_B.PRG")) << c.what;
   }
 }

@@ -152,6 +152,29 @@ TEST(MenuScreen, TheMouseMovesTheBarOverRowsAndColumns) {
   EXPECT_EQ(seen, (std::vector<int>{19, 20, 21, 22, 23, 24, 25}));
 }
 
+// The bar covers its item's row inside the box, from column 4 to 29 in the left menu and from
+// 44 to 75 in the right ones, and nothing beside it.
+TEST(MenuScreen, TheBarCoversItsRowInsideTheBox) {
+  struct Case {
+    int item, row, first, last;
+  };
+  const Case cases[] = {
+      {1, 4, 4, 29},   {18, 21, 4, 29},  {19, 4, 44, 75},
+      {20, 5, 44, 75}, {21, 10, 44, 75}, {25, 14, 44, 75},
+  };
+  for (const Case& c : cases) {
+    RunDir dir;
+    RunResult r =
+        dir.run(std::string(kStart) + "{F9}" + to_item(c.item) + "{screen s.png}{Esc}{F10}");
+    ASSERT_EQ(r.status, 0) << r.err;
+    Bytes pixels = screen_pixels(dir.read("s.png"));
+    ASSERT_FALSE(pixels.empty());
+    for (int col = c.first - 1; col <= c.last + 1; ++col)
+      EXPECT_EQ(cell_highlighted(pixels, c.row, col), col >= c.first && col <= c.last)
+          << "item " << c.item << " column " << col;
+  }
+}
+
 TEST(MenuScreen, KeysMoveTheMouseToTheItemAndTheBarStaysThere) {
   // After {Down} the mouse stands on item 2; a key that does nothing keeps it there.
   EXPECT_EQ(bar_after("{Down}{F3}"), std::vector<int>{2});
@@ -202,6 +225,20 @@ TEST(MenuScreen, EscReturnsToTheCalculatorPictureWithMemoryKept) {
   for (size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
   EXPECT_GT(differing, 0);
   EXPECT_LT(differing, 4000);
+}
+
+// The calculator stands still behind the utility screen however long it is shown: its cursor
+// does not blink on in memory or on the LCD, so memory, display prints and the picture the
+// user returns to are what they were when the screen opened.
+TEST(MenuScreen, TheCalculatorStandsStillBehindTheScreen) {
+  RunDir dir;
+  RunResult r = dir.run(std::string(kStart) +
+                        "12+3{ram a.ram}{lcd a.png}{F9}{wait 60}{ram b.ram}{lcd b.png}"
+                        "{Esc}{F10}");
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_FALSE(dir.read("a.ram").empty());
+  EXPECT_EQ(dir.read("a.ram"), dir.read("b.ram"));
+  EXPECT_EQ(dir.read("a.png"), dir.read("b.png"));
 }
 
 }  // namespace

@@ -147,9 +147,18 @@ TEST(Printout, BitImageModes) {
     int step;             // 1/720 inch between columns
   };
   const Case cases[] = {
-      {"\x1bK", 12}, {"\x1bL", 6}, {"\x1bY", 6}, {"\x1bZ", 3},
-      {std::string("\x1b*\x00", 3), 12}, {"\x1b*\x01", 6}, {"\x1b*\x03", 3},
-      {"\x1b*\x04", 9}, {"\x1b*\x06", 8},
+      {"\x1bK", 12},
+      {"\x1bL", 6},
+      {"\x1bY", 6},
+      {"\x1bZ", 3},
+      {std::string("\x1b*\x00", 3), 12},
+      {"\x1b*\x01", 6},
+      {"\x1b*\x02", 6},
+      {"\x1b*\x03", 3},
+      {"\x1b*\x04", 9},
+      {"\x1b*\x05", 10},
+      {"\x1b*\x06", 8},
+      {"\x1b*\x07", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.command));
@@ -208,6 +217,45 @@ TEST(Printout, UnknownAndTruncatedSequencesAreSkippedWithAWarning) {
   Printout p = interpret(bytes_of(std::string("\x1b" "E\x1b-\x01\x1bW\x01\x1b" "C\x00\x0bH", 13)));
   EXPECT_TRUE(p.warnings.empty());
   expect_char_cell(p.pages[0], 0, kTop);
+}
+
+// Printer files of other programs set print styles the viewer does not draw. Each such
+// command takes its own parameter bytes and no more: the text after it prints whole, from the
+// first column, and no parameter byte prints as a character.
+TEST(Printout, StyleCommandsTakeTheirParametersAndNothingMore) {
+  struct Case {
+    const char* commands;
+    int params;
+  };
+  const Case cases[] = {
+      // Bold, italic, double-strike, pitch, proportional, super/subscript off, paper-out
+      // detection, slashed zero, unidirectional once, cancel skip-over-perforation,
+      // condensed, double width for a line.
+      {"EFGH45MPgOT89<67\x0F\x0E", 0},
+      // Underline, double width, draft/NLQ, master select, proportional, super/subscript,
+      // skip-over-perforation, margins, unidirectional, character sets, typeface, colour,
+      // half speed, justification, outline, double height, immediate print, control codes.
+      {"-Wx!pSNlQURtkrsaqwiIm/", 1},
+      // Tab increments, skips, bit-image mode reassignment.
+      {"ef?", 2},
+  };
+  for (const Case& c : cases)
+    for (const char* command = c.commands; *command; ++command) {
+      // Printable parameter bytes, so that one left over would print as a character.
+      std::string bytes =
+          std::string("\x1b") + *command + std::string(static_cast<size_t>(c.params), '1') + "HI";
+      SCOPED_TRACE(testing::PrintToString(bytes));
+      Printout p = interpret(bytes_of(bytes));
+      ASSERT_EQ(p.pages.size(), 1u);
+      EXPECT_TRUE(p.warnings.empty()) << p.warnings[0];
+      const PrintedPage& page = p.pages[0];
+      expect_char_cell(page, 0, kTop);
+      expect_char_cell(page, 1, kTop);
+      EXPECT_EQ(box_of(page, kLeft + 2 * kInchX / 10).dots, 0);
+      // The first column holds the H: two strokes 4 dots apart.
+      Box h = box_of(page, kLeft, kLeft + kInchX / 10);
+      EXPECT_EQ(h.x1 - h.x0, 4 * kInchX / 60);
+    }
 }
 
 TEST(Printout, AnyBytesStayOnThePaper) {
@@ -299,6 +347,31 @@ TEST(RenderPrint, RefusesOtherNamesAndUnwritablePlaces) {
   r = render_print(bytes_of("A"), dir.file("no/such/dir/out.png"), kWriteFile);
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("cannot write"), std::string::npos);
+}
+
+// The kind of output is read from the whole suffix, in either case; a name that only ends in
+// the letters is refused and nothing is written.
+TEST(RenderPrint, TheNameEndsInTheWholeSuffix) {
+  struct Case {
+    const char* name;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"out.pdf", true},  {"OUT.Png", true}, {".pdf", true}, {"outpdf", false},
+      {"out_png", false}, {"out.pd", false}, {"pdf", false}, {"out.pdf.txt", false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> written;
+    const FileWriter record = [&written](const std::string& name, const std::vector<uint8_t>&,
+                                         std::string*) {
+      written.push_back(name);
+      return true;
+    };
+    RenderResult r = render_print(bytes_of("A"), c.name, record);
+    EXPECT_EQ(r.ok, c.ok) << c.name;
+    EXPECT_EQ(written, c.ok ? std::vector<std::string>{c.name} : std::vector<std::string>{})
+        << c.name;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/memory/ram_map.h"
 #include "fixtures.h"
 #include "menu_support.h"
+#include "support/memory_file_layout.h"
 
 namespace vexa::test {
 namespace {
@@ -132,8 +133,8 @@ TEST(ProgramDialog, ImportingIntoAnEmptySlotAsksNothing) {
   EXPECT_EQ(slot_body(r.after, 30), (Tokens{0x13, 0x14}));
   // The memory file saved at the end holds the program too.
   Bytes saved = dir.read("VEXA.MEM");
-  ASSERT_EQ(saved.size(), 8192u);
-  EXPECT_EQ(Bytes(saved.begin() + 464, saved.end()), r.after);
+  ASSERT_EQ(saved.size(), static_cast<size_t>(mem_file::kFileSize));
+  EXPECT_EQ(Bytes(saved.begin() + mem_file::kHeaderSize, saved.end()), r.after);
 }
 
 TEST(ProgramDialog, EveryRejectionLeavesMemoryAsItWas) {

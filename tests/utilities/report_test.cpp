@@ -125,7 +125,7 @@ TEST(Reports, StatisticsResultsValidOrNot) {
   Bytes none = memory_file();
   EXPECT_EQ(printed(none, 10), kEsc2 + "Stat Results:\r\n Results are not valid\r\n\r\n");
 
-  // Result code 0x89 + k holds k + 1.5.
+  // Result tok::kSumX + k holds k + 1.5.
   auto results = [](bool one_variable) {
     return memory_file([one_variable] {
       put_display_mode(0, 2);
@@ -136,8 +136,8 @@ TEST(Reports, StatisticsResultsValidOrNot) {
     });
   };
   auto line = [](const char* label, int k) { return std::string(label) + field(std::to_string(k + 1) + ".50") + "\r\n"; };
-  // Codes: Sum x 0x89, Sum x2 0x8A, Sum xy 0x8B, Sum y 0x8C, Sum y2 0x8D, n 0x8E, x mean 0x8F,
-  // sigma x 0x90, Sx 0x91, y mean 0x92, sigma y 0x93, Sy 0x94, b 0x95, a 0x96, r 0x97.
+  // k of each result: Sum x 0, Sum x2 1, Sum xy 2, Sum y 3, Sum y2 4, n 5, x mean 6, sigma x 7,
+  // Sx 8, y mean 9, sigma y 10, Sy 11, b 12, a 13, r 14.
   EXPECT_EQ(printed(results(true), 10), kEsc2 + "Stat Results:\r\n" + line(" Xmean   =", 6) + line(" Sum X   =", 0) +
                                             line(" Sum X^2 =", 1) + line(" Sx      =", 8) +
                                             line(" Sigma X =", 7) + line(" N       =", 5) + kCrLf);

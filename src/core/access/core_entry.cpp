@@ -9,7 +9,10 @@
 #include "core/display/start_screen.h"
 #include "core/eval/command_table.h"
 #include "core/graph/graph_commands.h"
-#include "core/matstat/matrix_ops.h"
+#include "core/matstat/element_access.h"
+#include "core/matstat/matrix_aside.h"
+#include "core/matstat/matrix_dispatch.h"
+#include "core/matstat/matrix_variables.h"
 #include "core/matstat/statistics.h"
 #include "core/memory/ram.h"
 #include "core/programs/program_commands.h"
@@ -35,22 +38,19 @@ void enter_program_screen() { switch_context(ctx::kProgramInput); }
 
 void install_core_modules() {
   eval::install_commands({
-      .matrix_add = matstat::matrix_add,
-      .matrix_subtract = matstat::matrix_subtract,
-      .matrix_multiply = matstat::matrix_multiply,
-      .matrix_scale = matstat::matrix_scale,
-      .matrix_det = matstat::matrix_det,
-      .matrix_negate = matstat::matrix_negate,
-      .matrix_inverse = matstat::matrix_inverse,
-      .matrix_square = matstat::matrix_square,
-      .matrix_transpose = matstat::matrix_transpose,
-      .matrix_round = matstat::matrix_round,
-      .matrix_row_swap = matstat::matrix_row_swap,
-      .matrix_row_add = matstat::matrix_row_add,
-      .matrix_row_multiply = matstat::matrix_row_multiply,
-      .matrix_row_multiply_add = matstat::matrix_row_multiply_add,
+      .matrix_binary = matstat::matrix_binary,
+      .matrix_prefix = matstat::matrix_prefix,
+      .matrix_postfix = matstat::matrix_postfix,
+      .round_matrix_value = matstat::round_matrix_value,
+      .matrix_row_operation = matstat::matrix_row_operation,
+      .matrix_element = matstat::matrix_element,
+      .recall_matrix_variable = matstat::recall_matrix_variable,
+      .store_matrix_variable = matstat::store_matrix_variable,
+      .keep_matrix_aside = matstat::keep_matrix_aside,
+      .keep_waiting_matrices_aside = matstat::keep_waiting_matrices_aside,
       .compute_statistics = matstat::compute_statistics,
       .sort_statistics = matstat::sort_statistics,
+      .list_element = matstat::list_element,
       .statistics_plot = graph::statistics_plot,
       .drawing_command = graph::drawing_command,
       .program_call = programs::program_call,

@@ -3,8 +3,8 @@
 #include "core/base/error.h"
 #include "core/base/tokens.h"
 #include "core/eval/arg_functions.h"
+#include "core/eval/command_table.h"
 #include "core/eval/eval_stacks.h"
-#include "core/eval/matrix_aside.h"
 #include "core/eval/operators.h"
 #include "core/memory/error_state.h"
 #include "core/memory/ram.h"
@@ -64,8 +64,8 @@ void deliver_arguments(uint8_t code) {
   int stored = kind.commas - missing;
   // The buffer lies over the result area: a matrix result given as an argument, or waiting
   // below them, moves out of the way first.
-  keep_waiting_matrices_aside();
-  keep_matrix_aside(W1);
+  commands().keep_waiting_matrices_aside();
+  commands().keep_matrix_aside(W1);
   reg_get8(argument_slot(0), W1);
   for (int i = 1; i <= stored; ++i) {
     ram_copy_in(argument_slot(i), ram_ptr(top_value_slot()), ram::kRealSize);

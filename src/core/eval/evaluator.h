@@ -90,7 +90,8 @@ inline uint8_t next_token_in_number() {
 // results, Dim{x}) into W1 in stored form, the way an expression does: while a graph is drawn
 // (flags::kRedrawInProgress) the variable's tag bit 1 is set first; the copy in W1 has it cleared.
 // Statistics results need flags::kStatValid (two-variable ones also flags::kStatOneVar clear), else
-// error 0x88. Rand steps the generator. Matrices give a matrix reference.
+// error 0x88. Rand steps the generator. Matrices give a matrix reference. The matrices and their
+// dimensions are recalled and stored by the matrix code, through the command table.
 void recall_variable(uint8_t token);
 
 // Stores the value in W1 (stored form) into variable `token`, with the store rules (range

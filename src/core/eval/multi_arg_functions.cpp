@@ -1,10 +1,11 @@
-// Round(, R>P(, P>R( and the row operations.
+// Round(, R>P(, P>R(, and the argument lists handed on to the matrices and the statistics data:
+// the row operations and element access.
 #include "core/base/error.h"
 #include "core/base/tokens.h"
 #include "core/eval/arg_functions.h"
 #include "core/eval/arg_lists.h"
+#include "core/eval/command_table.h"
 #include "core/eval/evaluator.h"
-#include "core/eval/matrix_dispatch.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
 #include "core/memory/error_state.h"
@@ -62,7 +63,7 @@ void apply_round(uint8_t, int count) {
   int x = argument_slot(count - 1);
   if (is_matrix_value(x)) {
     load_value(W1, x);
-    matrix_round(places);
+    commands().round_matrix_value(places);
     return;
   }
   real_load(W1, x);
@@ -78,6 +79,10 @@ void apply_rect_to_polar(uint8_t, int) { convert_coordinates(kRectToPolar, tok::
 
 void apply_polar_to_rect(uint8_t, int) { convert_coordinates(kPolarToRect, tok::kX, tok::kY); }
 
-void apply_row_operation(uint8_t token, int) { matrix_row_operation(token); }
+void apply_row_operation(uint8_t token, int) { commands().matrix_row_operation(token); }
+
+void apply_list_element(uint8_t token, int count) { commands().list_element(token, count); }
+
+void apply_matrix_element(uint8_t token, int count) { commands().matrix_element(token, count); }
 
 }  // namespace vexa::eval

@@ -7,8 +7,6 @@
 #include "core/eval/command_table.h"
 #include "core/eval/eval_stacks.h"
 #include "core/eval/evaluator.h"
-#include "core/eval/matrix_aside.h"
-#include "core/eval/matrix_dispatch.h"
 #include "core/eval/operators.h"
 #include "core/eval/value.h"
 #include "core/memory/error_state.h"
@@ -75,11 +73,11 @@ constexpr std::array<Operation, kPrefixCount> kPrefix = {
 void apply_prefix(uint8_t code) {
   int index = code - op::kPrefixFirst;
   if (is_matrix_value(W1)) {
-    matrix_prefix(index);
+    commands().matrix_prefix(index);
     return;
   }
   // The cube root is a power, which keeps its exponent in the result area.
-  if (index == tok::kCbrt - tok::kIPart) keep_waiting_matrices_aside();
+  if (index == tok::kCbrt - tok::kIPart) commands().keep_waiting_matrices_aside();
   unpack_w1();
   kPrefix[index]();
   finish_number();
@@ -91,12 +89,13 @@ void apply_binary(uint8_t code) {
   bool right_matrix = is_matrix_value(W1);
   bool left_matrix = is_matrix_value(top_value_slot());
   if (left_matrix || right_matrix) {
-    matrix_binary(code, left_matrix, right_matrix);
+    commands().matrix_binary(code, left_matrix, right_matrix);
     return;
   }
   real_load(W2, W1);
   pop_value_into(W1);
-  if (code == op::kPower) keep_waiting_matrices_aside();  // the power keeps its exponent there
+  // The power keeps its exponent in the result area.
+  if (code == op::kPower) commands().keep_waiting_matrices_aside();
   number();
   finish_number();
 }
@@ -106,7 +105,7 @@ void apply_binary(uint8_t code) {
 void apply_operator(uint8_t code) {
   if (!value_pending()) raise_error(err::kSyntax);
   if (code == op::kDisp) {
-    keep_matrix_aside(W1);  // drawing text uses the start of the result area
+    commands().keep_matrix_aside(W1);  // drawing text uses the start of the result area
     commands().display_value();
   } else if (is_prefix_code(code)) {
     apply_prefix(code);

@@ -9,7 +9,6 @@
 #include "core/eval/command_table.h"
 #include "core/eval/eval_stacks.h"
 #include "core/eval/evaluator.h"
-#include "core/eval/matrix_dispatch.h"
 #include "core/eval/number_literals.h"
 #include "core/eval/operators.h"
 #include "core/eval/token_handlers.h"
@@ -91,7 +90,7 @@ bool on_postfix(uint8_t t) {
     raise_error(err::kSyntax);
   }
   if (is_matrix_value(W1)) {
-    matrix_postfix(t);
+    commands().matrix_postfix(t);
     return false;
   }
   unpack_w1();

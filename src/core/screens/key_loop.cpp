@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kErrorMenuAttempts = 3;
 
-// Where go-to-error opens an editor: the error position lies in [first, end).
+// Where go-to-error opens an editor: the error position lies in [first, end]; an error found
+// at the end of a text that fills its area stands on the area's end.
 struct GotoRange {
   int first, end;
   uint8_t context;
@@ -37,7 +38,7 @@ void set_context(uint8_t n) { set_ram_byte(ram::kContext, n); }
 int goto_error_context() {
   int pos = ram_word(ram::kParsePtr);
   for (const GotoRange& r : kGotoRanges)
-    if (pos >= r.first && pos < r.end) return r.context;
+    if (pos >= r.first && pos <= r.end) return r.context;
   return -1;
 }
 

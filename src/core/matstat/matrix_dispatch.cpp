@@ -1,18 +1,20 @@
-// Matrix operands in expressions, handed to the matrix operations of the command table.
-#include "core/eval/matrix_dispatch.h"
+// Matrix operands in expressions, handed to the matrix operations.
+#include "core/matstat/matrix_dispatch.h"
 
 #include "core/base/error.h"
 #include "core/base/tokens.h"
-#include "core/eval/command_table.h"
 #include "core/eval/eval_stacks.h"
-#include "core/eval/matrix_aside.h"
 #include "core/eval/operators.h"
 #include "core/eval/value.h"
+#include "core/matstat/matrix_aside.h"
+#include "core/matstat/matrix_ops.h"
 #include "core/memory/error_state.h"
 #include "core/real/real.h"
 
-namespace vexa::eval {
+namespace vexa::matstat {
 namespace {
+
+namespace op = eval::op;
 
 using Operation = void (*)();
 
@@ -20,7 +22,8 @@ constexpr int kDetIndex = tok::kDet - tok::kIPart;
 constexpr int kNegateIndex = tok::kNegate - tok::kIPart;
 
 bool is_product(uint8_t code) {
-  return code == op::kMul || code == op::kImplicitBeforeFunction || code == op::kImplicitBeforeOperand;
+  return code == op::kMul || code == op::kImplicitBeforeFunction ||
+         code == op::kImplicitBeforeOperand;
 }
 
 // The operation's result goes to the result area: a result waiting there moves first. The
@@ -30,9 +33,9 @@ void make_room() { keep_waiting_matrices_aside(); }
 // The matrix result of an operation becomes the pending value; det gives a number.
 void finish(bool number_result) {
   if (number_result) {
-    finish_number();
+    eval::finish_number();
   } else {
-    set_value_pending();
+    eval::set_value_pending();
   }
 }
 
@@ -41,15 +44,15 @@ void finish(bool number_result) {
 void matrix_binary(uint8_t code, bool left_matrix, bool right_matrix) {
   Operation operation = nullptr;
   if (left_matrix && right_matrix) {
-    if (code == op::kAdd) operation = commands().matrix_add;
-    if (code == op::kSub) operation = commands().matrix_subtract;
-    if (is_product(code)) operation = commands().matrix_multiply;
+    if (code == op::kAdd) operation = matrix_add;
+    if (code == op::kSub) operation = matrix_subtract;
+    if (is_product(code)) operation = matrix_multiply;
   } else if (right_matrix && is_product(code)) {
-    operation = commands().matrix_scale;
+    operation = matrix_scale;
   }
   if (operation == nullptr) raise_error(err::kSyntax);
-  load_value(W2, W1);
-  pop_value_into(W1);
+  eval::load_value(W2, W1);
+  eval::pop_value_into(W1);
   make_room();
   operation();
   finish(false);
@@ -58,10 +61,10 @@ void matrix_binary(uint8_t code, bool left_matrix, bool right_matrix) {
 void matrix_prefix(int index) {
   make_room();
   if (index == kDetIndex) {
-    commands().matrix_det();
+    matrix_det();
     finish(true);
   } else if (index == kNegateIndex) {
-    commands().matrix_negate();
+    matrix_negate();
     finish(false);
   } else {
     raise_error(err::kSyntax);
@@ -72,13 +75,13 @@ void matrix_postfix(uint8_t token) {
   make_room();
   switch (token) {
     case tok::kInverse:
-      commands().matrix_inverse();
+      matrix_inverse();
       break;
     case tok::kSquared:
-      commands().matrix_square();
+      matrix_square();
       break;
     case tok::kTranspose:
-      commands().matrix_transpose();
+      matrix_transpose();
       break;
     default:
       raise_error(err::kSyntax);
@@ -86,9 +89,9 @@ void matrix_postfix(uint8_t token) {
   finish(false);
 }
 
-void matrix_round(int places) {
+void round_matrix_value(int places) {
   make_room();
-  commands().matrix_round(places);
+  matrix_round(places);
   finish(false);
 }
 
@@ -96,19 +99,19 @@ void matrix_row_operation(uint8_t token) {
   make_room();
   switch (token) {
     case tok::kRowSwap:
-      commands().matrix_row_swap();
+      matrix_row_swap();
       break;
     case tok::kRowPlus:
-      commands().matrix_row_add();
+      matrix_row_add();
       break;
     case tok::kTimesRow:
-      commands().matrix_row_multiply();
+      matrix_row_multiply();
       break;
     default:
-      commands().matrix_row_multiply_add();
+      matrix_row_multiply_add();
       break;
   }
   finish(false);
 }
 
-}  // namespace vexa::eval
+}  // namespace vexa::matstat

@@ -1,5 +1,8 @@
 // One statistics data value {x}(i), {y}(i) or one matrix element [A](r, c), recalled or, at
-// the end of a statement after STO, stored.
+// the end of a statement after STO, stored. The evaluator hands the closed argument list over
+// through its command table.
+#include "core/matstat/element_access.h"
+
 #include <cstring>
 
 #include "core/base/error.h"
@@ -15,14 +18,17 @@
 #include "core/memory/ram.h"
 #include "core/real/real.h"
 
-namespace vexa::eval {
+namespace vexa::matstat {
 namespace {
+
+using eval::argument_slot;
+namespace op = eval::op;
 
 constexpr uint8_t kLargestIndexExponent = real::kBias + 3;  // below 10000
 
 // An index argument: an integer from 1 to `count` (error 0x88).
 int index_argument(int slot, int count) {
-  load_number_argument(slot);
+  eval::load_number_argument(slot);
   if (!real_is_nonneg_integer() || ram_byte(W1 + real::kExponent) > kLargestIndexExponent) {
     raise_error(err::kOutOfRange);
   }
@@ -34,34 +40,36 @@ int index_argument(int slot, int count) {
 // Recalls the element at `off`, or stores the value waiting under STO when the element ends
 // the statement. A changed data value makes the statistics results invalid.
 void recall_or_store_element(int off, bool data) {
-  bool store = operators_above_base() > 0 && top_operator() == op::kSto && tok::is_statement_end(peek_token());
+  bool store = eval::operators_above_base() > 0 && eval::top_operator() == op::kSto &&
+               tok::is_statement_end(peek_token());
   if (!store) {
-    recall_number_at(off);
+    eval::recall_number_at(off);
     return;
   }
-  pop_operator_code();
-  pop_value_into(W1);
+  eval::pop_operator_code();
+  eval::pop_value_into(W1);
   if (is_matrix_value(W1)) raise_error(err::kSyntax);
   real_pack();
   uint8_t before[ram::kRealSize];
   ram_copy_out(before, off, ram::kRealSize);
-  store_number_at(off);
-  if (data && std::memcmp(before, ram_ptr(off), ram::kRealSize) != 0) invalidate_stat_results();
-  set_value_pending();
+  eval::store_number_at(off);
+  if (data && std::memcmp(before, ram_ptr(off), ram::kRealSize) != 0)
+    eval::invalidate_stat_results();
+  eval::set_value_pending();
 }
 
 }  // namespace
 
-void apply_list_element(uint8_t token, int) {
-  int i = index_argument(argument_slot(0), data_point_count());
+void list_element(uint8_t token, int) {
+  int i = index_argument(argument_slot(0), eval::data_point_count());
   recall_or_store_element(token == tok::kListX ? ram::stat_point_x(i) : ram::stat_point_y(i), true);
 }
 
-void apply_matrix_element(uint8_t token, int) {
+void matrix_element(uint8_t token, int) {
   int record = ram::matrix_record(token - tok::kMatA);
   int r = index_argument(argument_slot(1), ram_byte(record + ram::kMatrixRows));
   int c = index_argument(argument_slot(0), ram_byte(record + ram::kMatrixCols));
   recall_or_store_element(ram::matrix_element(record, r, c), false);
 }
 
-}  // namespace vexa::eval
+}  // namespace vexa::matstat

@@ -1,4 +1,4 @@
-#include "core/eval/matrix_aside.h"
+#include "core/matstat/matrix_aside.h"
 
 #include <cstring>
 
@@ -11,7 +11,7 @@
 #include "core/memory/error_state.h"
 #include "core/memory/ram.h"
 
-namespace vexa::eval {
+namespace vexa::matstat {
 namespace {
 
 constexpr int kBlockSize = ram::kResultAreaSize;
@@ -27,9 +27,9 @@ int free_end() {
 
 // Whether a pending value refers to the block at `first`.
 bool block_in_use(int first) {
-  for (int j = 0; j < value_count(); ++j) {
-    int slot = value_slot_at(j);
-    if (is_matrix_value(slot) && ref_address(slot) == first) return true;
+  for (int j = 0; j < eval::value_count(); ++j) {
+    int slot = eval::value_slot_at(j);
+    if (is_matrix_value(slot) && eval::ref_address(slot) == first) return true;
   }
   return false;
 }
@@ -37,19 +37,19 @@ bool block_in_use(int first) {
 }  // namespace
 
 void keep_matrix_aside(int off) {
-  if (!is_matrix_value(off) || ref_address(off) != ram::kResultArea) return;
+  if (!is_matrix_value(off) || eval::ref_address(off) != ram::kResultArea) return;
   int start = free_start();
   for (int first = free_end() - kBlockSize; first >= start; first -= kBlockSize) {
     if (block_in_use(first)) continue;
     std::memmove(ram_ptr(first), ram_ptr(ram::kResultArea), kBlockSize);
-    set_ram_word(off + kRefAddress, static_cast<uint16_t>(first));
+    set_ram_word(off + eval::kRefAddress, static_cast<uint16_t>(first));
     return;
   }
   raise_error(err::kMemoryFull);
 }
 
 void keep_waiting_matrices_aside() {
-  for (int j = 0; j < value_count(); ++j) keep_matrix_aside(value_slot_at(j));
+  for (int j = 0; j < eval::value_count(); ++j) keep_matrix_aside(eval::value_slot_at(j));
 }
 
-}  // namespace vexa::eval
+}  // namespace vexa::matstat

@@ -4,10 +4,10 @@
 // numbers are read; just before one of those writes, it is moved into the free program memory,
 // at the top of the free block just below the statistics data, and its reference follows it
 // there. Programs and data are never touched: the free block holds nothing between two
-// evaluations.
+// evaluations. The evaluator reaches these through its command table.
 #pragma once
 
-namespace vexa::eval {
+namespace vexa::matstat {
 
 // When the 8-byte value at RAM offset `off` (a register or a value slot) refers to the result
 // area, moves that matrix into a free block of program memory that no pending value uses and
@@ -17,4 +17,4 @@ void keep_matrix_aside(int off);
 // written while values wait. W1-W5 are kept.
 void keep_waiting_matrices_aside();
 
-}  // namespace vexa::eval
+}  // namespace vexa::matstat
