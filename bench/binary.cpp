@@ -244,22 +244,24 @@ void BM_Loop(benchmark::State& state, const Loop& loop) {
   state.counters["bin/inproc"] = v / p;
 }
 
+// The short loops take a few milliseconds, where the load of other processes moves a single
+// run's time by a good part of it: more runs for their medians.
+struct Size {
+  long steps;
+  int runs;
+};
+constexpr Size kSizes[] = {{1000000, 5}, {100000, 15}};
+
 [[maybe_unused]] const bool kRegistered = [] {
   for (const Loop& loop : kLoops) {
-    benchmark::RegisterBenchmark((std::string("BM_Binary/") + loop.name).c_str(),
-                                 [&loop](benchmark::State& s) { BM_Loop(s, loop); })
-        ->Arg(1000000)
-        ->UseManualTime()
-        ->Iterations(5)
-        ->Unit(benchmark::kMillisecond);
-    // The short loops take a few milliseconds, where the load of other processes moves a single
-    // run's time by a good part of it: more runs for the medians.
-    benchmark::RegisterBenchmark((std::string("BM_Binary/") + loop.name).c_str(),
-                                 [&loop](benchmark::State& s) { BM_Loop(s, loop); })
-        ->Arg(100000)
-        ->UseManualTime()
-        ->Iterations(15)
-        ->Unit(benchmark::kMillisecond);
+    for (const Size& size : kSizes) {
+      benchmark::RegisterBenchmark((std::string("BM_Binary/") + loop.name).c_str(),
+                                   [&loop](benchmark::State& s) { BM_Loop(s, loop); })
+          ->Arg(size.steps)
+          ->UseManualTime()
+          ->Iterations(size.runs)
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   return true;
 }();

@@ -24,7 +24,6 @@ constexpr auto kClockReadInterval = std::chrono::microseconds(200);
 constexpr long kFewestChecksPerClockRead = 32;
 constexpr long kMostChecksPerClockRead = 1L << 20;
 constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
-constexpr uint16_t kConsoleAttribute = 0x07;
 constexpr int kFirstPrintable = 32, kLastAscii = 126;
 
 int button_index(uint8_t sdl_button) {
@@ -37,7 +36,6 @@ int button_index(uint8_t sdl_button) {
 
 SdlPc::SdlPc(Window* window, bool no_mouse)
     : window_(window), no_mouse_(no_mouse), next_tick_(Clock::now() + kTickPeriod) {
-  for (uint16_t& c : console_) c = kConsoleAttribute << 8 | ' ';
   SDL_StartTextInput();
   x11_fd_ = window_->x11_connection();
 }
@@ -45,7 +43,7 @@ SdlPc::SdlPc(Window* window, bool no_mouse)
 void SdlPc::set_video_mode(pc::VideoMode mode) {
   mode_ = mode;
   if (mode == pc::VideoMode::kGraphics) graphics_.fill(0);
-  if (mode == pc::VideoMode::kText) text_.fill(kConsoleAttribute << 8 | ' ');
+  if (mode == pc::VideoMode::kText) text_.fill(posix::ConsoleScreen::kBlankCell);
   dirty_ = true;
 }
 
@@ -333,9 +331,9 @@ void SdlPc::present_if_changed() {
   pointer.screen_mask = mouse_.screen_mask.data();
   pointer.cursor_mask = mouse_.cursor_mask.data();
   const bool text = mode_ != pc::VideoMode::kGraphics;
-  const uint16_t* cells = mode_ == pc::VideoMode::kText ? text_.data() : console_.data();
-  const int crow = mode_ == pc::VideoMode::kText ? cursor_row_ : console_row_;
-  const int ccol = mode_ == pc::VideoMode::kText ? cursor_col_ : console_col_;
+  const uint16_t* cells = mode_ == pc::VideoMode::kText ? text_.data() : console_.cells();
+  const int crow = mode_ == pc::VideoMode::kText ? cursor_row_ : console_.row();
+  const int ccol = mode_ == pc::VideoMode::kText ? cursor_col_ : console_.col();
   const bool same_pointer = pointer.visible == shown_pointer_.visible &&
                             (!pointer.visible || (pointer.x == shown_pointer_.x &&
                                                   pointer.y == shown_pointer_.y &&
@@ -374,29 +372,9 @@ void SdlPc::present_if_changed() {
 
 // ---- console ----
 
-void SdlPc::console_newline() {
-  console_col_ = 0;
-  if (++console_row_ < pc::kTextRows) return;
-  console_row_ = pc::kTextRows - 1;
-  std::memmove(console_.data(), console_.data() + pc::kTextCols,
-               sizeof(uint16_t) * pc::kTextCols * (pc::kTextRows - 1));
-  for (int c = 0; c < pc::kTextCols; ++c)
-    console_[(pc::kTextRows - 1) * pc::kTextCols + c] = kConsoleAttribute << 8 | ' ';
-}
-
 void SdlPc::console_write(const char* text) {
   PosixPc::console_write(text);
-  for (const char* p = text; *p; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '\n') {
-      console_newline();
-    } else if (c == '\r') {
-      console_col_ = 0;
-    } else if (c >= kFirstPrintable) {
-      if (console_col_ >= pc::kTextCols) console_newline();
-      console_[console_row_ * pc::kTextCols + console_col_++] = kConsoleAttribute << 8 | c;
-    }
-  }
+  console_.write(text);
   dirty_ = true;
 }
 
@@ -421,7 +399,7 @@ void SdlPc::save_screenshot(bool lcd_only) {
   else if (mode_ == pc::VideoMode::kGraphics)
     picture = graphics_picture(graphics_.data());
   else
-    picture = text_picture(mode_ == pc::VideoMode::kText ? text_.data() : console_.data());
+    picture = text_picture(mode_ == pc::VideoMode::kText ? text_.data() : console_.cells());
   const std::string name = sdl::save_screenshot(picture);
   window_->show_title_note(name.empty() ? "the screenshot could not be saved" : "saved " + name);
 }

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "hosts/posix/mouse_driver_state.h"
+#include "hosts/posix/console_screen.h"
 #include "hosts/posix/posix_pc.h"
 #include "hosts/sdl/sdl_frame.h"
 #include "hosts/sdl/sdl_window.h"
@@ -78,7 +79,6 @@ class SdlPc : public posix::PosixPc {
   void move_emulated_pointer(int x, int y);
   void show_host_pointer_if_apart();
   bool slowed() const;
-  void console_newline();
   void save_screenshot(bool lcd_only);
 
   Window* window_;
@@ -91,8 +91,7 @@ class SdlPc : public posix::PosixPc {
   std::array<uint16_t, pc::kTextCols * pc::kTextRows> text_{};
   int cursor_row_ = pc::kTextRows, cursor_col_ = pc::kTextCols;
   // Console lines shown while the program is in the start-up video mode.
-  std::array<uint16_t, pc::kTextCols * pc::kTextRows> console_{};
-  int console_row_ = 0, console_col_ = 0;
+  posix::ConsoleScreen console_;
 
   struct TypedKey {
     int key;

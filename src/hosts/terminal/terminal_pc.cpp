@@ -18,9 +18,7 @@ constexpr auto kTickPeriod = std::chrono::nanoseconds(54925493);
 // After a long stall only a few ticks are made up; the clock then starts afresh.
 constexpr int kMaxCatchUpTicks = 4;
 constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
-constexpr uint16_t kConsoleAttribute = 0x07;
-constexpr uint16_t kBlankCell = kConsoleAttribute << 8 | ' ';
-constexpr int kFirstPrintable = 32;
+constexpr uint16_t kBlankCell = posix::ConsoleScreen::kBlankCell;
 // A text screen cell is this many pixels of the 640x200 screen each way; a click in a cell
 // points at its middle.
 constexpr int kCellPixelsX = pc::kScreenWidth / pc::kTextCols;
@@ -35,7 +33,6 @@ bool is_plain_arrow(int key) {
 }  // namespace
 
 TerminalPc::TerminalPc(bool no_mouse) : no_mouse_(no_mouse), next_tick_(Clock::now() + kTickPeriod) {
-  console_.fill(kBlankCell);
   text_.fill(kBlankCell);
 }
 
@@ -206,9 +203,9 @@ void TerminalPc::present() {
     s.cursor_row = cursor_row_;
     s.cursor_col = cursor_col_;
   } else {
-    s.text = console_.data();
-    s.cursor_row = console_row_;
-    s.cursor_col = console_col_;
+    s.text = console_.cells();
+    s.cursor_row = console_.row();
+    s.cursor_col = console_.col();
   }
   Frame f = compose(s);
   if (!redraw_ && f == shown_) return;
@@ -219,27 +216,9 @@ void TerminalPc::present() {
 
 // ---- console ----
 
-void TerminalPc::console_newline() {
-  console_col_ = 0;
-  if (++console_row_ < pc::kTextRows) return;
-  console_row_ = pc::kTextRows - 1;
-  std::memmove(console_.data(), console_.data() + pc::kTextCols, sizeof(uint16_t) * pc::kTextCols * (pc::kTextRows - 1));
-  std::fill(console_.end() - pc::kTextCols, console_.end(), kBlankCell);
-}
-
 void TerminalPc::console_write(const char* text) {
   transcript_ += text;
-  for (const char* p = text; *p; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '\n') {
-      console_newline();
-    } else if (c == '\r') {
-      console_col_ = 0;
-    } else if (c >= kFirstPrintable) {
-      if (console_col_ >= pc::kTextCols) console_newline();
-      console_[console_row_ * pc::kTextCols + console_col_++] = kConsoleAttribute << 8 | c;
-    }
-  }
+  console_.write(text);
 }
 
 }  // namespace vexa::terminal

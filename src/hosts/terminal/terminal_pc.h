@@ -8,6 +8,7 @@
 #include <string>
 
 #include "hosts/posix/mouse_driver_state.h"
+#include "hosts/posix/console_screen.h"
 #include "hosts/posix/posix_pc.h"
 #include "hosts/terminal/terminal_picture.h"
 
@@ -68,7 +69,6 @@ class TerminalPc : public posix::PosixPc {
   void move_pointer(int x, int y);
   void run_due_ticks();
   void present();
-  void console_newline();
 
   bool no_mouse_;
   bool quit_ = false;
@@ -77,8 +77,7 @@ class TerminalPc : public posix::PosixPc {
   std::array<uint8_t, pc::kScreenBytes> graphics_{};
   Cells text_{};
   int cursor_row_ = pc::kTextRows, cursor_col_ = pc::kTextCols;
-  Cells console_{};
-  int console_row_ = 0, console_col_ = 0;
+  posix::ConsoleScreen console_;
   std::string transcript_;
 
   struct TypedKey {

@@ -20,8 +20,6 @@ constexpr double kTickMs = 54.925493;
 // After a long stall (a hidden page, a slow machine) only a few ticks are made up.
 constexpr int kMaxCatchUpTicks = 4;
 constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
-constexpr uint16_t kConsoleAttribute = 0x07;
-constexpr unsigned char kFirstPrintable = 32;
 constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
 constexpr int kLcdShotScale = 4;
 constexpr unsigned kPollsPerClockRead = 64;  // tick checks between two reads of the clock
@@ -53,7 +51,6 @@ double now_ms() { return emscripten_get_now(); }
 WebPc::WebPc(bool no_mouse)
     : no_mouse_(no_mouse), mickeys_x_(kDefaultMickeysX), mickeys_y_(kDefaultMickeysY),
       next_tick_ms_(now_ms() + kTickMs) {
-  for (uint16_t& c : console_) c = kConsoleAttribute << 8 | ' ';
   // The browser build starts with every permission bit masked, so a new file would be
   // unreadable, to the program and to the page; files are made as a login shell makes them.
   ::umask(kFileMask);
@@ -70,7 +67,7 @@ void WebPc::start_run() {
 void WebPc::set_video_mode(pc::VideoMode mode) {
   mode_ = mode;
   if (mode == pc::VideoMode::kGraphics) graphics_.fill(0);
-  if (mode == pc::VideoMode::kText) text_.fill(kConsoleAttribute << 8 | ' ');
+  if (mode == pc::VideoMode::kText) text_.fill(posix::ConsoleScreen::kBlankCell);
   dirty_ = true;
 }
 
@@ -282,8 +279,8 @@ void WebPc::present_if_changed() {
   const bool graphics = mode_ == pc::VideoMode::kGraphics;
   const bool text = mode_ == pc::VideoMode::kText;
   if (!graphics) pointer.visible = pointer.visible && text;
-  const uint16_t* cells = text ? text_.data() : console_.data();
-  const int crow = text ? cursor_row_ : console_row_, ccol = text ? cursor_col_ : console_col_;
+  const uint16_t* cells = text ? text_.data() : console_.cells();
+  const int crow = text ? cursor_row_ : console_.row(), ccol = text ? cursor_col_ : console_.col();
   const bool same_pointer = pointer.visible == shown_.pointer_visible &&
                             (!pointer.visible || (pointer.x == shown_.pointer_x && pointer.y == shown_.pointer_y));
   const bool same = !dirty_ && mode_ == shown_.mode && same_pointer &&
@@ -305,7 +302,7 @@ void WebPc::present_if_changed() {
   shown_.pointer_visible = pointer.visible;
   shown_.pointer_x = pointer.x;
   shown_.pointer_y = pointer.y;
-  page_present(frame_.data());
+  page_present(rgba_bytes(frame_.data()));
 }
 
 // ---- files ----
@@ -351,29 +348,10 @@ void WebPc::offer_download(const std::string& name) {
 
 // ---- console, bell, screenshots ----
 
-void WebPc::console_newline() {
-  console_col_ = 0;
-  if (++console_row_ < pc::kTextRows) return;
-  console_row_ = pc::kTextRows - 1;
-  std::memmove(console_.data(), console_.data() + pc::kTextCols,
-               sizeof(uint16_t) * pc::kTextCols * (pc::kTextRows - 1));
-  for (int c = 0; c < pc::kTextCols; ++c) console_[(pc::kTextRows - 1) * pc::kTextCols + c] = kConsoleAttribute << 8 | ' ';
-}
-
 void WebPc::console_write(const char* text) {
   PosixPc::console_write(text);
   console_log_ += text;
-  for (const char* p = text; *p; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '\n') {
-      console_newline();
-    } else if (c == '\r') {
-      console_col_ = 0;
-    } else if (c >= kFirstPrintable) {
-      if (console_col_ >= pc::kTextCols) console_newline();
-      console_[console_row_ * pc::kTextCols + console_col_++] = kConsoleAttribute << 8 | c;
-    }
-  }
+  console_.write(text);
   dirty_ = true;
 }
 
@@ -388,13 +366,13 @@ void WebPc::save_screenshot(bool lcd_only) {
     page_download_png(name, lcd.data(), host_view::kLcdWidth * kLcdShotScale, host_view::kLcdHeight * kLcdShotScale);
     return;
   }
-  std::vector<uint8_t> shot(kFrameBytes);
+  std::vector<uint32_t> shot(kFramePixels);
   const Pointer none;
   if (mode_ == pc::VideoMode::kGraphics)
     compose_graphics(graphics_.data(), none, shot.data());
   else
-    compose_text(mode_ == pc::VideoMode::kText ? text_.data() : console_.data(), pc::kTextRows, 0, none, shot.data());
-  page_download_png(name, shot.data(), pc::kScreenWidth, pc::kScreenHeight);
+    compose_text(mode_ == pc::VideoMode::kText ? text_.data() : console_.cells(), pc::kTextRows, 0, none, shot.data());
+  page_download_png(name, rgba_bytes(shot.data()), pc::kScreenWidth, pc::kScreenHeight);
 }
 
 }  // namespace vexa::web

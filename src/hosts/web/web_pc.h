@@ -9,6 +9,7 @@
 #include <string>
 
 #include "hosts/posix/mouse_driver_state.h"
+#include "hosts/posix/console_screen.h"
 #include "hosts/posix/posix_pc.h"
 #include "hosts/web/web_frame.h"
 
@@ -95,7 +96,6 @@ class WebPc : public posix::PosixPc {
   void present_if_changed();
   void move_pointer(int x, int y);
   bool slowed() const;
-  void console_newline();
   void save_screenshot(bool lcd_only);
   void offer_download(const std::string& name);
 
@@ -107,8 +107,7 @@ class WebPc : public posix::PosixPc {
   std::array<uint16_t, pc::kTextCols * pc::kTextRows> text_{};
   int cursor_row_ = pc::kTextRows, cursor_col_ = pc::kTextCols;
   // Console lines shown while the program is in the start-up video mode.
-  std::array<uint16_t, pc::kTextCols * pc::kTextRows> console_{};
-  int console_row_ = 0, console_col_ = 0;
+  posix::ConsoleScreen console_;
   std::string console_log_;  // everything written to the console in this run
 
   struct TypedKey {
@@ -135,7 +134,7 @@ class WebPc : public posix::PosixPc {
 
   // The picture must be composed again (a new video mode, pointer shape or run).
   bool dirty_ = true;
-  std::array<uint8_t, kFrameBytes> frame_{};
+  std::array<uint32_t, kFramePixels> frame_{};
   // What the canvas shows.
   struct Shown {
     pc::VideoMode mode = pc::VideoMode::kStartup;
