@@ -35,7 +35,7 @@ int button_index(uint8_t sdl_button) {
 }  // namespace
 
 SdlPc::SdlPc(Window* window, bool no_mouse)
-    : window_(window), no_mouse_(no_mouse), next_tick_(Clock::now() + kTickPeriod) {
+    : MousePc(no_mouse), window_(window), next_tick_(Clock::now() + kTickPeriod) {
   SDL_StartTextInput();
   x11_fd_ = window_->x11_connection();
 }
@@ -95,13 +95,6 @@ void SdlPc::mouse_hide() {
   show_host_pointer_if_apart();
 }
 
-void SdlPc::mouse_state(int* x, int* y, int* buttons) {
-  pump_events();
-  *x = mouse_.x;
-  *y = mouse_.y;
-  *buttons = mouse_.buttons;
-}
-
 // The program places the emulated pointer; the desktop's stays where the user put it.
 void SdlPc::mouse_set_position(int x, int y) {
   mouse_.set_position(x, y);
@@ -135,25 +128,6 @@ void SdlPc::mouse_set_mickey_ratio(int horizontal, int vertical) {
 
 bool SdlPc::slowed() const {
   return mickeys_x_ != kDefaultMickeysX || mickeys_y_ != kDefaultMickeysY;
-}
-
-int SdlPc::mouse_presses(int button, int* x, int* y) {
-  if (button < 0 || button > 1) return 0;
-  pump_events();
-  return mouse_.take_presses(button, x, y);
-}
-
-void SdlPc::mouse_set_x_limits(int min, int max) { mouse_.set_x_limits(min, max); }
-
-void SdlPc::mouse_set_y_limits(int min, int max) { mouse_.set_y_limits(min, max); }
-
-void SdlPc::mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
-                              const uint16_t cursor_mask[16]) {
-  mouse_.set_pointer(hot_x, hot_y, screen_mask, cursor_mask);
-}
-
-void SdlPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
-  mouse_.set_event_handler(event_mask, handler);
 }
 
 // A host pointer position: the emulated pointer follows within the limits, and the event

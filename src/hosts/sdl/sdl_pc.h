@@ -7,15 +7,14 @@
 #include <chrono>
 #include <deque>
 
-#include "hosts/posix/mouse_driver_state.h"
 #include "hosts/posix/console_screen.h"
-#include "hosts/posix/posix_pc.h"
+#include "hosts/posix/mouse_pc.h"
 #include "hosts/sdl/sdl_frame.h"
 #include "hosts/sdl/sdl_window.h"
 
 namespace vexa::sdl {
 
-class SdlPc : public posix::PosixPc {
+class SdlPc : public posix::MousePc {
  public:
   SdlPc(Window* window, bool no_mouse);
 
@@ -38,23 +37,11 @@ class SdlPc : public posix::PosixPc {
   void set_clipboard_text(const std::string& text) override;
   void show_note(const std::string& note) override { window_->show_title_note(note); }
 
-  bool mouse_installed() override { return !no_mouse_; }
   bool mouse_reset() override;
   void mouse_show() override;
   void mouse_hide() override;
-  void mouse_state(int* x, int* y, int* buttons) override;
   void mouse_set_position(int x, int y) override;
-  int mouse_presses(int button, int* x, int* y) override;
-  void mouse_set_x_limits(int min, int max) override;
-  void mouse_set_y_limits(int min, int max) override;
-  void mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
-                         const uint16_t cursor_mask[16]) override;
-  void mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) override;
-  void mouse_light_pen_off() override {}
   void mouse_set_mickey_ratio(int horizontal, int vertical) override;
-  void mouse_set_double_speed(int) override {}
-  void mouse_save_state() override {}
-  void mouse_restore_state() override {}
 
   void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
   void poll_ticks() override;
@@ -70,6 +57,7 @@ class SdlPc : public posix::PosixPc {
 
   void handle(const SDL_Event& e);
   void pump_events();
+  void read_mouse_input() override { pump_events(); }
   void sleep_until_input(int ms);
   void run_due_ticks();
   void present_if_changed();
@@ -83,7 +71,6 @@ class SdlPc : public posix::PosixPc {
 
   Window* window_;
   int x11_fd_ = -1;  // the X server connection to wait on, or -1: SDL's own wait
-  bool no_mouse_;
   bool quit_ = false;
 
   pc::VideoMode mode_ = pc::VideoMode::kStartup;
@@ -100,7 +87,6 @@ class SdlPc : public posix::PosixPc {
   std::deque<TypedKey> keys_;
   bool last_key_shift_ = false;
 
-  posix::MouseDriverState mouse_;
   int show_count_ = -1;  // the driver's pointer counter: shown when 0
   // Mickeys per 8 pixels. At the driver's default the emulated pointer follows the host
   // pointer exactly; a slower ratio moves it by the host's motion, scaled down.

@@ -32,7 +32,7 @@ bool is_plain_arrow(int key) {
 
 }  // namespace
 
-TerminalPc::TerminalPc(bool no_mouse) : no_mouse_(no_mouse), next_tick_(Clock::now() + kTickPeriod) {
+TerminalPc::TerminalPc(bool no_mouse) : MousePc(no_mouse), next_tick_(Clock::now() + kTickPeriod) {
   text_.fill(kBlankCell);
 }
 
@@ -93,29 +93,6 @@ bool TerminalPc::mouse_reset() {
   mouse_.reset();
   mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
   return true;
-}
-
-void TerminalPc::mouse_state(int* x, int* y, int* buttons) {
-  read_terminal();
-  *x = mouse_.x;
-  *y = mouse_.y;
-  *buttons = mouse_.buttons;
-}
-
-void TerminalPc::mouse_set_position(int x, int y) { mouse_.set_position(x, y); }
-
-int TerminalPc::mouse_presses(int button, int* x, int* y) {
-  if (button < 0 || button > 1) return 0;
-  read_terminal();
-  return mouse_.take_presses(button, x, y);
-}
-
-void TerminalPc::mouse_set_x_limits(int min, int max) { mouse_.set_x_limits(min, max); }
-
-void TerminalPc::mouse_set_y_limits(int min, int max) { mouse_.set_y_limits(min, max); }
-
-void TerminalPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
-  mouse_.set_event_handler(event_mask, handler);
 }
 
 void TerminalPc::move_pointer(int x, int y) {

@@ -7,14 +7,13 @@
 #include <deque>
 #include <string>
 
-#include "hosts/posix/mouse_driver_state.h"
 #include "hosts/posix/console_screen.h"
-#include "hosts/posix/posix_pc.h"
+#include "hosts/posix/mouse_pc.h"
 #include "hosts/terminal/terminal_picture.h"
 
 namespace vexa::terminal {
 
-class TerminalPc : public posix::PosixPc {
+class TerminalPc : public posix::MousePc {
  public:
   explicit TerminalPc(bool no_mouse);
 
@@ -32,22 +31,9 @@ class TerminalPc : public posix::PosixPc {
   // A user sits at the terminal and answers the program's rare questions.
   bool interactive() override { return true; }
 
-  bool mouse_installed() override { return !no_mouse_; }
   bool mouse_reset() override;
   void mouse_show() override {}
   void mouse_hide() override {}
-  void mouse_state(int* x, int* y, int* buttons) override;
-  void mouse_set_position(int x, int y) override;
-  int mouse_presses(int button, int* x, int* y) override;
-  void mouse_set_x_limits(int min, int max) override;
-  void mouse_set_y_limits(int min, int max) override;
-  void mouse_set_pointer(int, int, const uint16_t*, const uint16_t*) override {}
-  void mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) override;
-  void mouse_light_pen_off() override {}
-  void mouse_set_mickey_ratio(int, int) override {}
-  void mouse_set_double_speed(int) override {}
-  void mouse_save_state() override {}
-  void mouse_restore_state() override {}
 
   void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
   void poll_ticks() override;
@@ -63,6 +49,7 @@ class TerminalPc : public posix::PosixPc {
   using Cells = std::array<uint16_t, pc::kTextCols * pc::kTextRows>;
 
   void read_terminal();
+  void read_mouse_input() override { read_terminal(); }
   void take_key(int curses_key);
   void take_mouse();
   void push_key(int key, bool shift);
@@ -70,7 +57,6 @@ class TerminalPc : public posix::PosixPc {
   void run_due_ticks();
   void present();
 
-  bool no_mouse_;
   bool quit_ = false;
 
   pc::VideoMode mode_ = pc::VideoMode::kStartup;
@@ -88,7 +74,6 @@ class TerminalPc : public posix::PosixPc {
   bool last_key_shift_ = false;
   bool arrows_to_calculator_ = false;
 
-  posix::MouseDriverState mouse_;
 
   pc::TickHandler tick_handler_ = nullptr;
   Clock::time_point next_tick_;

@@ -49,7 +49,7 @@ double now_ms() { return emscripten_get_now(); }
 }  // namespace
 
 WebPc::WebPc(bool no_mouse)
-    : no_mouse_(no_mouse), mickeys_x_(kDefaultMickeysX), mickeys_y_(kDefaultMickeysY),
+    : MousePc(no_mouse), mickeys_x_(kDefaultMickeysX), mickeys_y_(kDefaultMickeysY),
       next_tick_ms_(now_ms() + kTickMs) {
   // The browser build starts with every permission bit masked, so a new file would be
   // unreadable, to the program and to the page; files are made as a login shell makes them.
@@ -131,28 +131,10 @@ void WebPc::mouse_show() {
   if (show_count_ < 0) ++show_count_;
 }
 
-void WebPc::mouse_state(int* x, int* y, int* buttons) {
-  *x = mouse_.x;
-  *y = mouse_.y;
-  *buttons = mouse_.buttons;
-}
-
-void WebPc::mouse_set_position(int x, int y) { mouse_.set_position(x, y); }
-
-int WebPc::mouse_presses(int button, int* x, int* y) { return mouse_.take_presses(button, x, y); }
-
-void WebPc::mouse_set_x_limits(int min, int max) { mouse_.set_x_limits(min, max); }
-
-void WebPc::mouse_set_y_limits(int min, int max) { mouse_.set_y_limits(min, max); }
-
 void WebPc::mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
                               const uint16_t cursor_mask[16]) {
   mouse_.set_pointer(hot_x, hot_y, screen_mask, cursor_mask);
   dirty_ = true;
-}
-
-void WebPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
-  mouse_.set_event_handler(event_mask, handler);
 }
 
 void WebPc::mouse_set_mickey_ratio(int horizontal, int vertical) {

@@ -8,14 +8,13 @@
 #include <deque>
 #include <string>
 
-#include "hosts/posix/mouse_driver_state.h"
 #include "hosts/posix/console_screen.h"
-#include "hosts/posix/posix_pc.h"
+#include "hosts/posix/mouse_pc.h"
 #include "hosts/web/web_frame.h"
 
 namespace vexa::web {
 
-class WebPc : public posix::PosixPc {
+class WebPc : public posix::MousePc {
  public:
   explicit WebPc(bool no_mouse);
 
@@ -34,23 +33,12 @@ class WebPc : public posix::PosixPc {
   std::string clipboard_text() override { return clipboard_; }
   void set_clipboard_text(const std::string& text) override;
 
-  bool mouse_installed() override { return !no_mouse_; }
   bool mouse_reset() override;
   void mouse_show() override;
   void mouse_hide() override { --show_count_; }
-  void mouse_state(int* x, int* y, int* buttons) override;
-  void mouse_set_position(int x, int y) override;
-  int mouse_presses(int button, int* x, int* y) override;
-  void mouse_set_x_limits(int min, int max) override;
-  void mouse_set_y_limits(int min, int max) override;
   void mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
                          const uint16_t cursor_mask[16]) override;
-  void mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) override;
-  void mouse_light_pen_off() override {}
   void mouse_set_mickey_ratio(int horizontal, int vertical) override;
-  void mouse_set_double_speed(int) override {}
-  void mouse_save_state() override {}
-  void mouse_restore_state() override {}
 
   void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
   void poll_ticks() override;
@@ -99,7 +87,6 @@ class WebPc : public posix::PosixPc {
   void save_screenshot(bool lcd_only);
   void offer_download(const std::string& name);
 
-  bool no_mouse_;
   bool quit_ = false;
 
   pc::VideoMode mode_ = pc::VideoMode::kStartup;
@@ -118,7 +105,6 @@ class WebPc : public posix::PosixPc {
   bool last_key_shift_ = false;
   std::string clipboard_;
 
-  posix::MouseDriverState mouse_;
   int show_count_ = -1;  // the driver's pointer counter: shown when 0
   int mickeys_x_, mickeys_y_;
   double carry_x_ = 0, carry_y_ = 0;
