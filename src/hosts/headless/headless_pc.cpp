@@ -189,8 +189,8 @@ void HeadlessPc::count_tick_checks(long checks) {
 }
 
 // The ticks ahead do nothing of the host's own while it has no key to give, no ESC to bring (a
-// break armed, the end of a script) and none can come: all of the script has been read, so it stays used up or
-// not until the next key wait, and the compute budget ends after them.
+// break armed, the end of a script) and none can come: all of the script has been read, so it stays
+// used up or not until the next key wait, and the compute budget ends after them.
 HeadlessPc::QuietTicks HeadlessPc::take_quiet_ticks() {
   quiet_ticks_ = 0;
   if (polls_ != 0 || ended_ || break_armed_ || !keys_.empty() || !tick_handler_ ||

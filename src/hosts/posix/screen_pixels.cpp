@@ -37,7 +37,8 @@ void compose_graphics(const uint8_t* graphics, const PointerImage& pointer, Pixe
       if (x < 0 || x >= pc::kScreenWidth) continue;
       const uint16_t bit = static_cast<uint16_t>(0x8000u >> c);
       uint32_t& p = out[y * pc::kScreenWidth + x];
-      const bool shown = (p == white && (pointer.screen_mask[r] & bit)) != ((pointer.cursor_mask[r] & bit) != 0);
+      const bool shown =
+          (p == white && (pointer.screen_mask[r] & bit)) != ((pointer.cursor_mask[r] & bit) != 0);
       p = shown ? white : black;
     }
   }
@@ -61,8 +62,10 @@ void compose_text(const uint16_t* cells, int cursor_row, int cursor_col, bool po
       for (int gy = 0; gy < kTextGlyphSize; ++gy) {
         uint8_t bits = glyph[gy];
         if (row == cursor_row && col == cursor_col && gy >= kCursorFirstRow) bits = 0xFF;
-        uint32_t* line = out + (row * kTextGlyphSize + gy) * pc::kScreenWidth + col * kTextGlyphSize;
-        for (int gx = 0; gx < kTextGlyphSize; ++gx) line[gx] = (bits & (0x80 >> gx)) ? fg_pixel : bg_pixel;
+        uint32_t* line =
+            out + (row * kTextGlyphSize + gy) * pc::kScreenWidth + col * kTextGlyphSize;
+        for (int gx = 0; gx < kTextGlyphSize; ++gx)
+          line[gx] = (bits & (0x80 >> gx)) ? fg_pixel : bg_pixel;
       }
     }
   }

@@ -20,8 +20,8 @@ inline void compose_graphics(const uint8_t* graphics, const PointerImage& pointe
 
 // The 80x25 text screen (attribute << 8 | character) in CGA colours, the text cursor as an
 // underline when it is on the screen, and the mouse's text pointer as an inverted cell.
-inline void compose_text(const uint16_t* cells, int cursor_row, int cursor_col, bool pointer_visible,
-                         int pointer_x, int pointer_y, uint32_t* out) {
+inline void compose_text(const uint16_t* cells, int cursor_row, int cursor_col,
+                         bool pointer_visible, int pointer_x, int pointer_y, uint32_t* out) {
   posix::compose_text(cells, cursor_row, cursor_col, pointer_visible, pointer_x, pointer_y,
                       posix::kArgbWords, out);
 }

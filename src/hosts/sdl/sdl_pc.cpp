@@ -252,7 +252,8 @@ long SdlPc::poll_ticks_batch(long checks) {
   const Clock::time_point previous = last_clock_read_;
   using std::chrono::microseconds;
   last_clock_read_ = Clock::now();
-  const long elapsed_us = std::chrono::duration_cast<microseconds>(last_clock_read_ - previous).count();
+  const long elapsed_us =
+      std::chrono::duration_cast<microseconds>(last_clock_read_ - previous).count();
   long next = 2 * checks;
   if (elapsed_us > kClockReadInterval.count())
     next = checks * kClockReadInterval.count() / elapsed_us;

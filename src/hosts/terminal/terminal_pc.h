@@ -74,7 +74,6 @@ class TerminalPc : public posix::MousePc {
   bool last_key_shift_ = false;
   bool arrows_to_calculator_ = false;
 
-
   pc::TickHandler tick_handler_ = nullptr;
   Clock::time_point next_tick_;
 

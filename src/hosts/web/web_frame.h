@@ -25,14 +25,16 @@ inline void compose_graphics(const uint8_t* graphics, const Pointer& pointer, ui
 
 // The text cells (attribute << 8 | character); the cursor as an underline when on the
 // screen, the text pointer (when shown) as an inverted cell at the pointer's position.
-inline void compose_text(const uint16_t* cells, int cursor_row, int cursor_col, const Pointer& pointer,
-                         uint32_t* rgba) {
+inline void compose_text(const uint16_t* cells, int cursor_row, int cursor_col,
+                         const Pointer& pointer, uint32_t* rgba) {
   posix::compose_text(cells, cursor_row, cursor_col, pointer.visible, pointer.x, pointer.y,
                       posix::kRgbaBytes, rgba);
 }
 
 // The bytes of the pixels, in the canvas's order.
-inline const uint8_t* rgba_bytes(const uint32_t* pixels) { return reinterpret_cast<const uint8_t*>(pixels); }
+inline const uint8_t* rgba_bytes(const uint32_t* pixels) {
+  return reinterpret_cast<const uint8_t*>(pixels);
+}
 
 // The LCD, each pixel `scale` x `scale`, dark pixels black on white (white on black under /R).
 std::vector<uint8_t> lcd_rgba(int scale);

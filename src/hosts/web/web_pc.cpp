@@ -49,7 +49,9 @@ double now_ms() { return emscripten_get_now(); }
 }  // namespace
 
 WebPc::WebPc(bool no_mouse)
-    : MousePc(no_mouse), mickeys_x_(kDefaultMickeysX), mickeys_y_(kDefaultMickeysY),
+    : MousePc(no_mouse),
+      mickeys_x_(kDefaultMickeysX),
+      mickeys_y_(kDefaultMickeysY),
       next_tick_ms_(now_ms() + kTickMs) {
   // The browser build starts with every permission bit masked, so a new file would be
   // unreadable, to the program and to the page; files are made as a login shell makes them.
@@ -353,7 +355,8 @@ void WebPc::save_screenshot(bool lcd_only) {
   if (mode_ == pc::VideoMode::kGraphics)
     compose_graphics(graphics_.data(), none, shot.data());
   else
-    compose_text(mode_ == pc::VideoMode::kText ? text_.data() : console_.cells(), pc::kTextRows, 0, none, shot.data());
+    compose_text(mode_ == pc::VideoMode::kText ? text_.data() : console_.cells(), pc::kTextRows, 0,
+                 none, shot.data());
   page_download_png(name, rgba_bytes(shot.data()), pc::kScreenWidth, pc::kScreenHeight);
 }
 
