@@ -13,16 +13,12 @@ namespace vexa::sdl {
 
 namespace {
 
-// The PC timer: 1193182 Hz divided by 65536, about 54.9 ms a tick.
-constexpr auto kTickPeriod = std::chrono::nanoseconds(54925493);
-// After a long stall only a few ticks are made up; the clock then starts afresh.
-constexpr int kMaxCatchUpTicks = 4;
 // While the core computes, the clock is read about this often: a tick comes at most this much
 // late. The batch of checks between two reads follows the core's pace, from the fewest to
 // the most, at most doubling from one read to the next.
 constexpr auto kClockReadInterval = std::chrono::microseconds(200);
 constexpr long kFewestChecksPerClockRead = 32;
-constexpr long kMostChecksPerClockRead = 1L << 20;
+constexpr long kMostChecksPerClockRead = 1L << 16;
 constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
 constexpr int kFirstPrintable = 32, kLastAscii = 126;
 
@@ -35,7 +31,7 @@ int button_index(uint8_t sdl_button) {
 }  // namespace
 
 SdlPc::SdlPc(Window* window, bool no_mouse)
-    : MousePc(no_mouse), window_(window), next_tick_(Clock::now() + kTickPeriod) {
+    : MousePc(no_mouse), window_(window) {
   SDL_StartTextInput();
   x11_fd_ = window_->x11_connection();
 }
@@ -75,23 +71,13 @@ int SdlPc::read_key() {
 
 // ---- mouse driver ----
 
-bool SdlPc::mouse_reset() {
-  if (no_mouse_) return false;
-  mouse_.reset();
-  show_count_ = -1;
-  mickeys_x_ = kDefaultMickeysX;
-  mickeys_y_ = kDefaultMickeysY;
-  mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
-  return true;
-}
-
 void SdlPc::mouse_show() {
-  if (show_count_ < 0) ++show_count_;
+  MousePc::mouse_show();
   show_host_pointer_if_apart();
 }
 
 void SdlPc::mouse_hide() {
-  --show_count_;
+  MousePc::mouse_hide();
   show_host_pointer_if_apart();
 }
 
@@ -120,16 +106,6 @@ void SdlPc::show_host_pointer_if_apart() {
   host_cursor_ = want;
 }
 
-void SdlPc::mouse_set_mickey_ratio(int horizontal, int vertical) {
-  if (horizontal > 0) mickeys_x_ = horizontal;
-  if (vertical > 0) mickeys_y_ = vertical;
-  carry_x_ = carry_y_ = 0;
-}
-
-bool SdlPc::slowed() const {
-  return mickeys_x_ != kDefaultMickeysX || mickeys_y_ != kDefaultMickeysY;
-}
-
 // A host pointer position: the emulated pointer follows within the limits, and the event
 // handler hears of the move.
 void SdlPc::pointer_to(int wx, int wy) {
@@ -142,11 +118,9 @@ void SdlPc::pointer_to(int wx, int wy) {
 void SdlPc::pointer_by(int dx, int dy) {
   int pw = 1, ph = 1;
   window_->picture_size(&pw, &ph);
-  carry_x_ += static_cast<double>(dx) * pc::kScreenWidth / pw * kDefaultMickeysX / mickeys_x_;
-  carry_y_ += static_cast<double>(dy) * pc::kScreenHeight / ph * kDefaultMickeysY / mickeys_y_;
-  const int mx = static_cast<int>(carry_x_), my = static_cast<int>(carry_y_);
-  carry_x_ -= mx;
-  carry_y_ -= my;
+  int mx = 0, my = 0;
+  mouse_.slowed_motion(static_cast<double>(dx) * pc::kScreenWidth / pw,
+                       static_cast<double>(dy) * pc::kScreenHeight / ph, &mx, &my);
   move_emulated_pointer(mouse_.x + mx, mouse_.y + my);
 }
 
@@ -198,7 +172,7 @@ void SdlPc::handle(const SDL_Event& e) {
     }
     case SDL_MOUSEMOTION:
       if (no_mouse_) break;
-      if (slowed())
+      if (mouse_.slowed())
         pointer_by(e.motion.xrel, e.motion.yrel);
       else
         pointer_to(e.motion.x, e.motion.y);
@@ -207,7 +181,7 @@ void SdlPc::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN: {
       const int b = no_mouse_ ? -1 : button_index(e.button.button);
       if (b < 0) break;
-      if (!slowed()) pointer_to(e.button.x, e.button.y);
+      if (!mouse_.slowed()) pointer_to(e.button.x, e.button.y);
       mouse_.press(b);
       break;
     }
@@ -226,21 +200,10 @@ void SdlPc::pump_events() {
   while (SDL_PollEvent(&e)) handle(e);
 }
 
-void SdlPc::run_due_ticks() {
-  const Clock::time_point now = Clock::now();
-  int n = 0;
-  while (now >= next_tick_ && n < kMaxCatchUpTicks) {
-    next_tick_ += kTickPeriod;
-    ++n;
-    if (tick_handler_) tick_handler_();
-  }
-  if (now >= next_tick_) next_tick_ = now + kTickPeriod;
-}
-
 void SdlPc::poll_ticks() {
-  if (Clock::now() < next_tick_) return;
+  if (!clock_.due()) return;
   pump_events();
-  run_due_ticks();
+  clock_.run_due_ticks();
   present_if_changed();
   window_->expire_title_note();
 }
@@ -258,9 +221,9 @@ long SdlPc::poll_ticks_batch(long checks) {
   if (elapsed_us > kClockReadInterval.count())
     next = checks * kClockReadInterval.count() / elapsed_us;
   next = std::clamp(next, kFewestChecksPerClockRead, kMostChecksPerClockRead);
-  if (last_clock_read_ >= next_tick_) {
+  if (clock_.due(last_clock_read_)) {
     pump_events();
-    run_due_ticks();
+    clock_.run_due_ticks();
     present_if_changed();
     window_->expire_title_note();
     // The time the tick took is not the core's.
@@ -287,18 +250,18 @@ void SdlPc::sleep_until_input(int ms) {
 
 void SdlPc::wait_for_event() {
   present_if_changed();
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next_tick_ - Clock::now());
+  const auto left = clock_.left();
   // Sleeps in the window system until input arrives or the next tick is due.
   if (left.count() > 0) sleep_until_input(static_cast<int>(left.count() + 1));
   pump_events();
-  run_due_ticks();
+  clock_.run_due_ticks();
   present_if_changed();
   window_->expire_title_note();
 }
 
 void SdlPc::present_if_changed() {
   PointerImage pointer;
-  pointer.visible = !no_mouse_ && show_count_ == 0 && mouse_.shape_set;
+  pointer.visible = pointer_shown();
   pointer.x = mouse_.x;
   pointer.y = mouse_.y;
   pointer.hot_x = mouse_.hot_x;

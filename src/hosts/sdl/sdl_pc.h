@@ -9,6 +9,7 @@
 
 #include "hosts/posix/console_screen.h"
 #include "hosts/posix/mouse_pc.h"
+#include "hosts/posix/tick_clock.h"
 #include "hosts/sdl/sdl_frame.h"
 #include "hosts/sdl/sdl_window.h"
 
@@ -37,13 +38,11 @@ class SdlPc : public posix::MousePc {
   void set_clipboard_text(const std::string& text) override;
   void show_note(const std::string& note) override { window_->show_title_note(note); }
 
-  bool mouse_reset() override;
   void mouse_show() override;
   void mouse_hide() override;
   void mouse_set_position(int x, int y) override;
-  void mouse_set_mickey_ratio(int horizontal, int vertical) override;
 
-  void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
+  void set_tick_handler(pc::TickHandler handler) override { clock_.set_handler(handler); }
   void poll_ticks() override;
   long poll_ticks_batch(long checks) override;
   void wait_for_event() override;
@@ -53,20 +52,17 @@ class SdlPc : public posix::MousePc {
 
  private:
   using Clock = std::chrono::steady_clock;
-  static constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
 
   void handle(const SDL_Event& e);
   void pump_events();
   void read_mouse_input() override { pump_events(); }
   void sleep_until_input(int ms);
-  void run_due_ticks();
   void present_if_changed();
   void push_key(int key, bool shift);
   void pointer_to(int wx, int wy);
   void pointer_by(int dx, int dy);
   void move_emulated_pointer(int x, int y);
   void show_host_pointer_if_apart();
-  bool slowed() const;
   void save_screenshot(bool lcd_only);
 
   Window* window_;
@@ -87,15 +83,11 @@ class SdlPc : public posix::MousePc {
   std::deque<TypedKey> keys_;
   bool last_key_shift_ = false;
 
-  int show_count_ = -1;  // the driver's pointer counter: shown when 0
   // Mickeys per 8 pixels. At the driver's default the emulated pointer follows the host
   // pointer exactly; a slower ratio moves it by the host's motion, scaled down.
-  int mickeys_x_ = kDefaultMickeysX, mickeys_y_ = kDefaultMickeysY;
-  double carry_x_ = 0, carry_y_ = 0;
   int host_cursor_ = SDL_ENABLE;  // the desktop pointer shown over the window
 
-  pc::TickHandler tick_handler_ = nullptr;
-  Clock::time_point next_tick_;
+  posix::TickClock clock_;
   Clock::time_point last_clock_read_{};  // by poll_ticks_batch
 
   // What the window shows, to present again only when something changed.

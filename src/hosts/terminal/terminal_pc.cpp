@@ -13,10 +13,6 @@
 namespace vexa::terminal {
 namespace {
 
-// The PC timer: 1193182 Hz divided by 65536, about 54.9 ms a tick.
-constexpr auto kTickPeriod = std::chrono::nanoseconds(54925493);
-// After a long stall only a few ticks are made up; the clock then starts afresh.
-constexpr int kMaxCatchUpTicks = 4;
 constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
 constexpr uint16_t kBlankCell = posix::ConsoleScreen::kBlankCell;
 // A text screen cell is this many pixels of the 640x200 screen each way; a click in a cell
@@ -32,7 +28,7 @@ bool is_plain_arrow(int key) {
 
 }  // namespace
 
-TerminalPc::TerminalPc(bool no_mouse) : MousePc(no_mouse), next_tick_(Clock::now() + kTickPeriod) {
+TerminalPc::TerminalPc(bool no_mouse) : MousePc(no_mouse) {
   text_.fill(kBlankCell);
 }
 
@@ -88,13 +84,6 @@ void TerminalPc::read_terminal() {
 
 // ---- mouse driver ----
 
-bool TerminalPc::mouse_reset() {
-  if (no_mouse_) return false;
-  mouse_.reset();
-  mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
-  return true;
-}
-
 void TerminalPc::move_pointer(int x, int y) {
   if (mouse_.move_to(x, y)) mouse_.notify(pc::kMouseMoved);
 }
@@ -126,27 +115,16 @@ void TerminalPc::take_mouse() {
 
 // ---- time and the screen ----
 
-void TerminalPc::run_due_ticks() {
-  const Clock::time_point now = Clock::now();
-  int n = 0;
-  while (now >= next_tick_ && n < kMaxCatchUpTicks) {
-    next_tick_ += kTickPeriod;
-    ++n;
-    if (tick_handler_) tick_handler_();
-  }
-  if (now >= next_tick_) next_tick_ = now + kTickPeriod;
-}
-
 void TerminalPc::poll_ticks() {
-  if (Clock::now() < next_tick_) return;
+  if (!clock_.due()) return;
   read_terminal();
-  run_due_ticks();
+  clock_.run_due_ticks();
   present();
 }
 
 void TerminalPc::wait_for_event() {
   present();
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next_tick_ - Clock::now());
+  const auto left = clock_.left();
   // Sleeps until the terminal sends something, a signal arrives (a resize, an end) or the
   // next tick is due.
   if (left.count() >= 0 && keys_.empty()) {
@@ -157,7 +135,7 @@ void TerminalPc::wait_for_event() {
       quit_ = true;
   }
   read_terminal();
-  run_due_ticks();
+  clock_.run_due_ticks();
   present();
 }
 

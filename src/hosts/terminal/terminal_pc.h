@@ -9,6 +9,7 @@
 
 #include "hosts/posix/console_screen.h"
 #include "hosts/posix/mouse_pc.h"
+#include "hosts/posix/tick_clock.h"
 #include "hosts/terminal/terminal_picture.h"
 
 namespace vexa::terminal {
@@ -31,11 +32,8 @@ class TerminalPc : public posix::MousePc {
   // A user sits at the terminal and answers the program's rare questions.
   bool interactive() override { return true; }
 
-  bool mouse_reset() override;
-  void mouse_show() override {}
-  void mouse_hide() override {}
 
-  void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
+  void set_tick_handler(pc::TickHandler handler) override { clock_.set_handler(handler); }
   void poll_ticks() override;
   void wait_for_event() override;
 
@@ -45,7 +43,6 @@ class TerminalPc : public posix::MousePc {
   const std::string& transcript() const { return transcript_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
   using Cells = std::array<uint16_t, pc::kTextCols * pc::kTextRows>;
 
   void read_terminal();
@@ -54,7 +51,6 @@ class TerminalPc : public posix::MousePc {
   void take_mouse();
   void push_key(int key, bool shift);
   void move_pointer(int x, int y);
-  void run_due_ticks();
   void present();
 
   bool quit_ = false;
@@ -74,8 +70,7 @@ class TerminalPc : public posix::MousePc {
   bool last_key_shift_ = false;
   bool arrows_to_calculator_ = false;
 
-  pc::TickHandler tick_handler_ = nullptr;
-  Clock::time_point next_tick_;
+  posix::TickClock clock_;
 
   Frame shown_;  // what the terminal shows
   bool redraw_ = true;

@@ -20,7 +20,6 @@ constexpr double kTickMs = 54.925493;
 // After a long stall (a hidden page, a slow machine) only a few ticks are made up.
 constexpr int kMaxCatchUpTicks = 4;
 constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
-constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
 constexpr int kLcdShotScale = 4;
 constexpr unsigned kPollsPerClockRead = 64;  // tick checks between two reads of the clock
 constexpr mode_t kFileMask = 022;  // new files: rw-r--r--
@@ -50,8 +49,6 @@ double now_ms() { return emscripten_get_now(); }
 
 WebPc::WebPc(bool no_mouse)
     : MousePc(no_mouse),
-      mickeys_x_(kDefaultMickeysX),
-      mickeys_y_(kDefaultMickeysY),
       next_tick_ms_(now_ms() + kTickMs) {
   // The browser build starts with every permission bit masked, so a new file would be
   // unreadable, to the program and to the page; files are made as a login shell makes them.
@@ -119,33 +116,11 @@ void WebPc::set_clipboard_text(const std::string& text) {
 
 // ---- mouse driver ----
 
-bool WebPc::mouse_reset() {
-  if (no_mouse_) return false;
-  mouse_.reset();
-  show_count_ = -1;
-  mickeys_x_ = kDefaultMickeysX;
-  mickeys_y_ = kDefaultMickeysY;
-  mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
-  return true;
-}
-
-void WebPc::mouse_show() {
-  if (show_count_ < 0) ++show_count_;
-}
-
 void WebPc::mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
                               const uint16_t cursor_mask[16]) {
   mouse_.set_pointer(hot_x, hot_y, screen_mask, cursor_mask);
   dirty_ = true;
 }
-
-void WebPc::mouse_set_mickey_ratio(int horizontal, int vertical) {
-  if (horizontal > 0) mickeys_x_ = horizontal;
-  if (vertical > 0) mickeys_y_ = vertical;
-  carry_x_ = carry_y_ = 0;
-}
-
-bool WebPc::slowed() const { return mickeys_x_ != kDefaultMickeysX || mickeys_y_ != kDefaultMickeysY; }
 
 void WebPc::move_pointer(int x, int y) {
   if (!mouse_.move_to(x, y)) return;
@@ -157,15 +132,12 @@ void WebPc::move_pointer(int x, int y) {
 // ratio moves it by the browser pointer's motion, scaled down.
 void WebPc::pointer_moved(int x, int y, int dx, int dy) {
   if (no_mouse_) return;
-  if (!slowed()) {
+  if (!mouse_.slowed()) {
     move_pointer(x, y);
     return;
   }
-  carry_x_ += static_cast<double>(dx) * kDefaultMickeysX / mickeys_x_;
-  carry_y_ += static_cast<double>(dy) * kDefaultMickeysY / mickeys_y_;
-  const int mx = static_cast<int>(carry_x_), my = static_cast<int>(carry_y_);
-  carry_x_ -= mx;
-  carry_y_ -= my;
+  int mx = 0, my = 0;
+  mouse_.slowed_motion(dx, dy, &mx, &my);
   move_pointer(mouse_.x + mx, mouse_.y + my);
 }
 
@@ -175,7 +147,7 @@ void WebPc::pointer_button(int button, bool down, int x, int y) {
     mouse_.release(button);
     return;
   }
-  if (!slowed()) move_pointer(x, y);
+  if (!mouse_.slowed()) move_pointer(x, y);
   mouse_.press(button);
 }
 
@@ -253,7 +225,7 @@ void WebPc::wait_for_event() {
 // ticks, so an idle page costs next to nothing.
 void WebPc::present_if_changed() {
   Pointer pointer;
-  pointer.visible = !no_mouse_ && show_count_ == 0 && mouse_.shape_set;
+  pointer.visible = pointer_shown();
   pointer.x = mouse_.x;
   pointer.y = mouse_.y;
   pointer.hot_x = mouse_.hot_x;

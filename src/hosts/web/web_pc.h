@@ -33,12 +33,8 @@ class WebPc : public posix::MousePc {
   std::string clipboard_text() override { return clipboard_; }
   void set_clipboard_text(const std::string& text) override;
 
-  bool mouse_reset() override;
-  void mouse_show() override;
-  void mouse_hide() override { --show_count_; }
   void mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
                          const uint16_t cursor_mask[16]) override;
-  void mouse_set_mickey_ratio(int horizontal, int vertical) override;
 
   void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
   void poll_ticks() override;
@@ -83,7 +79,6 @@ class WebPc : public posix::MousePc {
   void run_due_ticks();
   void present_if_changed();
   void move_pointer(int x, int y);
-  bool slowed() const;
   void save_screenshot(bool lcd_only);
   void offer_download(const std::string& name);
 
@@ -105,9 +100,6 @@ class WebPc : public posix::MousePc {
   bool last_key_shift_ = false;
   std::string clipboard_;
 
-  int show_count_ = -1;  // the driver's pointer counter: shown when 0
-  int mickeys_x_, mickeys_y_;
-  double carry_x_ = 0, carry_y_ = 0;
 
   pc::TickHandler tick_handler_ = nullptr;
   double next_tick_ms_;
