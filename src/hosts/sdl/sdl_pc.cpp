@@ -30,8 +30,7 @@ int button_index(uint8_t sdl_button) {
 
 }  // namespace
 
-SdlPc::SdlPc(Window* window, bool no_mouse)
-    : MousePc(no_mouse), window_(window) {
+SdlPc::SdlPc(Window* window, bool no_mouse) : MousePc(no_mouse), window_(window) {
   SDL_StartTextInput();
   x11_fd_ = window_->x11_connection();
 }

@@ -28,9 +28,7 @@ bool is_plain_arrow(int key) {
 
 }  // namespace
 
-TerminalPc::TerminalPc(bool no_mouse) : MousePc(no_mouse) {
-  text_.fill(kBlankCell);
-}
+TerminalPc::TerminalPc(bool no_mouse) : MousePc(no_mouse) { text_.fill(kBlankCell); }
 
 void TerminalPc::set_video_mode(pc::VideoMode mode) {
   mode_ = mode;

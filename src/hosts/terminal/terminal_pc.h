@@ -32,7 +32,6 @@ class TerminalPc : public posix::MousePc {
   // A user sits at the terminal and answers the program's rare questions.
   bool interactive() override { return true; }
 
-
   void set_tick_handler(pc::TickHandler handler) override { clock_.set_handler(handler); }
   void poll_ticks() override;
   void wait_for_event() override;

@@ -47,9 +47,7 @@ double now_ms() { return emscripten_get_now(); }
 
 }  // namespace
 
-WebPc::WebPc(bool no_mouse)
-    : MousePc(no_mouse),
-      next_tick_ms_(now_ms() + kTickMs) {
+WebPc::WebPc(bool no_mouse) : MousePc(no_mouse), next_tick_ms_(now_ms() + kTickMs) {
   // The browser build starts with every permission bit masked, so a new file would be
   // unreadable, to the program and to the page; files are made as a login shell makes them.
   ::umask(kFileMask);

@@ -100,7 +100,6 @@ class WebPc : public posix::MousePc {
   bool last_key_shift_ = false;
   std::string clipboard_;
 
-
   pc::TickHandler tick_handler_ = nullptr;
   double next_tick_ms_;
   bool waiting_ = false;
