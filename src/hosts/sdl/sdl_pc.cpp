@@ -19,7 +19,6 @@ namespace {
 constexpr auto kClockReadInterval = std::chrono::microseconds(200);
 constexpr long kFewestChecksPerClockRead = 32;
 constexpr long kMostChecksPerClockRead = 1L << 16;
-constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
 constexpr int kFirstPrintable = 32, kLastAscii = 126;
 
 int button_index(uint8_t sdl_button) {
@@ -49,9 +48,7 @@ void SdlPc::set_text_cursor(int row, int col) {
 
 // ---- keyboard ----
 
-void SdlPc::push_key(int key, bool shift) {
-  if (keys_.size() < kKeyBufferSize) keys_.push_back({key, shift});
-}
+void SdlPc::push_key(int key, bool shift) { keys_.push(key, shift); }
 
 void SdlPc::exit_started() {
   quit_ = false;
@@ -61,11 +58,7 @@ void SdlPc::exit_started() {
 int SdlPc::read_key() {
   if (quit_) return pc::kKeyEsc;
   if (keys_.empty()) pump_events();
-  if (keys_.empty()) return 0;
-  const TypedKey k = keys_.front();
-  keys_.pop_front();
-  last_key_shift_ = k.shift;
-  return k.key;
+  return keys_.take();
 }
 
 // ---- mouse driver ----

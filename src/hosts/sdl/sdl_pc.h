@@ -5,9 +5,9 @@
 
 #include <array>
 #include <chrono>
-#include <deque>
 
 #include "hosts/posix/console_screen.h"
+#include "hosts/posix/key_buffer.h"
 #include "hosts/posix/mouse_pc.h"
 #include "hosts/posix/tick_clock.h"
 #include "hosts/sdl/sdl_frame.h"
@@ -28,7 +28,7 @@ class SdlPc : public posix::MousePc {
   void screen_changed() override { dirty_ = true; }
 
   int read_key() override;
-  bool shift_held() override { return last_key_shift_; }
+  bool shift_held() override { return keys_.shift_held(); }
   bool quit_requested() override { return quit_; }
   // A closed window stays open through the exit: its messages and prompts are shown, and
   // keys answer them (closing it again cancels them).
@@ -76,12 +76,7 @@ class SdlPc : public posix::MousePc {
   // Console lines shown while the program is in the start-up video mode.
   posix::ConsoleScreen console_;
 
-  struct TypedKey {
-    int key;
-    bool shift;
-  };
-  std::deque<TypedKey> keys_;
-  bool last_key_shift_ = false;
+  posix::KeyBuffer keys_;
 
   // Mickeys per 8 pixels. At the driver's default the emulated pointer follows the host
   // pointer exactly; a slower ratio moves it by the host's motion, scaled down.

@@ -13,7 +13,6 @@
 namespace vexa::terminal {
 namespace {
 
-constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
 constexpr uint16_t kBlankCell = posix::ConsoleScreen::kBlankCell;
 // A text screen cell is this many pixels of the 640x200 screen each way; a click in a cell
 // points at its middle.
@@ -43,18 +42,12 @@ void TerminalPc::set_text_cursor(int row, int col) {
 
 // ---- keyboard ----
 
-void TerminalPc::push_key(int key, bool shift) {
-  if (keys_.size() < kKeyBufferSize) keys_.push_back({key, shift});
-}
+void TerminalPc::push_key(int key, bool shift) { keys_.push(key, shift); }
 
 int TerminalPc::read_key() {
   if (quit_) return pc::kKeyEsc;
   if (keys_.empty()) read_terminal();
-  if (keys_.empty()) return 0;
-  const TypedKey k = keys_.front();
-  keys_.pop_front();
-  last_key_shift_ = k.shift;
-  return k.key;
+  return keys_.take();
 }
 
 void TerminalPc::take_key(int curses_key) {
@@ -77,7 +70,7 @@ void TerminalPc::take_key(int curses_key) {
 // What the terminal has sent so far, without waiting, while the keyboard buffer has room: the
 // rest waits in the terminal's own buffer, so that a paste of a long text is typed whole.
 void TerminalPc::read_terminal() {
-  for (int k; keys_.size() < kKeyBufferSize && (k = next_key()) >= 0;) take_key(k);
+  for (int k; !keys_.full() && (k = next_key()) >= 0;) take_key(k);
 }
 
 // ---- mouse driver ----

@@ -4,10 +4,10 @@
 #pragma once
 #include <array>
 #include <chrono>
-#include <deque>
 #include <string>
 
 #include "hosts/posix/console_screen.h"
+#include "hosts/posix/key_buffer.h"
 #include "hosts/posix/mouse_pc.h"
 #include "hosts/posix/tick_clock.h"
 #include "hosts/terminal/terminal_picture.h"
@@ -27,7 +27,7 @@ class TerminalPc : public posix::MousePc {
   void screen_changed() override {}
 
   int read_key() override;
-  bool shift_held() override { return last_key_shift_; }
+  bool shift_held() override { return keys_.shift_held(); }
   bool quit_requested() override { return quit_; }
   // A user sits at the terminal and answers the program's rare questions.
   bool interactive() override { return true; }
@@ -61,12 +61,7 @@ class TerminalPc : public posix::MousePc {
   posix::ConsoleScreen console_;
   std::string transcript_;
 
-  struct TypedKey {
-    int key;
-    bool shift;
-  };
-  std::deque<TypedKey> keys_;
-  bool last_key_shift_ = false;
+  posix::KeyBuffer keys_;
   bool arrows_to_calculator_ = false;
 
   posix::TickClock clock_;

@@ -19,7 +19,6 @@ namespace {
 constexpr double kTickMs = 54.925493;
 // After a long stall (a hidden page, a slow machine) only a few ticks are made up.
 constexpr int kMaxCatchUpTicks = 4;
-constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
 constexpr int kLcdShotScale = 4;
 constexpr unsigned kPollsPerClockRead = 64;  // tick checks between two reads of the clock
 constexpr mode_t kFileMask = 022;  // new files: rw-r--r--
@@ -76,17 +75,11 @@ void WebPc::set_text_cursor(int row, int col) {
 
 // ---- keyboard ----
 
-void WebPc::push_key(int key, bool shift) {
-  if (keys_.size() < kKeyBufferSize) keys_.push_back({key, shift});
-}
+void WebPc::push_key(int key, bool shift) { keys_.push(key, shift); }
 
 int WebPc::read_key() {
   if (quit_ || saving_for_page_) return pc::kKeyEsc;
-  if (keys_.empty()) return 0;
-  const TypedKey k = keys_.front();
-  keys_.pop_front();
-  last_key_shift_ = k.shift;
-  return k.key;
+  return keys_.take();
 }
 
 bool WebPc::key_down(const std::string& key, bool shift, bool ctrl, bool alt) {

@@ -5,10 +5,10 @@
 // ticks.
 #pragma once
 #include <array>
-#include <deque>
 #include <string>
 
 #include "hosts/posix/console_screen.h"
+#include "hosts/posix/key_buffer.h"
 #include "hosts/posix/mouse_pc.h"
 #include "hosts/web/web_frame.h"
 
@@ -28,7 +28,7 @@ class WebPc : public posix::MousePc {
   void screen_changed() override {}
 
   int read_key() override;
-  bool shift_held() override { return last_key_shift_; }
+  bool shift_held() override { return keys_.shift_held(); }
   bool quit_requested() override { return quit_; }
   std::string clipboard_text() override { return clipboard_; }
   void set_clipboard_text(const std::string& text) override;
@@ -92,12 +92,7 @@ class WebPc : public posix::MousePc {
   posix::ConsoleScreen console_;
   std::string console_log_;  // everything written to the console in this run
 
-  struct TypedKey {
-    int key;
-    bool shift;
-  };
-  std::deque<TypedKey> keys_;
-  bool last_key_shift_ = false;
+  posix::KeyBuffer keys_;
   std::string clipboard_;
 
   pc::TickHandler tick_handler_ = nullptr;
