@@ -252,6 +252,21 @@ TEST_F(GraphTest, EachFunctionStartsWithAPointOfItsOwn) {
   }
 }
 
+// All four functions at once, in either order, each its own line.
+TEST_F(GraphTest, FourFunctionsArePlottedTogether) {
+  set_range({"-10", "10", "0", "-10", "10", "0"});
+  set_functions({"5", "~5", "2", "~2"});
+  select_functions({0, 1, 2, 3});
+  for (bool simultaneous : {false, true}) {
+    put_flag(flags::kSimul, simultaneous);
+    ASSERT_EQ(redraw(), 0);
+    Pixels expected = row(32);
+    expected |= column(48);
+    for (int y : {47, 16, 38, 25}) expected |= row(y);  // (y + 10) x 3.15 for 5, -5, 2, -2
+    EXPECT_EQ(picture_pixels(), expected) << simultaneous;
+  }
+}
+
 TEST_F(GraphTest, WithNothingSelectedOnlyTheAxesAreDrawn) {
   set_functions({"X"});
   select_functions({});
