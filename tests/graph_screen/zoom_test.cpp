@@ -33,6 +33,8 @@ TEST(Zoom, RangesLeftByEachZoom) {
       // Y -5 .. 5 on X -10 .. 10: y pixels are the smaller, so Y widens to 32 x-pixels each way.
       {"square", range_keys({"", "", "", kNeg + "5", "5"}) + zoom_item('5'), "-10", "10", "-6.666666667",
        "6.666666667", "1", "1"},
+      // The standard range: x pixels are the smaller, so X widens to 48 y-pixels each way.
+      {"square, X widens", zoom_item('5'), "-15", "15", "-10", "10", "1", "1"},
       {"standard", range_keys({"1", "2", "3", "4", "5", "6"}) + zoom_item('6'), "-10", "10", "-10", "10", "1",
        "1"},
       // Radians: 2 pi rounded to 10 digits, Xscl pi/2 to 13.
