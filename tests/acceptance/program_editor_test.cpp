@@ -53,7 +53,8 @@ const Case kTyping[] = {
     edited("OverwriteAtTheEndOfALineInserts", in_text("12=34" + times(kLeft, 3) + "5"),
            {0x11, 0x12, 0x15, 0xEC, 0x13, 0x14}),
     // ... and inside a line it replaces the token after the cursor.
-    edited("OverwriteInsideALineReplaces", in_text("12=34" + times(kLeft, 2) + "9"), {0x11, 0x12, 0xEC, 0x19, 0x14}),
+    edited("OverwriteInsideALineReplaces", in_text("12=34" + times(kLeft, 2) + "9"),
+           {0x11, 0x12, 0xEC, 0x19, 0x14}),
     edited("InsertModeInserts", in_text("1234" + times(kLeft, 2) + "{key INS}56"),
            {0x11, 0x12, 0x15, 0x16, 0x13, 0x14}),
     // ENTER in overwrite mode: on the last line a new line after it, on another line the start of
@@ -67,7 +68,8 @@ const Case kTyping[] = {
     // CLEAR empties the cursor's line and keeps its line break; the next token starts it again.
     edited("ClearEmptiesOneLine", in_text("12=34=56" + times(kLeft, 4) + "{key CLEAR}7"),
            {0x11, 0x12, 0xEC, 0x17, 0xEC, 0x15, 0x16}),
-    edited("DelRemovesTheTokenAfterTheCursor", in_text("123" + times(kLeft, 2) + "{key DEL}"), {0x11, 0x13}),
+    edited("DelRemovesTheTokenAfterTheCursor", in_text("123" + times(kLeft, 2) + "{key DEL}"),
+           {0x11, 0x13}),
     // A movement ends insert mode: after RIGHT the 9 replaces.
     edited("MovingEndsInsertMode", in_text("1234" + times(kLeft, 3) + "{key INS}{key RIGHT}9"),
            {0x11, 0x12, 0x19, 0x14}),
@@ -91,7 +93,8 @@ const Case kTyping[] = {
     edited("EntryInsertsTheLastHomeEntry", "1+2=" + in_text(kEntryKey), {0x11, 0x26, 0x12}),
     // Menu items go into the text: MATH R>P( and TEST <=.
     edited("MenuItemsAreTyped", in_text("{key MATH}1{F6}{key MATH}6"), {0x4F, 0x23}),
-    edited("ProgramMenuItemsAreTyped", in_text("{key PRGM}{key LEFT}5{key PRGM}{key RIGHT}3"), {0x07, 0x15, 0xE3}),
+    edited("ProgramMenuItemsAreTyped", in_text("{key PRGM}{key LEFT}5{key PRGM}{key RIGHT}3"),
+           {0x07, 0x15, 0xE3}),
 };
 INSTANTIATE_TEST_SUITE_P(Typing, Editor, ::testing::ValuesIn(kTyping), vexa::test::kCaseName);
 

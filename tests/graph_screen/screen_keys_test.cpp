@@ -39,6 +39,37 @@ TEST(GraphScreen, GraphEndsAModeAndCentresTheCursor) {
   EXPECT_EQ(lcd(ram), picture(ram)) << "no marks left";
 }
 
+TEST(GraphScreen, TheFreeCursorStopsAtEveryEdge) {
+  // From the middle (48, 32), more presses than the picture has pixels that way.
+  struct Case {
+    const char* edge;
+    std::string keys;
+    int x, y;
+  };
+  const Case cases[] = {
+      {"right", times(kRight, 60), 95, 32},
+      {"left", times(kLeft, 60), 0, 32},
+      {"top", times(kUp, 40), 48, 63},
+      {"bottom", times(kDown, 40), 48, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge);
+    Bytes ram = run(kGraph + c.keys);
+    EXPECT_EQ(ram[vexa::ram::kGraphCursorX], c.x);
+    EXPECT_EQ(ram[vexa::ram::kGraphCursorY], c.y);
+  }
+}
+
+TEST(GraphScreen, ACursorLeftOnTheEdgeIsWhereABoxStartsLater) {
+  // The cursor left on the top right pixel; back from the home screen, Box takes its first
+  // corner there.
+  Bytes ram = run(kGraph + times(kRight, 60) + times(kUp, 40) + kClear + kZoom + "1");
+  EXPECT_EQ(ram[ram::kContext], 1);
+  EXPECT_NE(ram[vexa::ram::kGraphState], 0);
+  EXPECT_EQ(ram[vexa::ram::kGraphCursorX], 95);
+  EXPECT_EQ(ram[vexa::ram::kGraphCursorY], 63);
+}
+
 TEST(GraphScreen, AMenuClosedOverTheGraphShowsThePictureAgain) {
   Bytes ram = run(kYEquals + kXT + kGraph + kZoom + kClear);
   EXPECT_EQ(ram[ram::kContext], 1);

@@ -243,7 +243,10 @@ const std::vector<Case> kCases = {
      {{ram::kContext, 9}, {ram::kLastEntry, 4}},
      {{0, "5+*2"}}},
     // DispGraph is the last of the tokens an entry holds: pasted, it is typed like any other.
-    {"APastedDispGraphIsTyped", "{paste DispGraph}", {{0, "DispGraph█"}}, {{ram::kEntryLine, tok::kDispGraph}}},
+    {"APastedDispGraphIsTyped",
+     "{paste DispGraph}",
+     {{0, "DispGraph█"}},
+     {{ram::kEntryLine, tok::kDispGraph}}},
     {"DownThenEnterInTheErrorMenuChoosesQuit",
      "1/0={S-Down}=",
      {{0, "1/0"}, {1, "█"}},

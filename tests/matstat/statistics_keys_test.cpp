@@ -189,6 +189,10 @@ TEST(DataEditor, ShowsThePointsAndAnEmptyOneToAppend) {
   EXPECT_EQ(at(ram, point_x(1)), stored("5"));
   EXPECT_EQ(at(ram, point_y(1)), stored("1"));
   EXPECT_EQ(at(ram, kDimX), stored("1"));
+  // Opened on stored data, the list starts at x1 with the cursor on its value.
+  ram = ram_after(enter_data({{"1", "2"}, {"3", "4"}}) + kEditData);
+  const char* const opened[] = {"DATA", "x1=█", "y1=2", "x2=3", "y2=4", "x3=", "y3=", ""};
+  for (int r = 0; r < 8; ++r) EXPECT_EQ(lcd_row(ram, r), opened[r]) << "row " << r;
   // A y typed on the empty point appends (0, y).
   ram = ram_after(kEditData + kDown + "7" + kDown);
   EXPECT_EQ(at(ram, point_x(1)), stored("0"));
@@ -224,7 +228,9 @@ TEST(DataEditor, ShowsIndicesOfEveryWidth) {
       {100, "", {"DATA", "x98=98", "y98=1", "x99=99", "y99=1", "x100=100", "y100=1", "x101=█"}},
       // Back on the last point, its field opens just after the equals sign.
       {10, kUp + kUp, {"DATA", "x8=8", "y8=1", "x9=9", "y9=1", "x10=█0", "y10=1", "x11="}},
-      {100, kUp + kUp, {"DATA", "x98=98", "y98=1", "x99=99", "y99=1", "x100=█00", "y100=1", "x101="}},
+      {100,
+       kUp + kUp,
+       {"DATA", "x98=98", "y98=1", "x99=99", "y99=1", "x100=█00", "y100=1", "x101="}},
   };
   for (const auto& c : cases) {
     Bytes ram = editor_after(c.points, c.more);

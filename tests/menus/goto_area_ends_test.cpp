@@ -25,11 +25,13 @@ Tokens sum_missing_its_last_term(int size) {
 
 // Program 1 holds `body` from the start of the program area; every other slot is empty.
 void lay_program_1(const Tokens& body) {
-  for (std::size_t i = 0; i < body.size(); ++i) set_ram_byte(ram::kProgramArea + static_cast<int>(i), body[i]);
+  for (std::size_t i = 0; i < body.size(); ++i)
+    set_ram_byte(ram::kProgramArea + static_cast<int>(i), body[i]);
   set_ram_word(ram::program_offset_word(0), ram::kProgramArea);
   set_ram_word(ram::program_offset_word(1), ram::kProgramArea);
   for (int s = 2; s <= ram::kProgramSlots; ++s)
-    set_ram_word(ram::program_offset_word(s), static_cast<uint16_t>(ram::kProgramArea + body.size()));
+    set_ram_word(ram::program_offset_word(s),
+                 static_cast<uint16_t>(ram::kProgramArea + body.size()));
 }
 
 // Y1 = 55 and Y2 = `y2`, packed from the start of the function area.
@@ -39,7 +41,8 @@ void lay_y1_and_y2(const Tokens& y2) {
   set_ram_word(ram::function_offset_word(0), ram::kFunctionArea);
   set_ram_word(ram::function_offset_word(1), static_cast<uint16_t>(at));
   for (uint8_t t : y2) set_ram_byte(at++, t);
-  for (int f = 2; f <= ram::kFunctionCount; ++f) set_ram_word(ram::function_offset_word(f), static_cast<uint16_t>(at));
+  for (int f = 2; f <= ram::kFunctionCount; ++f)
+    set_ram_word(ram::function_offset_word(f), static_cast<uint16_t>(at));
 }
 
 // An error before the first token of `start`'s text was read: the parse range is that text
@@ -66,17 +69,32 @@ TEST_F(GotoAtAreaEnds, OpensTheEditorOfTheText) {
     int cursor;  // tokens before the edit cursor
   };
   const Case cases[] = {
-      {"the program area's first byte", [] { lay_program_1({tok::kDigit1, tok::kPlus}); },
+      {"the program area's first byte",
+       [] {
+         lay_program_1({tok::kDigit1, tok::kPlus});
+       },
        {{key::kGotoError, error_before_first_token(ram::kProgramArea, ram::kProgramArea + 2)}},
-       ctx::kProgramEditor, 1, 0},
-      {"the end of a program that fills the area", [&] { lay_program_1(full_program); },
-       {{key::kPrgm}, {tok::kDigit1}, {key::kEnter}, {tok::kDigit1}}, ctx::kProgramEditor, 1,
+       ctx::kProgramEditor,
+       1,
+       0},
+      {"the end of a program that fills the area",
+       [&] { lay_program_1(full_program); },
+       {{key::kPrgm}, {tok::kDigit1}, {key::kEnter}, {tok::kDigit1}},
+       ctx::kProgramEditor,
+       1,
        ram::kProgramAreaSize - 1},
-      {"the function area's first byte", [] { lay_y1_and_y2({tok::kX}); },
+      {"the function area's first byte",
+       [] { lay_y1_and_y2({tok::kX}); },
        {{key::kGotoError, error_before_first_token(ram::kFunctionArea, ram::kFunctionArea + 2)}},
-       ctx::kFunctionEditor, 0, 0},
-      {"the end of a function that fills the area", [&] { lay_y1_and_y2(full_y2); },
-       {{tok::kY2}, {key::kEnter}, {tok::kDigit1}}, ctx::kFunctionEditor, 1, ram::kFunctionAreaSize - 3},
+       ctx::kFunctionEditor,
+       0,
+       0},
+      {"the end of a function that fills the area",
+       [&] { lay_y1_and_y2(full_y2); },
+       {{tok::kY2}, {key::kEnter}, {tok::kDigit1}},
+       ctx::kFunctionEditor,
+       1,
+       ram::kFunctionAreaSize - 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -181,14 +181,18 @@ TEST_F(ModeScreen, EveryArrowFromEveryChoiceFollowsTheRows) {
   // UP and DOWN go to the first choice of the row above or below and stop on the first and
   // last rows.
   const std::vector<std::vector<int>> rows = {
-      {kNorm, kSci, kEng}, {kFloat, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {kRad, kDeg}, {kFunction, kParam},
-      {kConnected, kDot},  {kSequence, kSimul},                         {kGridOff, kGridOn}, {kRect, kPolar}};
-  const char* const texts[] = {"Norm Sci Eng",   "Float 0123456789", "Rad Deg",          "Function Param",
-                               "Connected Dot", "Sequence Simul",   "Grid Off Grid On", "Rect Polar"};
+      {kNorm, kSci, kEng}, {kFloat, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+      {kRad, kDeg},        {kFunction, kParam},
+      {kConnected, kDot},  {kSequence, kSimul},
+      {kGridOff, kGridOn}, {kRect, kPolar}};
+  const char* const texts[] = {"Norm Sci Eng",     "Float 0123456789", "Rad Deg",
+                               "Function Param",   "Connected Dot",    "Sequence Simul",
+                               "Grid Off Grid On", "Rect Polar"};
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     for (int i = 0; i < static_cast<int>(rows[r].size()); ++i) {
       const int from = rows[r][i];
-      const int last_row = static_cast<int>(rows.size()) - 1, last = static_cast<int>(rows[r].size()) - 1;
+      const int last_row = static_cast<int>(rows.size()) - 1,
+                last = static_cast<int>(rows[r].size()) - 1;
       const std::pair<int, int> moves[] = {
           {key::kRight, rows[r][i < last ? i + 1 : i]},
           {key::kLeft, rows[r][i > 0 ? i - 1 : i]},

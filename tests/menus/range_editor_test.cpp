@@ -214,7 +214,8 @@ TEST_F(RangeEditor, TheShownValueIsEditedAsItsTokens) {
 TEST_F(RangeEditor, AFieldRedrawShowsOnlyTheFieldsText) {
   // The byte after the field's buffer belongs to the evaluator's work area; a 7 left there
   // must not appear after the text when RIGHT redraws the field.
-  run_keys({key::kRange, key::kRight}, [] { set_ram_byte(ram::kValueFieldBuffer + ram::kValueFieldSize, tok::kDigit7); });
+  run_keys({key::kRange, key::kRight},
+           [] { set_ram_byte(ram::kValueFieldBuffer + ram::kValueFieldSize, tok::kDigit7); });
   EXPECT_EQ(row(1), "Xmin=-10");
   EXPECT_EQ(lcd_col(), 6);
 }
