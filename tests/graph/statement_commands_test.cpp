@@ -138,8 +138,9 @@ TEST_F(StatementCommands, AnEvaluatedArgumentMayHoldItsOwnParenthesesAndLists) {
 // buffer (the menus' copies lie there) is written.
 TEST_F(StatementCommands, TheArgumentBufferHoldsEveryValueTheLastFirst) {
   // Line(1, 2, 3, 4)
-  const std::vector<uint8_t> text = {tok::kLine,   tok::kDigit1, tok::kComma,  tok::kDigit2, tok::kComma,
-                                     tok::kDigit3, tok::kComma,  tok::kDigit4, tok::kCloseParen};
+  const std::vector<uint8_t> text = {tok::kLine,   tok::kDigit1, tok::kComma,
+                                     tok::kDigit2, tok::kComma,  tok::kDigit3,
+                                     tok::kComma,  tok::kDigit4, tok::kCloseParen};
   const std::vector<uint8_t> before = image();
   ASSERT_EQ(run_tokens(text), 0);
   for (int i = 0; i < 4; ++i) {
