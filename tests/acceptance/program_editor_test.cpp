@@ -81,6 +81,17 @@ const Case kTyping[] = {
              b[16] = 0x15;
              return b;
            }()),
+    // DOWN from column 15 of row 1 crosses 15 digits to column 14 of row 2, then Disp, which
+    // reaches row 3: the cursor steps back before Disp, and the 5 replaces it.
+    edited(
+        "DownOverALongTokenEndsOneRowBelow",
+        in_text(times("1", 29) + program_keys("[Disp]") + "1" + times(kLeft, 17) + "{key DOWN}5"),
+        [] {
+          Bytes b(29, 0x11);
+          b.push_back(0x15);
+          b.push_back(0x11);
+          return b;
+        }()),
     // UP from the end crosses the 16 columns of one display row: the cursor stays in its column.
     edited("UpMovesOneDisplayRow", in_text(times("1", 20) + "{key UP}5"),
            [] {
