@@ -6,26 +6,11 @@
 #include "core/memory/ram_map.h"
 #include "program_keys.h"
 #include "support/case_name.h"
+#include "support/editor_keys.h"
 
 using namespace vexa::test;
 
 namespace {
-
-const std::string kDown = "{S-Down}";
-
-// The statistics data editor (STAT, third list, item 1): each pair typed at the end; QUIT.
-std::string enter_data(const std::vector<std::pair<std::string, std::string>>& points) {
-  std::string keys = "{F6}{key MATRX}{key RIGHT}{key RIGHT}1";
-  for (const auto& [x, y] : points) keys += x + kDown + y + kDown;
-  return keys + kQuit;
-}
-
-// The matrix editor for [A] (MATRX, second list, item 1): rows, columns, then the elements.
-std::string enter_matrix_a(int rows, int cols, const std::string& elements) {
-  std::string keys = "{key MATRX}{key RIGHT}1" + std::to_string(rows) + "{key RIGHT}" + std::to_string(cols) + kDown;
-  for (char c : elements) keys += std::string(1, c) + kDown;
-  return keys + kQuit;
-}
 
 // The STAT menu from the editor: list, item.
 std::string stat(int list, int item) {

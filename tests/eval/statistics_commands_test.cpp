@@ -38,6 +38,15 @@ TEST_F(StatisticsCommands, ARegressionFillsTheResultsAChangedValueInvalidatesThe
   EXPECT_EQ(value_of("{b}"), error_text<err::kOutOfRange>);
 }
 
+// A matrix element is no statistics data: storing a new value into one leaves the results.
+TEST_F(StatisticsCommands, AStoreIntoAMatrixElementLeavesTheResultsValid) {
+  ASSERT_EQ(value_of("{LinReg}"), "no value");
+  ASSERT_EQ(run("7{->}[A](1,1)"), 0);
+  ASSERT_EQ(run("8{->}[B](1,1)"), 0);
+  EXPECT_TRUE(flag(flags::kStatValid));
+  EXPECT_EQ(value_of("{b}"), "2");
+}
+
 TEST_F(StatisticsCommands, SortingDataReadByTheGraphMarksItDirty) {
   clear_flag(flags::kGraphDirty);
   ASSERT_EQ(run("{xSort}"), 0);

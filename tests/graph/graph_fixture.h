@@ -15,6 +15,7 @@
 #include "core/memory/ram.h"
 #include "core/memory/reset.h"
 #include "core/memory/stored_real.h"
+#include "support/pixel_set.h"
 
 namespace graphtest {
 
@@ -22,8 +23,10 @@ using namespace vexa;
 using evaltest::text_of;
 using evaltest::tokens;
 
-using Pixel = std::pair<int, int>;  // x from the left, y from the bottom
-using Pixels = std::set<Pixel>;
+using test::columns_in_row;
+using test::Pixel;
+using test::Pixels;
+using test::rows_in_column;
 
 inline bool pixel_in(int base, int x, int y) {
   return (g_ram[base + 12 * (63 - y) + x / 8] >> (7 - x % 8)) & 1;
@@ -54,20 +57,6 @@ inline Pixels column(int x) {
 inline Pixels& operator|=(Pixels& a, const Pixels& b) {
   a.insert(b.begin(), b.end());
   return a;
-}
-
-// Dark pixels of column x, or of row y, among a set.
-inline std::vector<int> rows_in_column(const Pixels& p, int x) {
-  std::vector<int> out;
-  for (const Pixel& q : p)
-    if (q.first == x) out.push_back(q.second);
-  return out;
-}
-inline std::vector<int> columns_in_row(const Pixels& p, int y) {
-  std::vector<int> out;
-  for (const Pixel& q : p)
-    if (q.second == y) out.push_back(q.first);
-  return out;
 }
 
 inline void set_real(int off, const char* text) { store_decimal_real(off, text); }

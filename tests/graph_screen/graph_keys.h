@@ -13,6 +13,7 @@
 #include "core/base/chars.h"
 #include "core/display/font.h"
 #include "core/memory/ram_map.h"
+#include "support/pixel_set.h"
 #include "support/run_vexa.h"
 
 namespace graphkeys {
@@ -97,8 +98,8 @@ inline std::string var_text(const Bytes& ram, uint8_t t) {
 inline bool flag(const Bytes& ram, int byte, int bit) { return (ram[ram::kFlags + byte] >> bit) & 1; }
 inline bool graph_dirty(const Bytes& ram) { return flag(ram, 3, 0); }
 
-using Pixel = std::pair<int, int>;  // x from the left, y from the bottom
-using Pixels = std::set<Pixel>;
+using vexa::test::Pixel;
+using vexa::test::Pixels;
 
 inline bool dark(const Bytes& ram, int base, int x, int y) {
   return (ram[base + 12 * (63 - y) + x / 8] >> (7 - x % 8)) & 1;
@@ -135,17 +136,9 @@ inline Pixels operator|(Pixels a, const Pixels& b) {
 }
 
 // The dark rows of column x among a set, or the dark columns of row y.
-inline std::vector<int> rows_of(const Pixels& p, int x) {
-  std::vector<int> out;
-  for (const Pixel& q : p)
-    if (q.first == x) out.push_back(q.second);
-  return out;
-}
+inline std::vector<int> rows_of(const Pixels& p, int x) { return vexa::test::rows_in_column(p, x); }
 inline std::vector<int> columns_of(const Pixels& p, int y) {
-  std::vector<int> out;
-  for (const Pixel& q : p)
-    if (q.second == y) out.push_back(q.first);
-  return out;
+  return vexa::test::columns_in_row(p, y);
 }
 
 // The small-font read-out: up to n small characters from the left half of LCD byte `at`, each

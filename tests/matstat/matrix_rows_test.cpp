@@ -77,6 +77,19 @@ TEST_F(RowOperations, TheCopyDropsTheGraphReadTagAndKeepsTheOtherSlots) {
         << "slot " << i;
 }
 
+// Ans follows the result area in memory; a row operation leaves it as it was, its digits
+// with the graph-read tag bit set among them too.
+TEST_F(RowOperations, AnsAfterTheResultAreaIsKept) {
+  for (const RowCase& c : kRowCases) {
+    SCOPED_TRACE(c.what);
+    store_decimal_real(ram::kAnsReal, "3.333333333333");
+    const auto before = bytes(ram::kAns, ram::kAns + 64);
+    arguments(c.args);
+    c.operation();
+    EXPECT_EQ(bytes(ram::kAns, ram::kAns + 64), before);
+  }
+}
+
 struct RowErrorCase {
   const char* what;
   void (*operation)();

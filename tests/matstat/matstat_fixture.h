@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/error.h"
@@ -19,6 +20,7 @@ namespace mstest {
 using namespace vexa;
 
 using Rows = std::vector<std::vector<const char*>>;
+using Pairs = std::vector<std::pair<const char*, const char*>>;  // statistics data, x and y
 using Texts = std::vector<std::vector<std::string>>;
 
 // Where expected values are written to be read back in stored form (letter variable Z).
@@ -137,6 +139,15 @@ inline std::vector<uint8_t> bytes(int from, int to) { return {g_ram + from, g_ra
 class MatStatTest : public ::testing::Test {
  protected:
   void SetUp() override { reset_memory(); }
+  // The data pairs and Dim{x}.
+  static void data(const Pairs& pairs) {
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      int n = static_cast<int>(i + 1);
+      store_decimal_real(ram::stat_point_x(n), pairs[i].first);
+      store_decimal_real(ram::stat_point_y(n), pairs[i].second);
+    }
+    store_decimal_real(ram::kDimX, std::to_string(pairs.size()).c_str());
+  }
 };
 
 }  // namespace mstest

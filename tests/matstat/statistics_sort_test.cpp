@@ -8,18 +8,9 @@ namespace mstest {
 namespace {
 
 using matstat::sort_statistics;
-using Pairs = std::vector<std::pair<const char*, const char*>>;
 
 class Sorting : public MatStatTest {
  protected:
-  void data(const Pairs& pairs) {
-    for (size_t i = 0; i < pairs.size(); ++i) {
-      int n = static_cast<int>(i + 1);
-      store_decimal_real(ram::stat_point_x(n), pairs[i].first);
-      store_decimal_real(ram::stat_point_y(n), pairs[i].second);
-    }
-    store_decimal_real(ram::kDimX, std::to_string(pairs.size()).c_str());
-  }
   std::vector<std::pair<std::string, std::string>> pairs(int n) {
     std::vector<std::pair<std::string, std::string>> t;
     for (int i = 1; i <= n; ++i) t.emplace_back(stored_text(ram::stat_point_x(i)), stored_text(ram::stat_point_y(i)));

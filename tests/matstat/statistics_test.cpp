@@ -19,19 +19,8 @@ constexpr int work(int r) { return vexa::ram::kStatWorkCopy + 8 * r; }
 
 enum Model { kLinReg = 0, kExpReg = 1, kLnReg = 2, kPwrReg = 3 };
 
-using Pairs = std::vector<std::pair<const char*, const char*>>;
-
 class Statistics : public MatStatTest {
  protected:
-  // The data pairs and Dim{x}.
-  void data(const Pairs& pairs) {
-    for (size_t i = 0; i < pairs.size(); ++i) {
-      int n = static_cast<int>(i + 1);
-      store_decimal_real(ram::stat_point_x(n), pairs[i].first);
-      store_decimal_real(ram::stat_point_y(n), pairs[i].second);
-    }
-    store_decimal_real(ram::kDimX, std::to_string(pairs.size()).c_str());
-  }
   // As the command handler does: model byte and one-variable flag.
   void regression(Model m) {
     set_ram_byte(ram::kStatModel, m);

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "operand_generator.h"
 #include "real_model.h"
 #include "real_test_util.h"
 #include "support/case_name.h"
@@ -13,58 +14,6 @@ namespace {
 using namespace realtest;
 
 constexpr int kCases = 40000;
-
-// Operand generator. Digits favour 0 and 9 so that carries, borrows and rounding run through
-// long chains; exponents cluster so that alignment shifts of 0-15 digits all occur, with
-// some at the ends of the byte range for overflow and underflow.
-class Operands {
- public:
-  explicit Operands(uint64_t seed) : rng_(seed) {}
-
-  int digit() {
-    switch (pick(10)) {
-      case 0: case 1: case 2: return 9;
-      case 3: case 4: case 5: return 0;
-      default: return pick(10);
-    }
-  }
-  int pick(int n) { return static_cast<int>(rng_() % n); }
-
-  // A register: loaded stored real (digits 14-16 zero) or raw (all 16 digits used).
-  void make(uint8_t* r, int exponent, bool raw) {
-    model::Reg m;
-    m.exp = exponent;
-    int used = raw ? 16 : 13;
-    for (int i = 1; i <= used; ++i) m.d[i] = digit();
-    if (m.d[1] == 0) m.d[1] = 1 + pick(9);
-    if (pick(40) == 0) m = model::Reg{};  // zero now and then
-    m.tag = pick(2) ? 8 : 0;
-    if (m.zero()) m.tag = 0;
-    m.to_bytes(r);
-  }
-
-  int exponent_near(int base) {
-    int e = base + pick(33) - 16;
-    return std::clamp(e, 0, 0xFF);
-  }
-  int exponent() {
-    switch (pick(8)) {
-      case 0: return pick(0x28);          // tiny
-      case 1: return 0xFF - pick(0x28);   // huge
-      default: return 0x50 + pick(0x60);  // everyday
-    }
-  }
-
- private:
-  std::mt19937_64 rng_;
-};
-
-std::string bytes(const uint8_t* r) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%02X|%02X %02X %02X %02X %02X %02X %02X|%02X|%02X", r[0], r[1], r[2], r[3], r[4],
-                r[5], r[6], r[7], r[8], r[9]);
-  return buf;
-}
 
 void expect_reg(int reg, const model::Reg& want, const std::string& what) {
   uint8_t w[10];
@@ -118,7 +67,7 @@ TEST_P(ModelTest, AgreesWithModelByteForByte) {
         break;
       }
       case Op::kDiv:
-        want = model::div(ma, mb);
+        want = model::div(ma, mb, m3);
         got_error = error_of([] { real_div(); });
         break;
       case Op::kSqrt:
@@ -142,6 +91,7 @@ TEST_P(ModelTest, AgreesWithModelByteForByte) {
     }
     if ((c.op == Op::kMul || c.op == Op::kMulUnrounded) && !ma.zero() && !mb.zero())
       expect_reg(W3, want.w3, what + " (W3 accumulator)");
+    if (c.op == Op::kDiv) expect_reg(W3, want.w3, what + " (W3 quotient digits)");
     if (::testing::Test::HasFailure() && !before) ++mismatches;
   }
 }
@@ -156,5 +106,79 @@ INSTANTIATE_TEST_SUITE_P(
                       OpCase{"div", Op::kDiv, false}, OpCase{"div_raw", Op::kDiv, true},
                       OpCase{"sqrt", Op::kSqrt, false}, OpCase{"sqrt_raw", Op::kSqrt, true}),
     vexa::test::kCaseName);
+
+// Operands the generator seldom or never makes, against the model: exponent sums at the top of
+// the byte range, rounding carries at exponent 0xFF, a divisor of exactly 1, an unnormalised
+// multiplicand (mantissa byte 1 = 01).
+class EdgeOperands : public RealTest {};
+
+TEST_F(EdgeOperands, AgreeWithTheModel) {
+  struct Case {
+    Op op;
+    int exp1;
+    const char* digits1;  // 16 digits
+    int exp2;
+    const char* digits2;
+    int tag1, tag2;
+  };
+  const Case cases[] = {
+      {Op::kMul, 0xC0, "2000000000000000", 0xC0, "3000000000000000", 0, 0},  // exponent byte 0x100
+      {Op::kMul, 0xC0, "2000000000000000", 0xBF, "3000000000000000", 8, 0},  // 0xFF
+      {Op::kMul, 0xC0, "4000000000000000", 0xBF, "3000000000000000", 0, 8},  // 0xFF, then a carry
+      {Op::kMul, 0xFF, "9999999999999950", 0x80, "1000000000000000", 0, 0},  // rounds up past 0xFF
+      {Op::kMul, 0xFE, "9999999999999950", 0x80, "1000000000000000", 0, 0},  // rounds up to 0xFF
+      {Op::kMul, 0x80, "0100000000000000", 0x80, "2000000000000000", 0, 0},  // unnormalised
+      {Op::kMul, 0x80, "2000000000000000", 0x80, "0100000000000000", 0, 8},
+      {Op::kMul, 0x40, "1000000000000000", 0x40, "1000000000000000", 0, 0},  // exponent byte 0x00
+      {Op::kMul, 0x40, "1000000000000000", 0x3F, "1000000000000000", 0, 0},  // below 0x00
+      {Op::kDiv, 0x80, "3141592653589793", 0x80, "1000000000000000", 0, 0},  // divisor 1
+      {Op::kDiv, 0x85, "1000000000000000", 0x80, "1000000000000000", 8, 0},
+      {Op::kDiv, 0xFF, "9999999999999950", 0x80, "1000000000000000", 0, 0},  // rounds up past 0xFF
+      {Op::kDiv, 0xC0, "1000000000000000", 0x40, "1000000000000000", 0, 0},  // exponent byte 0x100
+      {Op::kDiv, 0xC0, "1000000000000000", 0x40, "2000000000000000", 0, 0},  // 0xFF after the shift
+      {Op::kDiv, 0x40, "1000000000000000", 0xC0, "2000000000000000", 0, 0},  // below 0x00
+      {Op::kAdd, 0xFF, "9999999999999000", 0xF2, "5000000000000000", 0, 0},  // rounds up past 0xFF
+      {Op::kAdd, 0xFF, "9999999999999000", 0xF2, "4000000000000000", 8, 8},
+      {Op::kAdd, 0xFF, "9000000000000000", 0xFF, "1000000000000000", 0, 0},  // carries past 0xFF
+  };
+  for (const Case& c : cases) {
+    model::Reg a, b;
+    a.exp = c.exp1;
+    b.exp = c.exp2;
+    for (int i = 1; i <= 16; ++i) {
+      a.d[i] = c.digits1[i - 1] - '0';
+      b.d[i] = c.digits2[i - 1] - '0';
+    }
+    a.tag = c.tag1;
+    b.tag = c.tag2;
+    a.to_bytes(g_ram + W1);
+    b.to_bytes(g_ram + W2);
+    std::memset(g_ram + W3, 0x5A, 10);
+    const model::Reg m3 = model::Reg::from_bytes(g_ram + W3);
+    model::Outcome want;
+    int got_error = 0;
+    switch (c.op) {
+      case Op::kMul:
+        want = model::mul(a, b, m3);
+        got_error = error_of([] { real_mul(); });
+        break;
+      case Op::kDiv:
+        want = model::div(a, b, m3);
+        got_error = error_of([] { real_div(); });
+        break;
+      default:
+        want = model::add(a, b);
+        got_error = error_of([] { real_add(); });
+        break;
+    }
+    const std::string what = std::string(c.digits1) + " E" + std::to_string(c.exp1) + " and " +
+                             c.digits2 + " E" + std::to_string(c.exp2);
+    EXPECT_EQ(got_error, want.error.value_or(0)) << what;
+    if (want.error) continue;
+    expect_reg(W1, want.w1, what + " (W1)");
+    expect_reg(W2, want.w2, what + " (W2)");
+    if (c.op != Op::kAdd) expect_reg(W3, want.w3, what + " (W3)");
+  }
+}
 
 }  // namespace

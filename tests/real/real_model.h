@@ -203,8 +203,11 @@ inline Outcome mul(Reg a, Reg b, Reg w3, bool rounded = true) {
   return done();
 }
 
-inline Outcome div(Reg a, Reg b) {
+// W3 (given as it was before) ends as the quotient digits before they are normalised, when the
+// long division runs.
+inline Outcome div(Reg a, Reg b, Reg w3 = Reg{}) {
   Outcome o;
+  o.w3 = w3;
   auto done = [&]() {
     o.w1 = a;
     o.w2 = b;
@@ -252,6 +255,7 @@ inline Outcome div(Reg a, Reg b) {
     if (produced == 1 && count == 0) wanted = 16;
   }
   q.tag = (a.tag ^ b.tag) & 8;
+  o.w3 = q;
   a = q;
   normalize(a, o.error);
   return done();

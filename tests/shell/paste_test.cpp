@@ -109,6 +109,42 @@ TEST_F(Paste, TypedAndShownSpellingsReadAsTheirTokens) {
   }
 }
 
+// A minus after any kind of value subtracts, the first of each kind too; an exponent may
+// begin with either minus.
+TEST_F(Paste, AMinusAfterAValueSubtracts) {
+  struct Case {
+    const char* script;
+    std::vector<int> codes;
+  };
+  const Case cases[] = {
+      {"{paste 0-1}", {0x10, 0x27, 0x11}},
+      {"{paste 9−1}", {0x19, 0x27, 0x11}},
+      {"{paste .-1}", {0x1A, 0x27, 0x11}},
+      {"{paste (2)-1}", {0x1F, 0x12, 0x1D, 0x27, 0x11}},
+      {"{paste 2⁻¹−1}", {0x12, 0x47, 0x27, 0x11}},
+      {"{paste Ans-1}", {0x57, 0x27, 0x11}},
+      {"{paste [A]-[B]}", {0x86, 0x27, 0x87}},
+      {"{paste Y1-2}", {0xC1, 0x27, 0x12}},
+      {"{paste 2E−3}", {0x12, 0x1B, 0x30, 0x13}},
+      {"{paste 2ᴇ−3}", {0x12, 0x1B, 0x30, 0x13}},
+  };
+  for (const Case& c : cases) {
+    begin(c.script);
+    EXPECT_EQ(codes(static_cast<int>(c.codes.size())), c.codes) << c.script;
+    EXPECT_EQ(pc_->bells(), 0) << c.script;
+  }
+}
+
+// A paste that fills the paste buffer at a line break stops there and says so for that line.
+TEST_F(Paste, APasteFullAtALineBreakStopsThere) {
+  begin("{paste " + std::string(kPasteCapacity, '1') + "\\n2}5");
+  EXPECT_EQ(codes(kPasteCapacity), std::vector<int>(kPasteCapacity, 0x11));
+  EXPECT_EQ(core_wait_key(), 0x15);
+  EXPECT_EQ(pc_->note(), "paste stopped at line 1: a paste holds at most " +
+                             std::to_string(kPasteCapacity) + " tokens");
+  EXPECT_EQ(pc_->bells(), 1);
+}
+
 // Where a paste stops, the note says where and why.
 TEST_F(Paste, AStoppedPasteSaysWhereAndWhy) {
   struct Case {
@@ -120,7 +156,10 @@ TEST_F(Paste, AStoppedPasteSaysWhereAndWhy) {
       {"{paste 1+#2}", 2, "paste stopped at line 1, column 3: no token is written \"#2\""},
       {"{paste 1\\n2→π→$$$$$$$$$$$$$$$$}", 6,
        "paste stopped at line 2, column 5: no token is written \"$$$$$$$$$$$$...\""},
-      {"{paste 3\\nReset\\n4}", 2, "paste stopped at line 2, column 1: a menu choice, which no key types"},
+      {"{paste 3\\nReset\\n4}", 2,
+       "paste stopped at line 2, column 1: a menu choice, which no key types"},
+      {"{paste 1\\G1}", 1, "paste stopped at line 1, column 2: no token is written \"\\G1\""},
+      {"{paste 1\\1G}", 1, "paste stopped at line 1, column 2: no token is written \"\\1G\""},
       {"{paste [ 1 2]\\n[ 3 4]}", 0,
        "paste stopped at the start: a matrix pastes into the matrix editor (MATRX, EDIT), at its "
        "dimensions"},

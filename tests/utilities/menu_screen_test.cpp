@@ -103,24 +103,26 @@ TEST(MenuScreen, ArrowKeysWrapAndJumpBetweenTheMenus) {
   };
   const Case cases[] = {
       {"", 1},
-      {"{Up}", 25},                                 // Up on 1 wraps to 25
-      {"{Up}{Down}", 1},                            // Down on 25 wraps to 1
+      {"{Up}", 25},       // Up on 1 wraps to 25
+      {"{Up}{Down}", 1},  // Down on 25 wraps to 1
       {"{Down}{Down}{Down}{Down}{Down}{Down}", 7},
-      {"{Down}{Down}{Down}{Down}{Down}{Down}{Right}", 19},                // 7 -> 19
-      {"{Down}{Down}{Down}{Down}{Down}{Down}{Right}{Right}", 21},         // -> 21
-      {"{Down}{Down}{Down}{Down}{Down}{Down}{Right}{Right}{Right}", 1},   // -> 1
-      {"{Right}{Down}{Down}{Down}{Left}", 19},       // 22 -> 19
-      {"{Right}{Down}{Down}{Down}{Left}{Left}", 1},  // -> 1
-      {"{Right}{Down}{Down}{Down}{Left}{Left}{Left}", 21},  // -> 21
-      {"{Right}{Down}{Right}", 21},                 // 20 -> 21
-      {"{Right}{Down}{Left}", 1},                   // 20 -> 1
-      {"{Up}{Right}", 1},                           // 25 -> 1
-      {"{Up}{Left}", 19},                           // 25 -> 19
-      {"{Right}{Up}", 18},                          // 19 -> 18 across the menus
+      {"{Down}{Down}{Down}{Down}{Down}{Down}{Right}", 19},               // 7 -> 19
+      {"{Down}{Down}{Down}{Down}{Down}{Down}{Right}{Right}", 21},        // -> 21
+      {"{Down}{Down}{Down}{Down}{Down}{Down}{Right}{Right}{Right}", 1},  // -> 1
+      {"{Right}{Down}{Down}{Down}{Left}", 19},                           // 22 -> 19
+      {"{Right}{Down}{Down}{Down}{Left}{Left}", 1},                      // -> 1
+      {"{Right}{Down}{Down}{Down}{Left}{Left}{Left}", 21},               // -> 21
+      {"{Right}{Down}{Right}", 21},                                      // 20 -> 21
+      {"{Right}{Down}{Left}", 1},                                        // 20 -> 1
+      {"{Up}{Right}", 1},                                                // 25 -> 1
+      {"{Up}{Left}", 19},                                                // 25 -> 19
+      {"{Right}{Up}", 18},         // 19 -> 18 across the menus
+      {"{Right}{Up}{Right}", 19},  // 18 -> 19
+      {"{Right}{Up}{Left}", 21},   // 18 -> 21
       {"{Right}{Up}{Down}", 19},
-      {"{Right}{Down}{Down}", 21},                  // 20 -> 21
-      {"{Left}{Up}", 20},                           // 21 -> 20
-      {"{F1}x{Ins}7{Space}", 1},                    // other keys do nothing
+      {"{Right}{Down}{Down}", 21},  // 20 -> 21
+      {"{Left}{Up}", 20},           // 21 -> 20
+      {"{F1}x{Ins}7{Space}", 1},    // other keys do nothing
   };
   for (const Case& c : cases) EXPECT_EQ(bar_after(c.keys), std::vector<int>{c.item}) << c.keys;
 }

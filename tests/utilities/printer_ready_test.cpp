@@ -34,6 +34,7 @@ TEST(PrinterReady, ThePrintingMessageComesBackWhenThePrinterBecomesReady) {
   const Case cases[] = {
       {"a report", 18, ""},
       {"a variable", 16, "{Enter}"},
+      {"a program", 5, "{Enter}"},
       {"the screen, small", 22, ""},
   };
   for (const Case& c : cases) {

@@ -126,6 +126,80 @@ TEST(Printout, AFullLineWrapsAndTheFootOfThePageStartsANewOne) {
   EXPECT_LE(box_of(p.pages[0]).y1, 11 * kInchY);
 }
 
+// The character after a full line of 80 starts the next line exactly where the first line
+// started.
+TEST(Printout, TheLineAfterAFullOneStartsAtTheFirstColumn) {
+  Printout p = interpret(bytes_of(std::string(81, 'H')));
+  ASSERT_EQ(p.pages.size(), 1u);
+  Box first = box_of(p.pages[0], kLeft, kLeft + kInchX / 10);
+  Box next;
+  for (const Dot& d : p.pages[0].dots)
+    if (d.y >= kTop + kInchY / 6) {
+      next.x0 = std::min(next.x0, d.x);
+      next.x1 = std::max(next.x1, d.x);
+    }
+  EXPECT_EQ(next.x0, first.x0);
+  EXPECT_EQ(next.x1 - next.x0, 4 * kInchX / 60);
+}
+
+// Tab stops stand every 8 columns across the line until ESC "D" sets others.
+TEST(Printout, TabsStopEveryEightColumns) {
+  struct Case {
+    std::string bytes;
+    int column;  // of the X
+  };
+  const Case cases[] = {
+      {"\tX", 8},
+      {"A\tX", 8},
+      {"\t\tX", 16},
+      {"\tA\tX", 16},
+      {"\t\t\t\tX", 32},
+      {"ABCDEFGHI\tX", 16},
+      {std::string(70, 'A') + "\tX", 72},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    Printout p = interpret(bytes_of(c.bytes));
+    EXPECT_TRUE(p.warnings.empty());
+    // The X is the last character: its cell holds dots and the one after it none.
+    int x = kLeft + c.column * kInchX / 10;
+    EXPECT_GT(box_of(p.pages[0], x, x + kInchX / 10).dots, 0);
+    EXPECT_EQ(box_of(p.pages[0], x + kInchX / 10).dots, 0);
+    if (c.column > 8) {
+      EXPECT_EQ(box_of(p.pages[0], x - kInchX / 10, x).dots, 0);
+    }
+  }
+}
+
+// A sequence whose last parameter is the file's last byte is whole: no warning, and what it
+// sets or draws takes effect.
+TEST(Printout, ASequenceThatEndsTheFileIsWhole) {
+  // What follows the ESC.
+  const std::string sequences[] = {
+      "E",
+      "-1",
+      "e11",
+      "A\x08",
+      "3\x12",
+      "J\x10",
+      std::string("C\x00\x0b", 3),
+      "C\x42",
+      std::string("$\x08\x00", 3),
+      std::string("K\x01\x00\xFF", 4),
+      std::string("*\x00\x01\x00\xFF", 5),
+  };
+  for (const std::string& sequence : sequences) {
+    std::string bytes = "H\x1b" + sequence;
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    Printout p = interpret(bytes_of(bytes));
+    EXPECT_TRUE(p.warnings.empty()) << p.warnings[0];
+    expect_char_cell(p.pages[0], 0, kTop);
+  }
+  // The bit image's column is drawn, right after the H.
+  Printout p = interpret(bytes_of(std::string("H\x1bK\x01\x00\xFF", 6)));
+  EXPECT_EQ(box_of(p.pages[0], kLeft + kInchX / 10, kLeft + kInchX / 10 + 1).dots, 8);
+}
+
 TEST(Printout, FormFeedsStartNewPages) {
   struct Case {
     std::string bytes;

@@ -36,6 +36,17 @@ TEST(ProgramText, TheAreaExample) {
   EXPECT_EQ(text_of({0xEC}), "AREA\n\n\n");
 }
 
+// A slot whose name is all blanks writes an empty first line and reads back as it was. The
+// names stand side by side in memory, so a blank comes before this one too.
+TEST(ProgramText, AnUnnamedProgram) {
+  uint8_t names[16];
+  std::memset(names, kBlank, sizeof names);
+  const uint8_t* blank_name = names + 8;
+  EXPECT_EQ(text_of({0x11}, blank_name), "\n1\n");
+  EXPECT_EQ(text_of({}, blank_name), "\n");
+  expect_round_trip(blank_name, {0x11, 0xEC, 0x12});
+}
+
 TEST(ProgramText, SpellingsOfTheTokensThatShareAPrintedName) {
   struct Case {
     uint8_t code;

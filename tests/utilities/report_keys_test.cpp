@@ -8,6 +8,7 @@
 
 #include "fixtures.h"
 #include "menu_support.h"
+#include "support/editor_keys.h"
 #include "support/lcd_reading.h"
 #include "utilities_support.h"
 
@@ -16,22 +17,7 @@ namespace {
 
 const std::string kEsc2 = "\x1b" "2";
 const std::string kCrLf = "\r\n";
-const std::string kDown = "{S-Down}";
 const std::string kQuit = "{F6}{key CLEAR}";
-
-// The statistics data editor (STAT, third list, item 1): each pair typed at the end; QUIT.
-std::string enter_data(const std::vector<std::pair<std::string, std::string>>& points) {
-  std::string keys = "{F6}{key MATRX}{key RIGHT}{key RIGHT}1";
-  for (const auto& [x, y] : points) keys += x + kDown + y + kDown;
-  return keys + kQuit;
-}
-
-// The matrix editor for [A]: rows, columns, then the elements row by row; QUIT.
-std::string enter_matrix_a(int rows, int cols, const std::string& elements) {
-  std::string keys = "{key MATRX}{key RIGHT}1" + std::to_string(rows) + "{key RIGHT}" + std::to_string(cols) + kDown;
-  for (char c : elements) keys += std::string(1, c) + kDown;
-  return keys + kQuit;
-}
 
 // Runs `keys` after a cold start, then F9 and item `item` with `answer`; what was printed.
 std::string printed_after(RunDir& dir, const std::string& keys, int item, const std::string& answer = "") {

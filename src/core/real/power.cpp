@@ -111,7 +111,7 @@ void real_cbrt() {
 void real_square() {
   accept_operand(W1);
   reg_copy(W2, W1);
-  real_mul();
+  real_mul_self();
 }
 
 void real_cube() {

@@ -123,6 +123,8 @@ void real_add();
 void real_sub();
 // W1 := W1 x W2, rounded. R: W1, W2. W: W1. X: W3 (product accumulator). W2 intact.
 void real_mul();
+// real_mul with W2 holding a copy of W1, which it does not read again. R: W1. W: W1. X: W3.
+void real_mul_self();
 // W1 := W1 x W2 with the full 16-digit truncated product, not rounded (tag byte = sign of the
 // product). R: W1, W2. W: W1. X: W3. W2 intact.
 void real_mul_unrounded();

@@ -4,6 +4,7 @@
 #include "core/base/error.h"
 #include "core/memory/error_state.h"
 #include "core/real/bcd.h"
+#include "core/real/conversion_memo.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"
 #include "core/real/rounding.h"
@@ -48,8 +49,8 @@ void real_div() {
   const uint64_t ha = reg::head(pa);
   if (((ha >> kByte1Shift) & 0xFF) == 0) return;
   int exponent = static_cast<int>(ha >> reg::kExponentShift) - static_cast<int>(hb >> reg::kExponentShift) + real::kBias;
-  uint64_t dividend = bcd::to_bin(ha & reg::kDigits14Mask);
-  uint64_t divisor = bcd::to_bin(hb & reg::kDigits14Mask);
+  uint64_t dividend = memo::dividend_to_bin(ha & reg::kDigits14Mask);
+  uint64_t divisor = memo::digits_to_bin(hb & reg::kDigits14Mask);
   // A divisor whose digit 1 is 0 is brought to full length first (one quotient digit can then
   // never exceed 9); the quotient's exponent goes up by the shift.
   if (divisor < kTen13) {
@@ -66,10 +67,14 @@ void real_div() {
   // floor(a x 10^15 / b) holds both: its first 15 digits are floor(a x 10^14 / b) when the
   // first quotient digit is non-zero. The division does not wait for that test.
   uint64_t first_nonzero = dividend >= divisor;
-  uint64_t m = bcd::from_bin(scaled_quotient(dividend, kTen15, divisor));
+  const uint64_t q = scaled_quotient(dividend, kTen15, divisor);
+  uint64_t m = bcd::from_bin(q);
   m &= ~(first_nonzero * 0xF);  // digit 16 is not produced then
   reg::Value quotient{m, exponent, static_cast<uint8_t>((pa[real::kTag] ^ pb[real::kTag]) & real::kSign)};
-  // Normalise: with both mantissas normalised, a leading 0 is a single one.
+  // Normalise: with both mantissas normalised, a leading 0 is a single one. The result's 16
+  // digits in binary are q, or 10 q after that shift (digit 16 of q, dropped above, takes no
+  // part in the rounding).
+  const uint64_t digits16 = rounding::select(first_nonzero, q, q * 10);
   reg::Value result = quotient;
   result.m = rounding::select(first_nonzero, m, m << reg::kDigitBits);
   result.exp -= static_cast<int>(1 - first_nonzero);
@@ -78,7 +83,9 @@ void real_div() {
     normalize_quotient(quotient);
     return;
   }
-  rounding::round_into(pa, result);
+  // The rounded digits kept with the binary quotient, for a division by it.
+  result = rounding::round_into(pa, result);
+  memo::remember_result(result.m >> reg::kGuardBits, digits16);
   reg::write(reg::at(W3), quotient);  // last: the result does not wait for it
 }
 

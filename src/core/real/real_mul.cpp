@@ -6,6 +6,7 @@
 #include "core/base/error.h"
 #include "core/memory/error_state.h"
 #include "core/real/bcd.h"
+#include "core/real/conversion_memo.h"
 #include "core/real/real.h"
 #include "core/real/register_access.h"
 #include "core/real/rounding.h"
@@ -25,13 +26,15 @@ inline uint64_t product_digits(uint64_t ah, uint64_t al, uint64_t bh, uint64_t b
   return ah * bh * 10 + s / kTen7;
 }
 
+// W1 := W1 x W2, or W1 x W1 when `self` (W2 then holds a copy of W1 and is not read).
+template <bool kSelf>
 inline void multiply(bool round) {
   uint8_t* pa = reg::at(W1);
   const uint8_t* pb = reg::at(W2);
   reg::Value a = reg::read(pa);
   if ((a.m >> kByte1Shift) == 0) return;
-  reg::Value b = reg::read(pb);
-  if ((b.m >> kByte1Shift) == 0) {
+  reg::Value b = kSelf ? a : reg::read(pb);
+  if (!kSelf && (b.m >> kByte1Shift) == 0) {
     reg::copy(pa, pb);
     return;
   }
@@ -45,7 +48,12 @@ inline void multiply(bool round) {
 
   uint64_t ah, al, bh, bl;
   bcd::to_bin_halves(a.m, &ah, &al);
-  bcd::to_bin_halves(b.m, &bh, &bl);
+  if (kSelf) {
+    bh = ah;
+    bl = al;
+  } else {
+    bcd::to_bin_halves(b.m, &bh, &bl);
+  }
   uint64_t acc = product_digits(ah, al, bh, bl);
   // A non-zero overflow digit above the 16-digit accumulator: one more shift right.
   uint64_t over = acc >= kTen16;
@@ -53,17 +61,21 @@ inline void multiply(bool round) {
   rounding::raise_exponent_by(a, static_cast<int>(over));
   a.m = bcd::from_bin(acc);
   const uint64_t accumulator = a.m;
-  if (round)
-    rounding::round_into(pa, a);
-  else
+  if (round) {
+    // The rounded digits kept with the binary product, for a division by it.
+    const reg::Value result = rounding::round_into(pa, a);
+    memo::remember_result(result.m >> reg::kGuardBits, acc);
+  } else {
     reg::write(pa, a);
+  }
   // W3 as the digit-serial method leaves it, written last: the result does not wait for it.
   reg::write(reg::at(W3), reg::Value{accumulator, 0, 0});
 }
 
 }  // namespace
 
-void real_mul() { multiply(true); }
-void real_mul_unrounded() { multiply(false); }
+void real_mul() { multiply<false>(true); }
+void real_mul_unrounded() { multiply<false>(false); }
+void real_mul_self() { multiply<true>(true); }
 
 }  // namespace vexa

@@ -35,10 +35,18 @@ inline uint64_t select(uint64_t pick, uint64_t a, uint64_t b) {
 }
 
 // Round: tag := sign only, guard := 0, digit 14 rounds half up into digit 13; a carry out of
-// digit 1 gives 1.000 and raises the exponent (error 0x81 on wrap). Writes v into r.
-inline void round_into(uint8_t* r, reg::Value v) {
+// digit 1 gives 1.000 and raises the exponent (error 0x81 on wrap). Writes v into r and
+// returns it.
+[[gnu::always_inline]] inline reg::Value round_into(uint8_t* r, reg::Value v) {
   constexpr int kDigit13CarryBit = 52;
+  constexpr uint64_t kDigits14To16 = 0xFFF;
   v.tag &= real::kSign;
+  // An exact result (counting, integer products) has nothing to round; a loop keeps to one
+  // kind, so the test is foreseen.
+  if ((v.m & kDigits14To16) == 0) {
+    reg::write(r, v);
+    return v;
+  }
   uint64_t up = ((v.m >> reg::kGuardBits) & 0xF) >= kRoundUpDigit;
   uint64_t m13 = bcd::add(v.m >> reg::kBelowDigit13, up);
   if (m13 >> kDigit13CarryBit) [[unlikely]] {
@@ -47,6 +55,18 @@ inline void round_into(uint8_t* r, reg::Value v) {
   }
   v.m = m13 << reg::kBelowDigit13;
   reg::write(r, v);
+  return v;
+}
+
+// The binary value of digits 1-14 of the rounded register, for a mantissa at hand in binary
+// (digits 1-16 as an integer below 10^16): digits 1-13 rounded half up and a 0, or 1.000 after
+// a carry out of digit 1.
+inline uint64_t rounded_digits14(uint64_t digits16) {
+  constexpr uint64_t kHalfAtDigit14 = 500;
+  constexpr uint64_t kDigits14To16 = 1000;
+  constexpr uint64_t kTen13 = 10000000000000;
+  const uint64_t digits13 = (digits16 + kHalfAtDigit14) / kDigits14To16;
+  return digits13 >= kTen13 ? kTen13 : digits13 * 10;
 }
 
 // Round for a mantissa at hand in binary (digits 1-16 as an integer below 10^16): adding 5 at
