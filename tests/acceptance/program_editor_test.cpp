@@ -152,6 +152,9 @@ const Case kScreens[] = {
           {{0, "Prgm1:"}, {1, ":0→K"}, {2, ":Lbl A"}, {3, ":IS>(K,3█"}}),
     shows("LongLineWraps", kEdit1 + "{key DOWN}" + times("12", 10),
           {{1, ":121212121212121"}, {2, "21212█"}}),
+    // After DEL the line shows what follows the cursor now, not what the freed byte held.
+    shows("DelShowsTheRestOfTheLine", kEdit1 + "{key DOWN}12345" + times(kLeft, 3) + "{key DEL}",
+          {{1, ":12█5"}}),
     // Nine lines: the screen follows the cursor down, the header goes off the top.
     shows("ScrollsWithTheCursor", kEdit1 + "{key DOWN}" + program_keys("1|2|3|4|5|6|7|8|9"),
           {{0, ":2"}, {6, ":8"}, {7, ":9█"}}),
