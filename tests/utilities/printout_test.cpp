@@ -75,6 +75,19 @@ TEST(Printout, TextAtTenCharactersAndSixLinesPerInch) {
   EXPECT_EQ(box_of(page, h.x0, h.x0 + 1).dots, 7);
 }
 
+// A glyph stands in the middle of its 1/10-inch cell: the two strokes of an H, 4 dots apart,
+// leave 1/60 inch on either side, in the first column and in the last.
+TEST(Printout, GlyphsStandInTheMiddleOfTheirCells) {
+  Printout p = interpret(bytes_of(std::string(80, 'H')));
+  ASSERT_EQ(p.pages.size(), 1u);
+  for (int column : {0, 1, 79}) {
+    const int cell = kLeft + column * kInchX / 10;
+    Box h = box_of(p.pages[0], cell, cell + kInchX / 10);
+    EXPECT_EQ(h.x0 - cell, kInchX / 60) << column;
+    EXPECT_EQ(cell + kInchX / 10 - h.x1, kInchX / 60) << column;
+  }
+}
+
 TEST(Printout, LineSpacingCommands) {
   struct Case {
     std::string setting;
