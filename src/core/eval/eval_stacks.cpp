@@ -37,6 +37,12 @@ uint8_t pop_operator_code() {
 
 int value_count() { return ram_byte(ram::kEvalValueCount); }
 
+bool room_for_value_and_operator() {
+  const int ops = ram_byte(ram::kEvalOperatorCount), values = value_count();
+  return ops < ram::kEvalMaxOperators && values < ram::kEvalMaxValues &&
+         !stacks_collide(ops + 1, values + 1);
+}
+
 void push_value() {
   int n = value_count();
   if (n >= ram::kEvalMaxValues || stacks_collide(ram_byte(ram::kEvalOperatorCount), n + 1)) {

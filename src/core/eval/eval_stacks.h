@@ -17,6 +17,8 @@ void push_operator_code(uint8_t code);
 uint8_t pop_operator_code();
 
 int value_count();
+// Pushing one more value, then one more operator code, would raise nothing.
+bool room_for_value_and_operator();
 // Pushes the 8 bytes of W1 unchanged; error 0x87 beyond 12 values.
 void push_value();
 // RAM offset of the top value, and of pending value j counted from the bottom (0).

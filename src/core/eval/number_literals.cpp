@@ -1,11 +1,13 @@
 // Remembered number literals.
 #include "core/eval/number_literals.h"
 
+#include <bit>
 #include <cstring>
 
 #include "core/base/hook.h"
 #include "core/base/tokens.h"
 #include "core/eval/evaluator.h"
+#include "core/eval/shortcuts.h"
 #include "core/memory/ram.h"
 #include "core/real/parse.h"
 #include "core/real/real.h"
@@ -15,15 +17,13 @@ namespace {
 
 constexpr int kSlots = 64;            // remembered literals, by the low bits of their place
 constexpr int kMaxLiteralTokens = 16;
+static_assert(kMaxLiteralTokens % sizeof(uint64_t) == 0, "same_tokens reads whole words");
 
 struct Literal {
-  uint16_t at = 0;      // RAM offset of the first token; 0: nothing remembered
-  uint8_t length = 0;   // tokens read
+  uint16_t at = 0;          // RAM offset of the first token; 0: nothing remembered
   bool ended_text = false;  // the literal ran to the end of the text
-  bool exponent = false;    // an exponent was entered (W2 byte 1 holds its digits)
-  uint8_t exponent_digits = 0;
   uint8_t tokens[kMaxLiteralTokens] = {};
-  uint8_t w1[ram::kWorkRegSize] = {};
+  LiteralValue value;
 };
 
 Literal g_literals[kSlots];
@@ -33,11 +33,9 @@ bool continues_number(uint8_t t) { return tok::is_number_start(t) || t == tok::k
 // The text at `at` still holds the literal: the same tokens, ended the same way.
 bool still_there(const Literal& l, int at) {
   if (l.at != at) return false;
-  int after = at + l.length, end = ram_word(ram::kParseEnd);
+  int after = at + l.value.length, end = ram_word(ram::kParseEnd);
   if (after > end) return false;
-  const uint8_t* text = ram_ptr(at);
-  for (int i = 0; i < l.length; ++i)  // literals are short: no library call
-    if (text[i] != l.tokens[i]) return false;
+  if (!same_tokens(at, l.tokens, l.value.length)) return false;
   if (l.ended_text) return after == end;
   return after < end && !continues_number(ram_byte(after));
 }
@@ -46,20 +44,60 @@ bool has_exponent_entry(const uint8_t* tokens, int n) { return std::memchr(token
 
 }  // namespace
 
+bool same_tokens(int at, const uint8_t* kept, int n) {
+  const uint8_t* text = ram_ptr(at);
+  constexpr int kWord = sizeof(uint64_t);
+  if (at + (n + kWord - 1) / kWord * kWord > kImageSize) {
+    for (int i = 0; i < n; ++i)
+      if (text[i] != kept[i]) return false;
+    return true;
+  }
+  for (int i = 0; i < n; i += kWord) {
+    uint64_t a, b;
+    std::memcpy(&a, text + i, sizeof a);
+    std::memcpy(&b, kept + i, sizeof b);
+    uint64_t differ = a ^ b;
+    const int bytes = n - i;
+    if (bytes < kWord) {  // only the bytes of the text count
+      differ = std::endian::native == std::endian::little
+                   ? differ & ((uint64_t{1} << (8 * bytes)) - 1)
+                   : differ >> (8 * (kWord - bytes));
+    }
+    if (differ != 0) return false;
+  }
+  return true;
+}
+
+namespace shortcuts_detail {
+bool g_on = true;
+}  // namespace shortcuts_detail
+
+void set_shortcuts(bool on) { shortcuts_detail::g_on = on; }
+
+void put_literal_value(const LiteralValue& v) {
+  std::memcpy(ram_ptr(W1), v.w1, sizeof v.w1);
+  if (v.exponent) set_ram_byte(W2 + real::kMantissa, v.exponent_digits);
+  set_flag(flags::kValuePending);
+}
+
+bool remembered_literal(int at, LiteralValue* out) {
+  const Literal& l = g_literals[at % kSlots];
+  if (at <= 0 || !still_there(l, at)) return false;
+  *out = l.value;
+  return true;
+}
+
 void read_number_literal(uint8_t first) {
   int at = ram_word(ram::kParsePtr) - 1;
   Literal& l = g_literals[at % kSlots];
-  if (still_there(l, at)) {
-    // The reads the entry makes: with their tick checks at once when no tick falls among
-    // them and no break is pending, so that no read could raise it.
-    const int rest = l.length - 1;
-    if (rest > 0 && !flag(flags::kBreak) && core_tick_checks_at_once(rest))
-      set_ram_word(ram::kParsePtr, static_cast<uint16_t>(at + l.length));
-    else
-      for (int i = 0; i < rest; ++i) next_token();
-    std::memcpy(ram_ptr(W1), l.w1, sizeof l.w1);
-    if (l.exponent) set_ram_byte(W2 + real::kMantissa, l.exponent_digits);
-    set_flag(flags::kValuePending);
+  // The reads the entry makes, with their tick checks at once: only when no tick falls among
+  // them and no break is pending, so that no read could raise it. Otherwise the entry reads
+  // them one by one, and a break among them leaves W1 as far as the entry got.
+  const int rest = l.value.length - 1;
+  if (shortcuts_on() && still_there(l, at) &&
+      (rest == 0 || (!flag(flags::kBreak) && core_tick_checks_at_once(rest)))) {
+    if (rest > 0) set_ram_word(ram::kParsePtr, static_cast<uint16_t>(at + l.value.length));
+    put_literal_value(l.value);
     return;
   }
   parse_number(first, [] { return next_token_in_number(); });
@@ -67,12 +105,12 @@ void read_number_literal(uint8_t first) {
   int length = after - at;
   if (at <= 0 || length < 1 || length > kMaxLiteralTokens) return;
   l.at = static_cast<uint16_t>(at);
-  l.length = static_cast<uint8_t>(length);
+  l.value.length = static_cast<uint8_t>(length);
   std::memcpy(l.tokens, ram_ptr(at), length);
   l.ended_text = after >= ram_word(ram::kParseEnd);
-  l.exponent = has_exponent_entry(l.tokens, length);
-  l.exponent_digits = ram_byte(W2 + real::kMantissa);
-  std::memcpy(l.w1, ram_ptr(W1), sizeof l.w1);
+  l.value.exponent = has_exponent_entry(l.tokens, length);
+  l.value.exponent_digits = ram_byte(W2 + real::kMantissa);
+  std::memcpy(l.value.w1, ram_ptr(W1), sizeof l.value.w1);
 }
 
 }  // namespace vexa::eval

@@ -20,8 +20,6 @@
 namespace vexa::eval {
 namespace {
 
-using Operation = void (*)();
-
 // ---- Binary operations on numbers: W1 := W1 (left) op W2 (right), unpacked. ----
 
 void set_truth(bool t) { reg_set_small(W1, t ? 1 : 0); }
@@ -46,13 +44,6 @@ constexpr BinaryEntry kBinary[] = {
     {op::kImplicitBeforeFunction, real_mul},         {op::kImplicitBeforeOperand, real_mul},
     {op::kPower, real_pow},
 };
-
-Operation binary_operation(uint8_t code) {
-  for (const BinaryEntry& e : kBinary) {
-    if (e.code == code) return e.number;
-  }
-  return nullptr;
-}
 
 // ---- Prefix functions, indexed by code - 0x70 (token order IPart ... det). ----
 
@@ -101,6 +92,13 @@ void apply_binary(uint8_t code) {
 }
 
 }  // namespace
+
+Operation binary_operation(uint8_t code) {
+  for (const BinaryEntry& e : kBinary) {
+    if (e.code == code) return e.number;
+  }
+  return nullptr;
+}
 
 void apply_operator(uint8_t code) {
   if (!value_pending()) raise_error(err::kSyntax);

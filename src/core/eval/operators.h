@@ -52,6 +52,11 @@ void implicit_multiply_if_pending(uint8_t code);
 // reducing; error 0x87 beyond 30 operators.
 void push_open_item(uint8_t code);
 
+// What a binary operator code does to two numbers: W1 := W1 (left) op W2 (right), unpacked;
+// null for a code that is no binary operator.
+using Operation = void (*)();
+Operation binary_operation(uint8_t code);
+
 // Applies one popped operator code to W1 (prefix) or to the top value and W1 (binary).
 void apply_operator(uint8_t code);
 

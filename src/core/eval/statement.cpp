@@ -5,6 +5,7 @@
 #include "core/eval/evaluator.h"
 #include "core/eval/number_literals.h"
 #include "core/eval/operators.h"
+#include "core/eval/simple_statements.h"
 #include "core/eval/token_dispatch.h"
 #include "core/eval/token_handlers.h"
 #include "core/eval/value.h"
@@ -52,20 +53,41 @@ class NestedParseState {
   uint8_t commas_, base_;
 };
 
-}  // namespace
-
-void evaluate_statement() {
-  eval::clear_value_pending();
+void run_tokens() {
   while (!eval::dispatch_token(next_token())) {
   }
 }
+
+// A statement that may be remembered: run as remembered, or through the token machine and then
+// remembered. Out of line, so that the statement loop stays small for the others.
+[[gnu::noinline]] void evaluate_possibly_remembered(int at) {
+  const eval::Remembered known = eval::run_remembered_statement(at);
+  if (known == eval::Remembered::kRan) return;
+  run_tokens();
+  if (known == eval::Remembered::kUnknown) eval::remember_statement(at);
+}
+
+// One statement, as evaluate_statement; inline in the statement loops here.
+inline void evaluate_one() {
+  eval::clear_value_pending();
+  const int at = ram_word(ram::kParsePtr);
+  if (eval::may_be_remembered(at)) {
+    evaluate_possibly_remembered(at);
+    return;
+  }
+  run_tokens();
+}
+
+}  // namespace
+
+void evaluate_statement() { evaluate_one(); }
 
 void evaluate_text(int start, int end) {
   eval::reset_stacks();
   set_parse_range(start, end);
   eval::clear_value_pending();
   while (text_left()) {
-    evaluate_statement();
+    evaluate_one();
     if (!eval::value_pending()) continue;
     store_ans();
     // A matrix value now lives in Ans; W1 refers to it there, out of reach of whatever uses
@@ -78,7 +100,7 @@ void evaluate_field_text(int start, int end) {
   eval::reset_stacks();
   set_parse_range(start, end);
   eval::clear_value_pending();
-  while (text_left()) evaluate_statement();
+  while (text_left()) evaluate_one();
 }
 
 void forget_parse_position() {
@@ -91,7 +113,7 @@ void evaluate_nested(int start, int end) {
   NestedParseState saved;
   set_parse_range(start, end);
   eval::clear_value_pending();
-  while (text_left()) evaluate_statement();
+  while (text_left()) evaluate_one();
 }
 
 void evaluate_nested_statements(int start, int end) {
@@ -99,7 +121,7 @@ void evaluate_nested_statements(int start, int end) {
   set_parse_range(start, end);
   eval::clear_value_pending();
   while (text_left()) {
-    evaluate_statement();
+    evaluate_one();
     if (eval::value_pending()) store_ans();
   }
 }

@@ -24,8 +24,6 @@
 namespace vexa::eval {
 namespace {
 
-using Operation = void (*)();
-
 bool on_syntax_error(uint8_t) { raise_error(err::kSyntax); }
 bool on_program_call(uint8_t t) { return commands().program_call(t); }
 bool on_program_command(uint8_t t) { return commands().program_command(t); }
@@ -55,7 +53,7 @@ constexpr uint8_t kOperatorCodes[] = {
 };
 
 bool on_operator(uint8_t t) {
-  push_operator(kOperatorCodes[t - tok::kSto]);
+  push_operator(operator_code(t));
   return false;
 }
 
@@ -184,6 +182,8 @@ constexpr std::array<TokenHandler, kTokenCodes> build_dispatch() {
 constexpr std::array<TokenHandler, kTokenCodes> kDispatch = build_dispatch();
 
 }  // namespace
+
+uint8_t operator_code(uint8_t t) { return kOperatorCodes[t - tok::kSto]; }
 
 bool dispatch_token(uint8_t t) { return kDispatch[t](t); }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/base/tokens.h"
+#include "core/eval/shortcuts.h"
 #include "core/memory/ram.h"
 
 namespace vexa::programs {
@@ -80,7 +81,7 @@ void forget_labels() { g_found_count = 0; }
 int find_label(uint8_t id) {
   int start = ram_word(ram::kParseStart), end = ram_word(ram::kParseEnd);
   bool program = in_program_area(start);
-  if (program) {
+  if (program && eval::shortcuts_on()) {
     for (int i = 0; i < g_found_count; ++i) {
       const FoundLabel& f = g_found[i];
       if (f.id == id && f.start == start && f.end == end && is_label_at(f.at, start, end, id))
