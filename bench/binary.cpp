@@ -7,9 +7,9 @@
 //   - the same program in process (the evaluator alone, no shell, no host).
 // Times are processor time (user and system) of the child process or of this thread, which the
 // load of other processes disturbs far less than the clock on the wall. The counters are
-// medians over the iterations: bc/vexa (the goal is at least 3) and bin/inproc (the binary's
-// time over the in-process time; the goal is at most 1.2). The binary's result is checked
-// against the loop's known value and bc's.
+// medians over the iterations (5 at 1,000,000 steps, 15 at 100,000): bc/vexa (the goal is at
+// least 3) and bin/inproc (the binary's time over the in-process time; the goal is at most
+// 1.2). The binary's result is checked against the loop's known value and bc's.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -244,15 +244,24 @@ void BM_Loop(benchmark::State& state, const Loop& loop) {
   state.counters["bin/inproc"] = v / p;
 }
 
+// The short loops take a few milliseconds, where the load of other processes moves a single
+// run's time by a good part of it: more runs for their medians.
+struct Size {
+  long steps;
+  int runs;
+};
+constexpr Size kSizes[] = {{1000000, 5}, {100000, 15}};
+
 [[maybe_unused]] const bool kRegistered = [] {
   for (const Loop& loop : kLoops) {
-    benchmark::RegisterBenchmark((std::string("BM_Binary/") + loop.name).c_str(),
-                                 [&loop](benchmark::State& s) { BM_Loop(s, loop); })
-        ->Arg(100000)
-        ->Arg(1000000)
-        ->UseManualTime()
-        ->Iterations(5)
-        ->Unit(benchmark::kMillisecond);
+    for (const Size& size : kSizes) {
+      benchmark::RegisterBenchmark((std::string("BM_Binary/") + loop.name).c_str(),
+                                   [&loop](benchmark::State& s) { BM_Loop(s, loop); })
+          ->Arg(size.steps)
+          ->UseManualTime()
+          ->Iterations(size.runs)
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   return true;
 }();

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # The counting loop of bench_binary (0->A, Lbl 1, A+1->A, If A<N, Goto 1, Disp A) in the desktop
-# window under a virtual X server (Xvfb, xdotool, xclip): the time from the = (ENTER) that
-# starts the program to the moment the window has shown its result and idles again, taken
-# from the process's processor time as it grows (sampled every 2 ms), and that processor time,
-# RUNS times in one window.
+# window under a virtual X server (Xvfb, xdotool, xclip), RUNS times in one window: the time
+# from the = (ENTER) that starts the program to the moment the window has shown its result and
+# idles again, and the processor time the window used meanwhile. The window's processor time
+# (/proc/PID/schedstat, in nanoseconds) is sampled about every millisecond by the shell itself
+# (no process started per sample); the window computes while it grows by more than a third of
+# the time between two samples, and has shown the result once it has stopped growing so (an
+# idle window only blinks its cursor). Two wall times are given: from the start of the xdotool
+# that types the key (its own start-up included), and from the window's first processor time
+# after the key (within a sample of the key's arrival).
 #   bench/window_loop.sh [VEXA [STEPS [RUNS]]]      (default build/vexa 1000000 5)
 set -euo pipefail
 vexa=$(realpath "${1:-build/vexa}")
@@ -37,28 +42,41 @@ vexa_pid=$!
 window=$(xdotool search --sync --name "VEXA PC Emulation" | head -1)
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
-cpu() { awk '{print $14 + $15}' "/proc/$vexa_pid/stat"; }
-hz=$(getconf CLK_TCK)
-ms_list=() cpu_list=()
+# A sleep of $1 seconds without starting a process.
+exec {nap_fd}<> <(:)
+nap() { read -r -t "$1" -u "$nap_fd" _ || true; }
+now_us() { now=${EPOCHREALTIME/./}; }
+cpu_ns() { read -r cpu _ <"/proc/$vexa_pid/schedstat"; }
+key_ms=() first_ms=() cpu_list=()
 for run in $(seq "$runs"); do
   printf 'Prgm1' | xclip -selection clipboard -loops 1 &
   sleep 0.3
   xdotool key --window "$window" ctrl+v
   sleep 0.3
-  start=$(date +%s%N) cpu_start=$(cpu)
-  xdotool key --window "$window" equal
-  last=$cpu_start last_at=$start idle=0
-  # Finished once the processor time has not grown for 100 ms.
-  while [ "$idle" -lt 50 ]; do
-    c=$(cpu)
-    now=$(date +%s%N)
-    if [ "$c" != "$last" ]; then last=$c last_at=$now idle=0; else idle=$((idle + 1)); fi
-    sleep 0.002
+  cpu_ns; now_us
+  launched=$now prev_cpu=$cpu prev_at=$now start="" start_cpu="" last_busy="" last_cpu=""
+  xdotool key --window "$window" equal &
+  typing=$!
+  while :; do
+    nap 0.001
+    cpu_ns; now_us
+    # Busy: more than a third of the time since the last sample on the processor.
+    if (( (cpu - prev_cpu) * 3 > (now - prev_at) * 1000 )); then
+      [ -z "$start" ] && start=$prev_at start_cpu=$prev_cpu
+      last_busy=$now last_cpu=$cpu
+    fi
+    prev_cpu=$cpu prev_at=$now
+    [ -n "$last_busy" ] && (( now - last_busy > 100000 )) && break
+    if [ -z "$start" ] && (( now - launched > 10000000 )); then
+      echo "window_loop: the window did not start the program" >&2; exit 1
+    fi
   done
-  ms_list+=($(( (last_at - start) / 1000000 )))
-  cpu_list+=($(( (last - cpu_start) * 1000 / hz )))
+  wait "$typing"
+  key_ms+=($(( (last_busy - launched) / 1000 )))
+  first_ms+=($(( (last_busy - start) / 1000 )))
+  cpu_list+=($(( (last_cpu - start_cpu) / 1000000 )))
 done
-xdotool key --window "$window" F10 || true
+xdotool key --window "$window" F10 2>/dev/null || true
 wait "$vexa_pid" || true
 vexa_pid=""
 report() {
@@ -66,6 +84,7 @@ report() {
   sorted=$(printf '%s\n' "${@:2}" | sort -n)
   echo "$1: $(echo $sorted) (median $(echo "$sorted" | sed -n "$(( (runs + 1) / 2 ))p"))"
 }
-report "window loop of $steps steps, wall ms from the key to the result" "${ms_list[@]}"
-report "processor ms meanwhile (in steps of $((1000 / hz)) ms)" "${cpu_list[@]}"
+report "window loop of $steps steps, wall ms from the key's xdotool to the result" "${key_ms[@]}"
+report "wall ms from the window's first processor time after the key to the result" "${first_ms[@]}"
+report "processor ms meanwhile" "${cpu_list[@]}"
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"

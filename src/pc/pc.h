@@ -161,6 +161,18 @@ class Pc {
   // Checks made since the last poll_ticks_batch when the core stops computing before the
   // batch is used up (it waits for a key): counted, no tick runs.
   virtual void count_tick_checks(long checks) { (void)checks; }
+  // Asked right after poll_ticks_batch: the ticks ahead at which the host itself would do
+  // nothing but count time (no key to give or to arrive, no end, no break to arm; its screen
+  // stays seen or unseen as it is). They fall every
+  // `period` checks, the first at the end of the batch just returned; the shell runs its tick
+  // handler at each of them itself and calls poll_ticks_batch next after one period more,
+  // counting in its checks all those made meanwhile (as does count_tick_checks when a key
+  // wait comes first). Thus a clock counted in checks skips the call per tick.
+  struct QuietTicks {
+    long count = 0;
+    long period = 0;
+  };
+  virtual QuietTicks take_quiet_ticks() { return {}; }
   // Called by the shell's waiting loops (key wait, prompts) when there is nothing to do:
   // sleeps until input or the next tick, then runs the handler for due ticks. A scripted
   // host delivers its next scripted input here.

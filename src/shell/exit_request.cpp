@@ -26,6 +26,8 @@ void install_exit_signals() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
+bool exit_signalled() { return g_signalled; }
+
 bool exit_requested() { return g_signalled || pc::the_pc().quit_requested(); }
 
 }  // namespace vexa

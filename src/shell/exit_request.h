@@ -9,5 +9,7 @@ namespace vexa {
 // run is forgotten.
 void install_exit_signals();
 bool exit_requested();
+// Whether one of the signals has asked for the end (exit_requested also asks the PC).
+bool exit_signalled();
 
 }  // namespace vexa

@@ -15,5 +15,9 @@ void set_lcd_refresh(bool on);
 int key_service();
 // The work of one timer tick.
 void tick_service();
+// The same for a tick the PC has left to the shell (pc::Pc::take_quiet_ticks): the PC has no
+// key to give and no end to ask for, so only a signal can bring the ESC; `screen_seen` is the
+// PC's screen_seen_while_computing() of when the ticks were granted.
+void quiet_tick_service(bool screen_seen);
 
 }  // namespace vexa

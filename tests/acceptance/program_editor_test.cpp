@@ -81,6 +81,17 @@ const Case kTyping[] = {
              b[16] = 0x15;
              return b;
            }()),
+    // DOWN from column 15 of row 1 crosses 15 digits to column 14 of row 2, then Disp, which
+    // reaches row 3: the cursor steps back before Disp, and the 5 replaces it.
+    edited(
+        "DownOverALongTokenEndsOneRowBelow",
+        in_text(times("1", 29) + program_keys("[Disp]") + "1" + times(kLeft, 17) + "{key DOWN}5"),
+        [] {
+          Bytes b(29, 0x11);
+          b.push_back(0x15);
+          b.push_back(0x11);
+          return b;
+        }()),
     // UP from the end crosses the 16 columns of one display row: the cursor stays in its column.
     edited("UpMovesOneDisplayRow", in_text(times("1", 20) + "{key UP}5"),
            [] {
@@ -141,6 +152,9 @@ const Case kScreens[] = {
           {{0, "Prgm1:"}, {1, ":0→K"}, {2, ":Lbl A"}, {3, ":IS>(K,3█"}}),
     shows("LongLineWraps", kEdit1 + "{key DOWN}" + times("12", 10),
           {{1, ":121212121212121"}, {2, "21212█"}}),
+    // After DEL the line shows what follows the cursor now, not what the freed byte held.
+    shows("DelShowsTheRestOfTheLine", kEdit1 + "{key DOWN}12345" + times(kLeft, 3) + "{key DEL}",
+          {{1, ":12█5"}}),
     // Nine lines: the screen follows the cursor down, the header goes off the top.
     shows("ScrollsWithTheCursor", kEdit1 + "{key DOWN}" + program_keys("1|2|3|4|5|6|7|8|9"),
           {{0, ":2"}, {6, ":8"}, {7, ":9█"}}),

@@ -34,6 +34,13 @@ const Case kCases[] = {
     // The cursor block covers the token that failed.
     goes_to("SyntaxErrorOnItsToken", write_program("1", "1+2|3+)*2") + run_program("1"),
             kProgramEditor, {{1, ":1+2"}, {2, ":3+█*2"}}, {{kEditItem, {1}}}),
+    // The failing ) is on the ninth row of the document: the screen scrolls by one row to
+    // show it on the last, with the rest of its line after the cursor.
+    Case{"ScrollsToAnErrorBelowTheScreen",
+         write_program("1", "1|2|3|4|5|6|7|8+)*2") + run_program("1") + kChooseGoto,
+         {{0, ":1"}, {6, ":7"}, {7, ":8+█*2"}},
+         {{kContext, {kProgramEditor}}, {kEditItem, {1}}},
+         {{0, ":1"}, {6, ":7"}, {7, ":8+█*2"}}},
     goes_to("MissingLabelOnItsGoto", write_program("1", "1>A|[Goto]C|[Lbl]D") + run_program("1"),
             kProgramEditor, {{2, ":█oto C"}}),
     // The eleventh call fails on the Prgm of the tenth level.

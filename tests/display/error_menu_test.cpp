@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/screens/key_loop.h"
-#include "core/screens/error_menu.h"
 #include "core/base/key_codes.h"
-#include "core/display/messages.h"
 #include "core/base/tokens.h"
+#include "core/display/messages.h"
+#include "core/screens/error_menu.h"
+#include "core/screens/key_loop.h"
 #include "display_fixture.h"
+#include "support/lcd_reading.h"
 
 using namespace vexa;
 using vexa::test::DisplayTest;
@@ -101,4 +102,32 @@ TEST_F(ErrorMenu, ThePostedItemClosesTheMenu) {
   error_menu_key(take_pending_key());  // the loop hands the posted QUIT back to the menu
   EXPECT_EQ(ram_byte(ram::kContext), ctx::kHome);
   EXPECT_EQ(take_pending_key(), key::kQuit);
+}
+
+TEST_F(ErrorMenu, TheHighlightedChoiceNumberIsInverted) {
+  // The number of each choice, and whether it is drawn in inverse video, after the keys.
+  struct Case {
+    uint8_t code;
+    std::vector<uint8_t> keys;
+    std::vector<bool> inverted;  // choice 1, choice 2
+  };
+  const Case cases[] = {
+      {err::kSyntax, {}, {true, false}},
+      {err::kSyntax, {key::kDown}, {false, true}},
+      {err::kSyntax, {key::kDown, key::kUp}, {true, false}},
+      {err::kSyntax & ~err::kProgramPositionBit, {}, {true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << std::hex << int(c.code) << " after " << c.keys.size() << " keys");
+    show(c.code);
+    for (uint8_t k : c.keys) error_menu_key(k);
+    for (std::size_t i = 0; i < c.inverted.size(); ++i) {
+      const int row = 1 + static_cast<int>(i);
+      bool inverse = !c.inverted[i];
+      EXPECT_EQ(test::lcd_cell_code(g_ram + ram::kLcd, row, 0, &inverse),
+                ch::kDigit0 + 1 + static_cast<int>(i));
+      EXPECT_EQ(inverse, c.inverted[i]) << "choice " << i + 1;
+    }
+  }
 }

@@ -122,6 +122,38 @@ TEST_F(MatrixResults, NoRoomToWaitIsMemoryFullAndChangesNothing) {
   EXPECT_EQ(ans_matrix(), (Grid{{"19", "22"}, {"43", "50"}}));
 }
 
+// Results set aside one after another reuse the one block; results aside at once take one
+// block each. Free memory of exactly that many blocks is enough, one byte less is not.
+TEST_F(MatrixResults, ExactlyTheRoomOfTheBlocksIsEnough) {
+  struct RoomCase {
+    const char* text;
+    int blocks;
+    Grid ans;
+  };
+  const RoomCase cases[] = {
+      {"[A][B]+[A][C]", 1, {{"20", "26"}, {"46", "58"}}},
+      {"[A][B]+[A][C]+[B][C]", 1, {{"25", "38"}, {"53", "74"}}},
+      {"([A][B]+[A][C])+[B][C]", 1, {{"25", "38"}, {"53", "74"}}},
+      // The slot above the pending values still refers to the block the first result used.
+      {"[C]+([A][B]+[A][C])+[B][C]", 1, {{"26", "38"}, {"53", "76"}}},
+      {"[C]+[C]+([A][B]+[A][C])+[B][C]", 2, {{"27", "38"}, {"53", "78"}}},
+      {"[A][B]+([A][C]+[B][C])", 2, {{"25", "38"}, {"53", "74"}}},
+  };
+  for (const RoomCase& c : cases) {
+    for (int less : {0, 1}) {
+      SCOPED_TRACE(std::string(c.text) + (less ? " one byte short" : " in exactly its room"));
+      SetUp();
+      leave_free(c.blocks * ram::kResultAreaSize - less);
+      if (less) {
+        EXPECT_EQ(run(c.text), err::kMemoryFull);
+      } else {
+        ASSERT_EQ(value_of(c.text), "matrix");
+        EXPECT_EQ(ans_matrix(), c.ans);
+      }
+    }
+  }
+}
+
 // A computed matrix that waits only while stored matrices and numbers are read stays in the
 // result area: no room is needed, with the left operand read from where the result goes. One
 // that waits while another matrix, a power or an argument list is computed needs 288 bytes.

@@ -74,6 +74,33 @@ TEST_F(EvalTest, DimensionStoreResizesKeepingElementsAndZeroingNewOnes) {
   EXPECT_EQ(value_of("{Acol}*10+{Arow}"), "44");
 }
 
+// Every element a growth brings in is zero, in the last row and the last column too.
+TEST_F(EvalTest, DimensionGrowthZeroesEveryNewElement) {
+  install_core_modules();
+  int a = ram::kMatrixA;
+  for (int r = 1; r <= 6; ++r)
+    for (int c = 1; c <= 6; ++c) set_var(ram::matrix_element(a, r, c), "9");
+  ASSERT_EQ(run("1{->}{Arow}:1{->}{Acol}:6{->}{Arow}:6{->}{Acol}"), 0);
+  for (int r = 1; r <= 6; ++r)
+    for (int c = 1; c <= 6; ++c)
+      EXPECT_EQ(text_of(ram::matrix_element(a, r, c)), r == 1 && c == 1 ? "9" : "0")
+          << r << "," << c;
+}
+
+// A matrix stored over one the graph read, at any of its 36 slots, makes the graph dirty;
+// the bytes after the matrix do not count.
+TEST_F(EvalTest, StoringAMatrixOverOneTheGraphReadMarksItDirty) {
+  install_core_modules();
+  set_var(ram::matrix_element(ram::kMatrixB, 1, 1), "3.333333333333");  // just after [A]
+  clear_flag(flags::kGraphDirty);
+  ASSERT_EQ(run("[C]{->}[A]"), 0);
+  EXPECT_FALSE(flag(flags::kGraphDirty)) << "[A] was not read by the graph";
+  set_graph_read_tag(ram::matrix_element(ram::kMatrixA, 6, 6));
+  ASSERT_EQ(run("[C]{->}[A]"), 0);
+  EXPECT_TRUE(flag(flags::kGraphDirty));
+  EXPECT_FALSE(graph_read_tag(ram::matrix_element(ram::kMatrixA, 6, 6)));
+}
+
 TEST_F(EvalTest, DimensionMustBeAnIntegerFromOneToSix) {
   install_core_modules();
   for (const char* text : {"0{->}{Arow}", "7{->}{Acol}", "1.5{->}{Brow}", "~1{->}{Arow}"}) {

@@ -44,7 +44,7 @@ TEST_F(CursorMarks, EachMarkHasItsShapeOnTheLcdOnly) {
     const char* const (&shape)[5];
   };
   const Case cases[] = {
-      {0, kNothing}, {1, kPlus},  {2, kDot},          {3, kRing}, {4, kDotAndCorners},
+      {0, kNothing}, {1, kPlus},           {2, kDot},   {3, kRing}, {4, kDotAndCorners},
       {5, kBlock},   {6, kRingAndCorners}, {7, kCross}, {8, kPlus}, {15, kPlus},
   };
   for (const Case& c : cases) {
@@ -67,10 +67,11 @@ TEST_F(CursorMarks, EachStateDrawsItsSteadyAndBlinkingMarks) {
     const char* const (&blinking)[5];
   };
   const Case cases[] = {
-      {gs::kFreeCursor, kCross, kDot},     {gs::kBoxFirst, kPlus, kDot},   {gs::kZoomIn, kPlus, kDot},
-      {gs::kZoomOut, kPlus, kDot},         {gs::kInteger, kPlus, kDot},    {gs::kLineFirst, kPlus, kDot},
-      {gs::kPointOn, kPlus, kDot},         {gs::kPointOff, kPlus, kDot},   {gs::kPointChange, kPlus, kDot},
-      {gs::kTrace, kRingAndCorners, kDotAndCorners},
+      {gs::kFreeCursor, kCross, kDot}, {gs::kBoxFirst, kPlus, kDot},
+      {gs::kZoomIn, kPlus, kDot},      {gs::kZoomOut, kPlus, kDot},
+      {gs::kInteger, kPlus, kDot},     {gs::kLineFirst, kPlus, kDot},
+      {gs::kPointOn, kPlus, kDot},     {gs::kPointOff, kPlus, kDot},
+      {gs::kPointChange, kPlus, kDot}, {gs::kTrace, kRingAndCorners, kDotAndCorners},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "state 0x" << std::hex << int{c.state});

@@ -97,6 +97,44 @@ TEST_F(GraphTest, ColumnsStepByXresUpToTheFirstAtOrBeyondTheRightEdge) {
   }
 }
 
+// Column by column or one function after the other, each function is evaluated at the same
+// columns: Y2 counts its evaluations in A, X is left at the last column's x.
+TEST_F(GraphTest, SimultaneousPlotsEvaluateTheSameColumnsAsSequentialOnes) {
+  for (const char* xres : {"1", "2", "3", "5", "8"}) {
+    std::string last_x[2], count[2];
+    Pixels picture[2];
+    for (bool simultaneous : {false, true}) {
+      reset_memory();
+      set_real(ram::kXres, xres);
+      set_range({"-10", "10", "0", "-10", "10", "0"});
+      put_flag(flags::kSimul, simultaneous);
+      set_functions({"X/2", "A+1{->}A"});
+      select_functions({0, 1});
+      ASSERT_EQ(redraw(), 0) << "Xres " << xres;
+      last_x[simultaneous] = text_of(var(tok::kX));
+      count[simultaneous] = text_of(var(tok::kA));
+      picture[simultaneous] = picture_pixels();
+    }
+    EXPECT_EQ(last_x[1], last_x[0]) << "Xres " << xres;
+    EXPECT_EQ(count[1], count[0]) << "Xres " << xres;
+    EXPECT_EQ(picture[1], picture[0]) << "Xres " << xres;
+  }
+}
+
+// 9999 T values at most: from 0 in steps of 1 up to 9999, T stops at 9998 in either order.
+TEST_F(GraphTest, ParametricPlotsTakeAtMost9999TValues) {
+  for (bool simultaneous : {false, true}) {
+    reset_memory();
+    set_flag(flags::kParam);
+    put_flag(flags::kSimul, simultaneous);
+    set_t_range("0", "9999", "1");
+    set_functions({"", "", "", "", "T/1000", "1"});
+    select_functions({4});
+    ASSERT_EQ(redraw(), 0) << simultaneous;
+    EXPECT_EQ(text_of(var(tok::kT)), "9998") << simultaneous;
+  }
+}
+
 TEST_F(GraphTest, ADamagedXresIsTakenAsTheNearestValidOne) {
   set_range({"-10", "10", "0", "-10", "10", "0"});
   set_flag(flags::kDot);
@@ -210,6 +248,21 @@ TEST_F(GraphTest, EachFunctionStartsWithAPointOfItsOwn) {
     expected |= column(48);
     expected |= row(47);  // 15 x 3.15 = 47.25
     expected |= row(16);  // 5 x 3.15 = 15.75
+    EXPECT_EQ(picture_pixels(), expected) << simultaneous;
+  }
+}
+
+// All four functions at once, in either order, each its own line.
+TEST_F(GraphTest, FourFunctionsArePlottedTogether) {
+  set_range({"-10", "10", "0", "-10", "10", "0"});
+  set_functions({"5", "~5", "2", "~2"});
+  select_functions({0, 1, 2, 3});
+  for (bool simultaneous : {false, true}) {
+    put_flag(flags::kSimul, simultaneous);
+    ASSERT_EQ(redraw(), 0);
+    Pixels expected = row(32);
+    expected |= column(48);
+    for (int y : {47, 16, 38, 25}) expected |= row(y);  // (y + 10) x 3.15 for 5, -5, 2, -2
     EXPECT_EQ(picture_pixels(), expected) << simultaneous;
   }
 }

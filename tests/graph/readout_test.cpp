@@ -16,8 +16,12 @@ std::vector<uint8_t> image() { return {g_ram, g_ram + sizeof g_ram}; }
 constexpr int kReadoutTop = 52;  // pixel rows 52-63 from the top: T above, X and Y below
 
 bool in_work_registers(int off) { return off >= ram::kW1 && off < ram::kW5 + ram::kWorkRegSize; }
-bool in_readout_rows(int off) { return off >= ram::kLcd + ram::kLcdRowBytes * kReadoutTop && off < ram::kLcdSize; }
-bool in_real(int off, uint8_t token) { return off >= var(token) && off < var(token) + ram::kRealSize; }
+bool in_readout_rows(int off) {
+  return off >= ram::kLcd + ram::kLcdRowBytes * kReadoutTop && off < ram::kLcdSize;
+}
+bool in_real(int off, uint8_t token) {
+  return off >= var(token) && off < var(token) + ram::kRealSize;
+}
 
 class ReadoutTest : public GraphTest {
  protected:
@@ -39,7 +43,8 @@ TEST_F(ReadoutTest, WritesOnlyTheBottomRowsOfTheLcdAndTheWorkRegisters) {
     const char* what;
     bool polar, parametric_trace;
   };
-  const Case cases[] = {{"X and Y", false, false}, {"R and theta", true, false}, {"T, X and Y", false, true}};
+  const Case cases[] = {
+      {"X and Y", false, false}, {"R and theta", true, false}, {"T, X and Y", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
@@ -52,7 +57,8 @@ TEST_F(ReadoutTest, WritesOnlyTheBottomRowsOfTheLcdAndTheWorkRegisters) {
     EXPECT_NE(after, before) << "something is drawn";
     for (int off = 0; off < ram::kImageSize; ++off) {
       if (in_readout_rows(off) || in_work_registers(off)) continue;
-      if (off == ram::kFlags + flags::kSmallFontHalf.byte) continue;  // which half of a byte is next
+      // The flag that says which half of an LCD byte the next small character takes.
+      if (off == ram::kFlags + flags::kSmallFontHalf.byte) continue;
       if (c.polar && (in_real(off, tok::kR) || in_real(off, tok::kTheta))) continue;
       EXPECT_EQ(after[off], before[off]) << "RAM 0x" << std::hex << off;
     }
@@ -68,7 +74,8 @@ TEST_F(ReadoutTest, TShowsOnlyInAParametricTrace) {
   struct Case {
     bool parametric, trace, t_shown;
   };
-  const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+  const Case cases[] = {
+      {true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "parametric " << c.parametric << ", trace " << c.trace);
     SetUp();
@@ -76,9 +83,12 @@ TEST_F(ReadoutTest, TShowsOnlyInAParametricTrace) {
     put_flag(flags::kTraceActive, c.trace);
     const std::vector<uint8_t> before = image();
     show_readout();
-    const int t_rows = ram::kLcd + ram::kLcdRowBytes * kReadoutTop, x_rows = t_rows + ram::kLcdRowBytes * 6;
-    EXPECT_EQ(!std::equal(before.begin() + t_rows, before.begin() + x_rows, g_ram + t_rows), c.t_shown);
-    EXPECT_FALSE(std::equal(before.begin() + x_rows, before.begin() + ram::kLcdSize, g_ram + x_rows))
+    const int t_rows = ram::kLcd + ram::kLcdRowBytes * kReadoutTop,
+              x_rows = t_rows + ram::kLcdRowBytes * 6;
+    EXPECT_EQ(!std::equal(before.begin() + t_rows, before.begin() + x_rows, g_ram + t_rows),
+              c.t_shown);
+    EXPECT_FALSE(
+        std::equal(before.begin() + x_rows, before.begin() + ram::kLcdSize, g_ram + x_rows))
         << "X= and Y= are drawn";
   }
 }

@@ -184,6 +184,31 @@ TEST_F(BreakTest, ABreakStopsTheRedrawAfterTheCurrentPointAndLeavesItDirty) {
   EXPECT_EQ(lcd_pixels(), picture_pixels()) << "no busy mark left";
 }
 
+// Run to its end, each plot order reports the graph finished and leaves it clean.
+TEST_F(BreakTest, WithoutABreakEveryPlotOrderFinishes) {
+  struct Case {
+    bool parametric, simultaneous;
+  };
+  const Case cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "parametric " << c.parametric << ", simultaneous " << c.simultaneous);
+    SetUp();
+    put_flag(flags::kParam, c.parametric);
+    put_flag(flags::kSimul, c.simultaneous);
+    set_t_range("0", "6", "0.1");
+    set_functions({"5", "6", "", "", "T", "5", "T", "6"});
+    select_functions(c.parametric ? std::initializer_list<int>{4, 6}
+                                  : std::initializer_list<int>{0, 1});
+    set_flag(flags::kGraphDirty);
+    g_ticks_before_break = -1;
+    bool completed = false;
+    ASSERT_EQ(error_of([&] { completed = graph_redraw(); }), 0);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(flag(flags::kGraphDirty));
+  }
+}
+
 // Each plot order stops at the break and reports the graph unfinished: functions and
 // parametric pairs, one after the other and column by column (or T value by T value).
 TEST_F(BreakTest, ABreakStopsEveryPlotOrder) {
@@ -192,13 +217,15 @@ TEST_F(BreakTest, ABreakStopsEveryPlotOrder) {
   };
   const Case cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "parametric " << c.parametric << ", simultaneous " << c.simultaneous);
+    SCOPED_TRACE(::testing::Message()
+                 << "parametric " << c.parametric << ", simultaneous " << c.simultaneous);
     SetUp();
     put_flag(flags::kParam, c.parametric);
     put_flag(flags::kSimul, c.simultaneous);
     set_t_range("0", "6", "0.1");
     set_functions({"5", "6", "", "", "T", "5", "T", "6"});
-    select_functions(c.parametric ? std::initializer_list<int>{4, 6} : std::initializer_list<int>{0, 1});
+    select_functions(c.parametric ? std::initializer_list<int>{4, 6}
+                                  : std::initializer_list<int>{0, 1});
     g_ticks_before_break = 60;
     bool completed = true;
     ASSERT_EQ(error_of([&] { completed = graph_redraw(); }), 0);

@@ -134,6 +134,23 @@ TEST_F(StatementCommands, AnEvaluatedArgumentMayHoldItsOwnParenthesesAndLists) {
   EXPECT_EQ(evaltest::text_of(ram::kArgumentBuffer), "1");
 }
 
+// Every evaluated argument lands in the buffer, the last one first, and nothing before the
+// buffer (the menus' copies lie there) is written.
+TEST_F(StatementCommands, TheArgumentBufferHoldsEveryValueTheLastFirst) {
+  // Line(1, 2, 3, 4)
+  const std::vector<uint8_t> text = {tok::kLine,   tok::kDigit1, tok::kComma,
+                                     tok::kDigit2, tok::kComma,  tok::kDigit3,
+                                     tok::kComma,  tok::kDigit4, tok::kCloseParen};
+  const std::vector<uint8_t> before = image();
+  ASSERT_EQ(run_tokens(text), 0);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(evaltest::text_of(ram::kArgumentBuffer + ram::kRealSize * i), std::to_string(4 - i));
+  }
+  for (int off = ram::kArgumentBuffer - 8 * ram::kRealSize; off < ram::kArgumentBuffer; ++off) {
+    EXPECT_EQ(g_ram[off], before[static_cast<size_t>(off)]) << "RAM 0x" << std::hex << off;
+  }
+}
+
 // 2+sqrt X is undefined left of the y axis: each such point ends in err::kNegativeRoot with 2 and +
 // still pending. Drawn for a command (not on the graph screen, where every point starts on empty
 // stacks) those must not pile up on the evaluator's stacks, where a dozen overflowed them

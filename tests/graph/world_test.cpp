@@ -54,7 +54,8 @@ TEST_F(WorldTest, PushingAPointMakesThePreviousOnePointTwo) {
 // (the Shade( bounds after it) is touched.
 TEST_F(WorldTest, PushingAPointWritesOnlyThePointBuffer) {
   const char* const values[] = {"1", "2", "3", "4", "5"};
-  for (int i = 0; i < 5; ++i) set_real(ram::letter_var(static_cast<uint8_t>(tok::kA + i)), values[i]);
+  for (int i = 0; i < 5; ++i)
+    set_real(ram::letter_var(static_cast<uint8_t>(tok::kA + i)), values[i]);
   set_real(ram::kShadeLower, "6");
   set_real(ram::kShadeUpper, "7");
   uint8_t before[sizeof g_ram];

@@ -31,14 +31,18 @@ TEST(Zoom, RangesLeftByEachZoom) {
        "40.15873016", "1", "1"},
       {"integer", kGraph + zoom_item('8') + kEnter, "-48", "47", "-32", "31", "10", "10"},
       // Y -5 .. 5 on X -10 .. 10: y pixels are the smaller, so Y widens to 32 x-pixels each way.
-      {"square", range_keys({"", "", "", kNeg + "5", "5"}) + zoom_item('5'), "-10", "10", "-6.666666667",
-       "6.666666667", "1", "1"},
-      {"standard", range_keys({"1", "2", "3", "4", "5", "6"}) + zoom_item('6'), "-10", "10", "-10", "10", "1",
-       "1"},
+      {"square", range_keys({"", "", "", kNeg + "5", "5"}) + zoom_item('5'), "-10", "10",
+       "-6.666666667", "6.666666667", "1", "1"},
+      // The standard range: x pixels are the smaller, so X widens to 48 y-pixels each way.
+      {"square, X widens", zoom_item('5'), "-15", "15", "-10", "10", "1", "1"},
+      {"standard", range_keys({"1", "2", "3", "4", "5", "6"}) + zoom_item('6'), "-10", "10", "-10",
+       "10", "1", "1"},
       // Radians: 2 pi rounded to 10 digits, Xscl pi/2 to 13.
       {"trig", zoom_item('7'), "-6.283185307", "6.283185307", "-3", "3", "1.570796326795", "0.25"},
       // A box from pixel (50, 33) to (55, 37).
-      {"box", kGraph + zoom_item('1') + times(kRight, 2) + kUp + kEnter + times(kRight, 5) + times(kUp, 4) + kEnter,
+      {"box",
+       kGraph + zoom_item('1') + times(kRight, 2) + kUp + kEnter + times(kRight, 5) +
+           times(kUp, 4) + kEnter,
        "0.5263157895", "1.578947368", "0.4761904762", "1.746031746", "1", "1"},
   };
   for (const ZoomCase& c : cases) {

@@ -195,6 +195,16 @@ TEST_F(FunctionEditor, ALongListScrollsWithTheCursor) {
   EXPECT_EQ(row(0), ":Y1=222222222222");
   EXPECT_EQ(row(6), "22222222");
   EXPECT_EQ(row(7), ":Y2=");
+  // One line below the screen: the list scrolls by one line and the cursor is on the last row.
+  SetUp();
+  std::vector<int> to_y3 = {key::kYEquals};
+  to_y3.insert(to_y3.end(), 8, key::kDown);
+  run_keys(to_y3, prepare);
+  EXPECT_EQ(ram_byte(ram::kEditItem), 2);
+  EXPECT_EQ(lcd_row(), 7);
+  EXPECT_EQ(row(0), "2222222222222222");
+  EXPECT_EQ(row(6), ":Y2=");
+  EXPECT_EQ(row(7), ":Y3=3");
   SetUp();
   std::vector<int> keys = {key::kYEquals};
   keys.insert(keys.end(), 9, key::kDown);

@@ -33,7 +33,8 @@ class ProgramFlow : public ::testing::Test {
   }
   // `command`(variable, 100): the variable steps, no skip.
   static int step(uint8_t command, uint8_t variable) {
-    return run({command, variable, tok::kComma, tok::kDigit0 + 1, tok::kDigit0, tok::kDigit0, tok::kCloseParen});
+    return run({command, variable, tok::kComma, tok::kDigit0 + 1, tok::kDigit0, tok::kDigit0,
+                tok::kCloseParen});
   }
 };
 
@@ -45,9 +46,9 @@ TEST_F(ProgramFlow, IncrementAndDecrementStepEveryKindOfVariable) {
     const char* down;  // after DS<( from the same value
   };
   const Case cases[] = {
-      {tok::kA, "5", "6", "4"},           {tok::kTheta, "-.5", ".5", "-1.5"},
-      {tok::kY, "2", "3", "1"},           {tok::kXmax, "10", "11", "9"},
-      {tok::kTmin, "0", "1", "-1"},       {tok::kXres, "2", "3", "1"},
+      {tok::kA, "5", "6", "4"},     {tok::kTheta, "-.5", ".5", "-1.5"},
+      {tok::kY, "2", "3", "1"},     {tok::kXmax, "10", "11", "9"},
+      {tok::kTmin, "0", "1", "-1"}, {tok::kXres, "2", "3", "1"},
   };
   for (const Case& c : cases) {
     for (uint8_t command : {tok::kIsGreater, tok::kDsLess}) {
@@ -57,15 +58,18 @@ TEST_F(ProgramFlow, IncrementAndDecrementStepEveryKindOfVariable) {
       uint8_t image[sizeof g_ram];
       std::memcpy(image, g_ram, sizeof g_ram);
       ASSERT_EQ(step(command, c.variable), 0) << int{c.variable};
-      EXPECT_EQ(text_of(off), command == tok::kIsGreater ? c.up : c.down) << int{c.variable} << " " << int{command};
+      EXPECT_EQ(text_of(off), command == tok::kIsGreater ? c.up : c.down)
+          << int{c.variable} << " " << int{command};
       // The letters and the range variables around it keep their values.
-      for (int other = var(tok::kA); other < var(tok::kA) + 27 * ram::kRealSize; other += ram::kRealSize) {
+      for (int other = var(tok::kA); other < var(tok::kA) + 27 * ram::kRealSize;
+           other += ram::kRealSize) {
         if (other == off) continue;
         EXPECT_EQ(std::memcmp(g_ram + other, image + other, ram::kRealSize), 0) << int{c.variable};
       }
       for (uint8_t r = tok::kTmin; r <= tok::kXres; ++r) {
         if (var(r) == off) continue;
-        EXPECT_EQ(std::memcmp(g_ram + var(r), image + var(r), ram::kRealSize), 0) << int{c.variable};
+        EXPECT_EQ(std::memcmp(g_ram + var(r), image + var(r), ram::kRealSize), 0)
+            << int{c.variable};
       }
     }
   }
@@ -75,7 +79,8 @@ TEST_F(ProgramFlow, IncrementAndDecrementStepEveryKindOfVariable) {
 TEST_F(ProgramFlow, SteppingYInsideAFunctionIsRefused) {
   for (uint8_t command : {tok::kIsGreater, tok::kDsLess}) {
     SetUp();
-    Tokens y1 = {command, tok::kY, tok::kComma, tok::kDigit0 + 5, tok::kCloseParen, tok::kLineBreak, tok::kX};
+    Tokens y1 = {command,          tok::kY,         tok::kComma, tok::kDigit0 + 5,
+                 tok::kCloseParen, tok::kLineBreak, tok::kX};
     int at = ram::kFunctionArea;
     for (int f = 0; f < ram::kFunctionCount; ++f) {
       set_ram_word(ram::function_offset_word(f), static_cast<uint16_t>(at));
@@ -92,12 +97,13 @@ TEST_F(ProgramFlow, SteppingYInsideAFunctionIsRefused) {
 
 TEST_F(ProgramFlow, GotoFindsALabelOfEveryKindOfIdentifier) {
   // 1->A : Goto id : 2->A : Lbl id : A+10->A  leaves A = 11.
-  for (uint8_t id : {uint8_t{tok::kDigit0}, uint8_t{tok::kDigit0 + 9}, uint8_t{tok::kA}, uint8_t{tok::kA + 25},
-                     uint8_t{tok::kTheta}}) {
+  for (uint8_t id : {uint8_t{tok::kDigit0}, uint8_t{tok::kDigit0 + 9}, uint8_t{tok::kA},
+                     uint8_t{tok::kA + 25}, uint8_t{tok::kTheta}}) {
     SetUp();
     const uint8_t one = tok::kDigit0 + 1, two = tok::kDigit0 + 2, br = tok::kLineBreak;
-    Tokens t = {one,   tok::kSto, tok::kA,  br, tok::kGoto, id,  br, two, tok::kSto, tok::kA, br, tok::kLbl, id, br,
-                tok::kA, tok::kPlus, one, tok::kDigit0, tok::kSto, tok::kA};
+    Tokens t = {one,     tok::kSto,  tok::kA, br,           tok::kGoto, id,     br,
+                two,     tok::kSto,  tok::kA, br,           tok::kLbl,  id,     br,
+                tok::kA, tok::kPlus, one,     tok::kDigit0, tok::kSto,  tok::kA};
     ASSERT_EQ(run(t), 0) << int{id};
     EXPECT_EQ(text_of(var(tok::kA)), "11") << int{id};
   }

@@ -147,6 +147,37 @@ TEST_F(TickService, TickChecksOfTheCoreKeepTheirPlaceInVirtualTime) {
   EXPECT_EQ(g_shell.tick_count, after_wait + 11);
 }
 
+// However long the core computes, a tick falls on every 32nd check (the PC leaves most of them
+// to the shell): each redraws the busy mark where it falls, a key wait in between keeps the next
+// one in its place, and the virtual clock has counted every one at the key wait.
+TEST_F(TickService, LongComputationsKeepEveryTickInItsPlace) {
+  constexpr int kMarkByte = ram::kLcd + ram::kLcdRowBytes - 1;
+  for (long before : {40L, 32L * 500 + 5, 32L * 70000 + 31}) {
+    SCOPED_TRACE(before);
+    start("789");
+    EXPECT_EQ(core_wait_key(), 0x17);
+    computing(true);
+    const long ticks = pc_->ticks();
+    checks(static_cast<int>(before));
+    for (int row = 0; row < 4; ++row) set_ram_byte(kMarkByte + row * ram::kLcdRowBytes, 0);
+    const int to_tick = static_cast<int>(32 - before % 32);
+    checks(to_tick - 1);
+    EXPECT_EQ(ram_byte(kMarkByte) & 0x0F, 0);
+    checks(1);
+    for (int row = 0; row < 4; ++row)
+      EXPECT_EQ(ram_byte(kMarkByte + row * ram::kLcdRowBytes) & 0x0F, 0x0F) << row;
+    checks(10);
+    EXPECT_EQ(core_wait_key(), 0x18);
+    EXPECT_EQ(pc_->ticks() - ticks, before / 32 + 1);
+    computing(true);
+    const auto shell_ticks = g_shell.tick_count;
+    checks(21);
+    EXPECT_EQ(g_shell.tick_count, shell_ticks);
+    checks(1);
+    EXPECT_EQ(g_shell.tick_count, static_cast<uint16_t>(shell_ticks + 1));
+  }
+}
+
 // The compute budget counts the checks since the last key wait, also when the wait came in the
 // middle of a batch: with a budget of 90, the checks before the wait do not count, so the ON it
 // arms comes with the tick after the 90th check since the wait (the 100th), not earlier.

@@ -33,6 +33,12 @@ class WatchedPc : public headless::HeadlessPc {
     if (on_print) on_print(byte);
     return HeadlessPc::printer_print(byte);
   }
+  // Runs just before a file takes its name, as another program could do in between.
+  std::function<void(const char* to)> before_rename;
+  int file_rename(const char* from, const char* to) override {
+    if (before_rename) before_rename(to);
+    return HeadlessPc::file_rename(from, to);
+  }
 };
 
 class InProcessMenu {
@@ -66,6 +72,7 @@ class InProcessMenu {
     }
     pc_ = std::make_unique<WatchedPc>(std::move(options));
     pc_->on_print = on_print;
+    pc_->before_rename = before_rename;
     pc::set_pc(pc_.get());
     reset_shell_state();
     install_utility_screen();
@@ -104,12 +111,14 @@ class InProcessMenu {
     }
     return lines;
   }
+  const std::filesystem::path& dir() const { return dir_; }
   std::vector<uint8_t> file(const std::string& name) const {
     std::ifstream in(dir_ / name, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
   }
 
   std::function<void(uint8_t)> on_print;
+  std::function<void(const char* to)> before_rename;
 
  private:
   std::filesystem::path dir_, old_dir_;

@@ -330,6 +330,8 @@ TEST(ProgramDialog, DiskErrorsAskToRetryAndRetryWorks) {
           << c.fault;
       if (c.item == kExportItem) {
         EXPECT_EQ(dir.read("VEXA_1.PRG"), retry ? prg_file(kAreaName, kAreaBody) : Bytes{}) << c.fault;
+        EXPECT_EQ(dir.exists("VEXA_1.PRG"), retry)
+            << c.fault << ": a cancelled export leaves no file, not an empty one";
         EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{}) << c.fault;
         EXPECT_EQ(r.before, r.after);
       } else {

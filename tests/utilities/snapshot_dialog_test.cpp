@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "in_process.h"
 #include "menu_support.h"
 #include "utilities_support.h"
 
@@ -141,6 +142,24 @@ TEST(SnapshotDialog, SavingTwiceAsksToReplace) {
     EXPECT_EQ(second.size(), first.size());
     EXPECT_NE(second, first) << name;
     EXPECT_EQ(temp_files_in(dir.path()), std::vector<std::string>{});
+  }
+}
+
+// A folder that takes the name while the snapshot is written: the file cannot be created, and
+// its temporary file goes too.
+TEST(SnapshotDialog, AFolderThatTakesTheNameMeanwhileLeavesNoTemporaryFile) {
+  for (int item : {kTiffItem, kEpsItem}) {
+    SCOPED_TRACE(item);
+    InProcessMenu menu;
+    menu.before_rename = [](const char* to) { std::filesystem::create_directory(to); };
+    menu.run(to_item(item) + "{Enter}{Enter}{textscreen}{Enter}");
+    auto screens = menu.screens();
+    ASSERT_EQ(screens.size(), 1u);
+    const std::string name = item == kTiffItem ? "VEXA_1.TIF" : "VEXA_1.EPS";
+    EXPECT_EQ(message_area(screens[0])[0], "ERROR opening file: " + name);
+    EXPECT_EQ(message_area(screens[0])[1], " This file is a directory name");
+    EXPECT_TRUE(std::filesystem::is_directory(menu.dir() / name));
+    EXPECT_EQ(temp_files_in(menu.dir()), std::vector<std::string>{});
   }
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 // Virtual time while the core computes: one tick for this many core tick checks.
 constexpr long kPollsPerTick = 32;
+// The most ticks left to the shell at once.
+constexpr long kMaxQuietTicks = 1L << 16;
 constexpr uint16_t kNonDiskDeviceWord = 0x8000;
 // The virtual clock starts at this date; ticks advance it.
 constexpr pc::DateTime kEpoch = {2026, 1, 1, 0, 0, 0};
@@ -153,7 +155,8 @@ void HeadlessPc::run_tick() {
 void HeadlessPc::poll_ticks() { poll_ticks_batch(1); }
 
 // The shell never makes a batch longer than the distance to the next tick or budget's end,
-// so each falls on the last check of a batch, where it falls check by check.
+// so each falls on the last check of a batch, where it falls check by check (the quiet ticks
+// the shell runs itself in between fall on the checks where this would have run them).
 long HeadlessPc::poll_ticks_batch(long checks) {
   count_tick_checks(checks);
   if (options_.compute_budget > 0 && computed_ >= options_.compute_budget) {
@@ -177,8 +180,29 @@ long HeadlessPc::poll_ticks_batch(long checks) {
 }
 
 void HeadlessPc::count_tick_checks(long checks) {
-  polls_ += checks;
+  // The quiet ticks the shell ran among them, each at the end of a full period.
+  const long quiet = std::min(checks / kPollsPerTick, quiet_ticks_);
+  quiet_ticks_ = 0;
+  ticks_ += quiet;
+  polls_ += checks - quiet * kPollsPerTick;
   if (options_.compute_budget > 0) computed_ += checks;
+}
+
+// The ticks ahead do nothing of the host's own while it has no key to give, no ESC to bring (a
+// break armed, the end of a script) and none can come: all of the script has been read, so it stays
+// used up or not until the next key wait, and the compute budget ends after them.
+HeadlessPc::QuietTicks HeadlessPc::take_quiet_ticks() {
+  quiet_ticks_ = 0;
+  if (polls_ != 0 || ended_ || break_armed_ || !keys_.empty() || !tick_handler_ ||
+      !harness_.settled())
+    return {};
+  if (harness_.used_up() && !host_view::typing_paste()) return {};
+  long count = kMaxQuietTicks;
+  if (options_.compute_budget > 0)
+    count = std::min(count, (options_.compute_budget - computed_) / kPollsPerTick - 1);
+  if (count <= 0) return {};
+  quiet_ticks_ = count;
+  return {count, kPollsPerTick};
 }
 
 void HeadlessPc::wait_for_event() {

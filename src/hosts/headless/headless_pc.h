@@ -90,6 +90,7 @@ class HeadlessPc : public posix::PosixPc {
   void poll_ticks() override;
   long poll_ticks_batch(long checks) override;
   void count_tick_checks(long checks) override;
+  QuietTicks take_quiet_ticks() override;
   void wait_for_event() override;
 
   int file_open_read(const char* name) override;
@@ -112,6 +113,7 @@ class HeadlessPc : public posix::PosixPc {
   void release(int button);
   void pass_ticks(long n);  // n >= 1 ticks, the first now, the others at the next waits
   void arm_break() { break_armed_ = true; }
+  long ticks() const { return ticks_; }  // virtual time so far, counted at every key wait
 
  private:
   void run_tick();
@@ -143,6 +145,7 @@ class HeadlessPc : public posix::PosixPc {
   long wait_ticks_ = 0;     // ticks left of a {wait}
   long polls_ = 0;          // core tick checks since the last tick
   long computed_ = 0;       // core tick checks since the last wait
+  long quiet_ticks_ = 0;    // ticks left to the shell since the last count
   bool break_armed_ = false;
 
   int op_calls_[static_cast<int>(FileOp::kCount)] = {};

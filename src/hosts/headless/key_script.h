@@ -62,6 +62,8 @@ class ScriptReader {
   // Whether the script has no step left: its input has ended and all of it has been given.
   // Looks at the input without waiting for it.
   bool used_up();
+  // Whether all of the input has been read: used_up() then changes only as steps are taken.
+  bool input_ended() const { return ended_; }
 
  private:
   // More of the input into the buffer, or its end found (true); false when it has ended

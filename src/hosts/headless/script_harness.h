@@ -22,6 +22,9 @@ class ScriptHarness {
   // Every step has been run: the user is gone. A script still coming through a pipe is not
   // used up.
   bool used_up() { return reader_ ? reader_->used_up() : next_step_ >= script_.size(); }
+  // Whether used_up() keeps its answer until the next step is run: no more of the script can
+  // arrive meanwhile.
+  bool settled() const { return !reader_ || reader_->input_ended(); }
 
  private:
   bool run_step(const Step& step);

@@ -24,6 +24,11 @@ struct MouseDriverState {
   int hot_x = 0, hot_y = 0;
   std::array<uint16_t, kPointerRows> screen_mask{}, cursor_mask{};
   bool shape_set = false;
+  // The mickey ratio (mickeys per 8 pixels): above the default the pointer moves slower than
+  // the host's, by the host's motion scaled down, the fractions of pixels carried on.
+  static constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
+  int mickeys_x = kDefaultMickeysX, mickeys_y = kDefaultMickeysY;
+  double carry_x = 0, carry_y = 0;
 
   // The driver's reset: limits of the whole screen, no presses counted, no event handler. The
   // host then puts the pointer in the middle of the screen.
@@ -98,6 +103,22 @@ struct MouseDriverState {
   void set_event_handler(int mask, pc::MouseEventHandler to) {
     event_mask = mask;
     handler = to;
+  }
+
+  void set_mickey_ratio(int horizontal, int vertical) {
+    if (horizontal > 0) mickeys_x = horizontal;
+    if (vertical > 0) mickeys_y = vertical;
+    carry_x = carry_y = 0;
+  }
+  bool slowed() const { return mickeys_x != kDefaultMickeysX || mickeys_y != kDefaultMickeysY; }
+  // The pointer's move in whole pixels for a host motion of (dx, dy) screen pixels.
+  void slowed_motion(double dx, double dy, int* mx, int* my) {
+    carry_x += dx * kDefaultMickeysX / mickeys_x;
+    carry_y += dy * kDefaultMickeysY / mickeys_y;
+    *mx = static_cast<int>(carry_x);
+    *my = static_cast<int>(carry_y);
+    carry_x -= *mx;
+    carry_y -= *my;
   }
 
   // The bit of a button (kMouseLeft or kMouseRight) in buttons.

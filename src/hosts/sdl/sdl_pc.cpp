@@ -13,13 +13,12 @@ namespace vexa::sdl {
 
 namespace {
 
-// The PC timer: 1193182 Hz divided by 65536, about 54.9 ms a tick.
-constexpr auto kTickPeriod = std::chrono::nanoseconds(54925493);
-// After a long stall only a few ticks are made up; the clock then starts afresh.
-constexpr int kMaxCatchUpTicks = 4;
-constexpr long kChecksPerClockRead = 32;
-constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
-constexpr uint16_t kConsoleAttribute = 0x07;
+// While the core computes, the clock is read about this often: a tick comes at most this much
+// late. The batch of checks between two reads follows the core's pace, from the fewest to
+// the most, at most doubling from one read to the next.
+constexpr auto kClockReadInterval = std::chrono::microseconds(200);
+constexpr long kFewestChecksPerClockRead = 32;
+constexpr long kMostChecksPerClockRead = 1L << 16;
 constexpr int kFirstPrintable = 32, kLastAscii = 126;
 
 int button_index(uint8_t sdl_button) {
@@ -30,9 +29,7 @@ int button_index(uint8_t sdl_button) {
 
 }  // namespace
 
-SdlPc::SdlPc(Window* window, bool no_mouse)
-    : window_(window), no_mouse_(no_mouse), next_tick_(Clock::now() + kTickPeriod) {
-  for (uint16_t& c : console_) c = kConsoleAttribute << 8 | ' ';
+SdlPc::SdlPc(Window* window, bool no_mouse) : MousePc(no_mouse), window_(window) {
   SDL_StartTextInput();
   x11_fd_ = window_->x11_connection();
 }
@@ -40,7 +37,7 @@ SdlPc::SdlPc(Window* window, bool no_mouse)
 void SdlPc::set_video_mode(pc::VideoMode mode) {
   mode_ = mode;
   if (mode == pc::VideoMode::kGraphics) graphics_.fill(0);
-  if (mode == pc::VideoMode::kText) text_.fill(kConsoleAttribute << 8 | ' ');
+  if (mode == pc::VideoMode::kText) text_.fill(posix::ConsoleScreen::kBlankCell);
   dirty_ = true;
 }
 
@@ -51,9 +48,7 @@ void SdlPc::set_text_cursor(int row, int col) {
 
 // ---- keyboard ----
 
-void SdlPc::push_key(int key, bool shift) {
-  if (keys_.size() < kKeyBufferSize) keys_.push_back({key, shift});
-}
+void SdlPc::push_key(int key, bool shift) { keys_.push(key, shift); }
 
 void SdlPc::exit_started() {
   quit_ = false;
@@ -63,40 +58,19 @@ void SdlPc::exit_started() {
 int SdlPc::read_key() {
   if (quit_) return pc::kKeyEsc;
   if (keys_.empty()) pump_events();
-  if (keys_.empty()) return 0;
-  const TypedKey k = keys_.front();
-  keys_.pop_front();
-  last_key_shift_ = k.shift;
-  return k.key;
+  return keys_.take();
 }
 
 // ---- mouse driver ----
 
-bool SdlPc::mouse_reset() {
-  if (no_mouse_) return false;
-  mouse_.reset();
-  show_count_ = -1;
-  mickeys_x_ = kDefaultMickeysX;
-  mickeys_y_ = kDefaultMickeysY;
-  mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
-  return true;
-}
-
 void SdlPc::mouse_show() {
-  if (show_count_ < 0) ++show_count_;
+  MousePc::mouse_show();
   show_host_pointer_if_apart();
 }
 
 void SdlPc::mouse_hide() {
-  --show_count_;
+  MousePc::mouse_hide();
   show_host_pointer_if_apart();
-}
-
-void SdlPc::mouse_state(int* x, int* y, int* buttons) {
-  pump_events();
-  *x = mouse_.x;
-  *y = mouse_.y;
-  *buttons = mouse_.buttons;
 }
 
 // The program places the emulated pointer; the desktop's stays where the user put it.
@@ -124,35 +98,6 @@ void SdlPc::show_host_pointer_if_apart() {
   host_cursor_ = want;
 }
 
-void SdlPc::mouse_set_mickey_ratio(int horizontal, int vertical) {
-  if (horizontal > 0) mickeys_x_ = horizontal;
-  if (vertical > 0) mickeys_y_ = vertical;
-  carry_x_ = carry_y_ = 0;
-}
-
-bool SdlPc::slowed() const {
-  return mickeys_x_ != kDefaultMickeysX || mickeys_y_ != kDefaultMickeysY;
-}
-
-int SdlPc::mouse_presses(int button, int* x, int* y) {
-  if (button < 0 || button > 1) return 0;
-  pump_events();
-  return mouse_.take_presses(button, x, y);
-}
-
-void SdlPc::mouse_set_x_limits(int min, int max) { mouse_.set_x_limits(min, max); }
-
-void SdlPc::mouse_set_y_limits(int min, int max) { mouse_.set_y_limits(min, max); }
-
-void SdlPc::mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
-                              const uint16_t cursor_mask[16]) {
-  mouse_.set_pointer(hot_x, hot_y, screen_mask, cursor_mask);
-}
-
-void SdlPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
-  mouse_.set_event_handler(event_mask, handler);
-}
-
 // A host pointer position: the emulated pointer follows within the limits, and the event
 // handler hears of the move.
 void SdlPc::pointer_to(int wx, int wy) {
@@ -165,11 +110,9 @@ void SdlPc::pointer_to(int wx, int wy) {
 void SdlPc::pointer_by(int dx, int dy) {
   int pw = 1, ph = 1;
   window_->picture_size(&pw, &ph);
-  carry_x_ += static_cast<double>(dx) * pc::kScreenWidth / pw * kDefaultMickeysX / mickeys_x_;
-  carry_y_ += static_cast<double>(dy) * pc::kScreenHeight / ph * kDefaultMickeysY / mickeys_y_;
-  const int mx = static_cast<int>(carry_x_), my = static_cast<int>(carry_y_);
-  carry_x_ -= mx;
-  carry_y_ -= my;
+  int mx = 0, my = 0;
+  mouse_.slowed_motion(static_cast<double>(dx) * pc::kScreenWidth / pw,
+                       static_cast<double>(dy) * pc::kScreenHeight / ph, &mx, &my);
   move_emulated_pointer(mouse_.x + mx, mouse_.y + my);
 }
 
@@ -221,7 +164,7 @@ void SdlPc::handle(const SDL_Event& e) {
     }
     case SDL_MOUSEMOTION:
       if (no_mouse_) break;
-      if (slowed())
+      if (mouse_.slowed())
         pointer_by(e.motion.xrel, e.motion.yrel);
       else
         pointer_to(e.motion.x, e.motion.y);
@@ -230,7 +173,7 @@ void SdlPc::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN: {
       const int b = no_mouse_ ? -1 : button_index(e.button.button);
       if (b < 0) break;
-      if (!slowed()) pointer_to(e.button.x, e.button.y);
+      if (!mouse_.slowed()) pointer_to(e.button.x, e.button.y);
       mouse_.press(b);
       break;
     }
@@ -249,30 +192,36 @@ void SdlPc::pump_events() {
   while (SDL_PollEvent(&e)) handle(e);
 }
 
-void SdlPc::run_due_ticks() {
-  const Clock::time_point now = Clock::now();
-  int n = 0;
-  while (now >= next_tick_ && n < kMaxCatchUpTicks) {
-    next_tick_ += kTickPeriod;
-    ++n;
-    if (tick_handler_) tick_handler_();
-  }
-  if (now >= next_tick_) next_tick_ = now + kTickPeriod;
-}
-
 void SdlPc::poll_ticks() {
-  if (Clock::now() < next_tick_) return;
+  if (!clock_.due()) return;
   pump_events();
-  run_due_ticks();
+  clock_.run_due_ticks();
   present_if_changed();
   window_->expire_title_note();
 }
 
-// The clock is read once every few of the core's tick checks, which come far more often than
-// a tick: the evaluator makes one for every token.
-long SdlPc::poll_ticks_batch(long) {
-  poll_ticks();
-  return kChecksPerClockRead;
+// The clock is read once a batch of the core's tick checks, which come far more often than a
+// tick: the evaluator makes one for every token. The next batch is as many checks as the last
+// ones made in the time between two reads.
+long SdlPc::poll_ticks_batch(long checks) {
+  const Clock::time_point previous = last_clock_read_;
+  using std::chrono::microseconds;
+  last_clock_read_ = Clock::now();
+  const long elapsed_us =
+      std::chrono::duration_cast<microseconds>(last_clock_read_ - previous).count();
+  long next = 2 * checks;
+  if (elapsed_us > kClockReadInterval.count())
+    next = checks * kClockReadInterval.count() / elapsed_us;
+  next = std::clamp(next, kFewestChecksPerClockRead, kMostChecksPerClockRead);
+  if (clock_.due(last_clock_read_)) {
+    pump_events();
+    clock_.run_due_ticks();
+    present_if_changed();
+    window_->expire_title_note();
+    // The time the tick took is not the core's.
+    last_clock_read_ = Clock::now();
+  }
+  return next;
 }
 
 // Sleeps until input arrives or `ms` have passed. SDL's own wait wakes itself with a message
@@ -293,18 +242,18 @@ void SdlPc::sleep_until_input(int ms) {
 
 void SdlPc::wait_for_event() {
   present_if_changed();
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next_tick_ - Clock::now());
+  const auto left = clock_.left();
   // Sleeps in the window system until input arrives or the next tick is due.
   if (left.count() > 0) sleep_until_input(static_cast<int>(left.count() + 1));
   pump_events();
-  run_due_ticks();
+  clock_.run_due_ticks();
   present_if_changed();
   window_->expire_title_note();
 }
 
 void SdlPc::present_if_changed() {
   PointerImage pointer;
-  pointer.visible = !no_mouse_ && show_count_ == 0 && mouse_.shape_set;
+  pointer.visible = pointer_shown();
   pointer.x = mouse_.x;
   pointer.y = mouse_.y;
   pointer.hot_x = mouse_.hot_x;
@@ -312,9 +261,9 @@ void SdlPc::present_if_changed() {
   pointer.screen_mask = mouse_.screen_mask.data();
   pointer.cursor_mask = mouse_.cursor_mask.data();
   const bool text = mode_ != pc::VideoMode::kGraphics;
-  const uint16_t* cells = mode_ == pc::VideoMode::kText ? text_.data() : console_.data();
-  const int crow = mode_ == pc::VideoMode::kText ? cursor_row_ : console_row_;
-  const int ccol = mode_ == pc::VideoMode::kText ? cursor_col_ : console_col_;
+  const uint16_t* cells = mode_ == pc::VideoMode::kText ? text_.data() : console_.cells();
+  const int crow = mode_ == pc::VideoMode::kText ? cursor_row_ : console_.row();
+  const int ccol = mode_ == pc::VideoMode::kText ? cursor_col_ : console_.col();
   const bool same_pointer = pointer.visible == shown_pointer_.visible &&
                             (!pointer.visible || (pointer.x == shown_pointer_.x &&
                                                   pointer.y == shown_pointer_.y &&
@@ -353,29 +302,9 @@ void SdlPc::present_if_changed() {
 
 // ---- console ----
 
-void SdlPc::console_newline() {
-  console_col_ = 0;
-  if (++console_row_ < pc::kTextRows) return;
-  console_row_ = pc::kTextRows - 1;
-  std::memmove(console_.data(), console_.data() + pc::kTextCols,
-               sizeof(uint16_t) * pc::kTextCols * (pc::kTextRows - 1));
-  for (int c = 0; c < pc::kTextCols; ++c)
-    console_[(pc::kTextRows - 1) * pc::kTextCols + c] = kConsoleAttribute << 8 | ' ';
-}
-
 void SdlPc::console_write(const char* text) {
   PosixPc::console_write(text);
-  for (const char* p = text; *p; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '\n') {
-      console_newline();
-    } else if (c == '\r') {
-      console_col_ = 0;
-    } else if (c >= kFirstPrintable) {
-      if (console_col_ >= pc::kTextCols) console_newline();
-      console_[console_row_ * pc::kTextCols + console_col_++] = kConsoleAttribute << 8 | c;
-    }
-  }
+  console_.write(text);
   dirty_ = true;
 }
 
@@ -400,7 +329,7 @@ void SdlPc::save_screenshot(bool lcd_only) {
   else if (mode_ == pc::VideoMode::kGraphics)
     picture = graphics_picture(graphics_.data());
   else
-    picture = text_picture(mode_ == pc::VideoMode::kText ? text_.data() : console_.data());
+    picture = text_picture(mode_ == pc::VideoMode::kText ? text_.data() : console_.cells());
   const std::string name = sdl::save_screenshot(picture);
   window_->show_title_note(name.empty() ? "the screenshot could not be saved" : "saved " + name);
 }

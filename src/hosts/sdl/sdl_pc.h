@@ -5,16 +5,17 @@
 
 #include <array>
 #include <chrono>
-#include <deque>
 
-#include "hosts/posix/mouse_driver_state.h"
-#include "hosts/posix/posix_pc.h"
+#include "hosts/posix/console_screen.h"
+#include "hosts/posix/key_buffer.h"
+#include "hosts/posix/mouse_pc.h"
+#include "hosts/posix/tick_clock.h"
 #include "hosts/sdl/sdl_frame.h"
 #include "hosts/sdl/sdl_window.h"
 
 namespace vexa::sdl {
 
-class SdlPc : public posix::PosixPc {
+class SdlPc : public posix::MousePc {
  public:
   SdlPc(Window* window, bool no_mouse);
 
@@ -27,7 +28,7 @@ class SdlPc : public posix::PosixPc {
   void screen_changed() override { dirty_ = true; }
 
   int read_key() override;
-  bool shift_held() override { return last_key_shift_; }
+  bool shift_held() override { return keys_.shift_held(); }
   bool quit_requested() override { return quit_; }
   // A closed window stays open through the exit: its messages and prompts are shown, and
   // keys answer them (closing it again cancels them).
@@ -37,25 +38,11 @@ class SdlPc : public posix::PosixPc {
   void set_clipboard_text(const std::string& text) override;
   void show_note(const std::string& note) override { window_->show_title_note(note); }
 
-  bool mouse_installed() override { return !no_mouse_; }
-  bool mouse_reset() override;
   void mouse_show() override;
   void mouse_hide() override;
-  void mouse_state(int* x, int* y, int* buttons) override;
   void mouse_set_position(int x, int y) override;
-  int mouse_presses(int button, int* x, int* y) override;
-  void mouse_set_x_limits(int min, int max) override;
-  void mouse_set_y_limits(int min, int max) override;
-  void mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
-                         const uint16_t cursor_mask[16]) override;
-  void mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) override;
-  void mouse_light_pen_off() override {}
-  void mouse_set_mickey_ratio(int horizontal, int vertical) override;
-  void mouse_set_double_speed(int) override {}
-  void mouse_save_state() override {}
-  void mouse_restore_state() override {}
 
-  void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
+  void set_tick_handler(pc::TickHandler handler) override { clock_.set_handler(handler); }
   void poll_ticks() override;
   long poll_ticks_batch(long checks) override;
   void wait_for_event() override;
@@ -65,25 +52,21 @@ class SdlPc : public posix::PosixPc {
 
  private:
   using Clock = std::chrono::steady_clock;
-  static constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
 
   void handle(const SDL_Event& e);
   void pump_events();
+  void read_mouse_input() override { pump_events(); }
   void sleep_until_input(int ms);
-  void run_due_ticks();
   void present_if_changed();
   void push_key(int key, bool shift);
   void pointer_to(int wx, int wy);
   void pointer_by(int dx, int dy);
   void move_emulated_pointer(int x, int y);
   void show_host_pointer_if_apart();
-  bool slowed() const;
-  void console_newline();
   void save_screenshot(bool lcd_only);
 
   Window* window_;
   int x11_fd_ = -1;  // the X server connection to wait on, or -1: SDL's own wait
-  bool no_mouse_;
   bool quit_ = false;
 
   pc::VideoMode mode_ = pc::VideoMode::kStartup;
@@ -91,26 +74,16 @@ class SdlPc : public posix::PosixPc {
   std::array<uint16_t, pc::kTextCols * pc::kTextRows> text_{};
   int cursor_row_ = pc::kTextRows, cursor_col_ = pc::kTextCols;
   // Console lines shown while the program is in the start-up video mode.
-  std::array<uint16_t, pc::kTextCols * pc::kTextRows> console_{};
-  int console_row_ = 0, console_col_ = 0;
+  posix::ConsoleScreen console_;
 
-  struct TypedKey {
-    int key;
-    bool shift;
-  };
-  std::deque<TypedKey> keys_;
-  bool last_key_shift_ = false;
+  posix::KeyBuffer keys_;
 
-  posix::MouseDriverState mouse_;
-  int show_count_ = -1;  // the driver's pointer counter: shown when 0
   // Mickeys per 8 pixels. At the driver's default the emulated pointer follows the host
   // pointer exactly; a slower ratio moves it by the host's motion, scaled down.
-  int mickeys_x_ = kDefaultMickeysX, mickeys_y_ = kDefaultMickeysY;
-  double carry_x_ = 0, carry_y_ = 0;
   int host_cursor_ = SDL_ENABLE;  // the desktop pointer shown over the window
 
-  pc::TickHandler tick_handler_ = nullptr;
-  Clock::time_point next_tick_;
+  posix::TickClock clock_;
+  Clock::time_point last_clock_read_{};  // by poll_ticks_batch
 
   // What the window shows, to present again only when something changed.
   bool dirty_ = true;

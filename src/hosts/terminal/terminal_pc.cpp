@@ -13,14 +13,7 @@
 namespace vexa::terminal {
 namespace {
 
-// The PC timer: 1193182 Hz divided by 65536, about 54.9 ms a tick.
-constexpr auto kTickPeriod = std::chrono::nanoseconds(54925493);
-// After a long stall only a few ticks are made up; the clock then starts afresh.
-constexpr int kMaxCatchUpTicks = 4;
-constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
-constexpr uint16_t kConsoleAttribute = 0x07;
-constexpr uint16_t kBlankCell = kConsoleAttribute << 8 | ' ';
-constexpr int kFirstPrintable = 32;
+constexpr uint16_t kBlankCell = posix::ConsoleScreen::kBlankCell;
 // A text screen cell is this many pixels of the 640x200 screen each way; a click in a cell
 // points at its middle.
 constexpr int kCellPixelsX = pc::kScreenWidth / pc::kTextCols;
@@ -34,10 +27,7 @@ bool is_plain_arrow(int key) {
 
 }  // namespace
 
-TerminalPc::TerminalPc(bool no_mouse) : no_mouse_(no_mouse), next_tick_(Clock::now() + kTickPeriod) {
-  console_.fill(kBlankCell);
-  text_.fill(kBlankCell);
-}
+TerminalPc::TerminalPc(bool no_mouse) : MousePc(no_mouse) { text_.fill(kBlankCell); }
 
 void TerminalPc::set_video_mode(pc::VideoMode mode) {
   mode_ = mode;
@@ -52,18 +42,12 @@ void TerminalPc::set_text_cursor(int row, int col) {
 
 // ---- keyboard ----
 
-void TerminalPc::push_key(int key, bool shift) {
-  if (keys_.size() < kKeyBufferSize) keys_.push_back({key, shift});
-}
+void TerminalPc::push_key(int key, bool shift) { keys_.push(key, shift); }
 
 int TerminalPc::read_key() {
   if (quit_) return pc::kKeyEsc;
   if (keys_.empty()) read_terminal();
-  if (keys_.empty()) return 0;
-  const TypedKey k = keys_.front();
-  keys_.pop_front();
-  last_key_shift_ = k.shift;
-  return k.key;
+  return keys_.take();
 }
 
 void TerminalPc::take_key(int curses_key) {
@@ -86,40 +70,10 @@ void TerminalPc::take_key(int curses_key) {
 // What the terminal has sent so far, without waiting, while the keyboard buffer has room: the
 // rest waits in the terminal's own buffer, so that a paste of a long text is typed whole.
 void TerminalPc::read_terminal() {
-  for (int k; keys_.size() < kKeyBufferSize && (k = next_key()) >= 0;) take_key(k);
+  for (int k; !keys_.full() && (k = next_key()) >= 0;) take_key(k);
 }
 
 // ---- mouse driver ----
-
-bool TerminalPc::mouse_reset() {
-  if (no_mouse_) return false;
-  mouse_.reset();
-  mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
-  return true;
-}
-
-void TerminalPc::mouse_state(int* x, int* y, int* buttons) {
-  read_terminal();
-  *x = mouse_.x;
-  *y = mouse_.y;
-  *buttons = mouse_.buttons;
-}
-
-void TerminalPc::mouse_set_position(int x, int y) { mouse_.set_position(x, y); }
-
-int TerminalPc::mouse_presses(int button, int* x, int* y) {
-  if (button < 0 || button > 1) return 0;
-  read_terminal();
-  return mouse_.take_presses(button, x, y);
-}
-
-void TerminalPc::mouse_set_x_limits(int min, int max) { mouse_.set_x_limits(min, max); }
-
-void TerminalPc::mouse_set_y_limits(int min, int max) { mouse_.set_y_limits(min, max); }
-
-void TerminalPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
-  mouse_.set_event_handler(event_mask, handler);
-}
 
 void TerminalPc::move_pointer(int x, int y) {
   if (mouse_.move_to(x, y)) mouse_.notify(pc::kMouseMoved);
@@ -152,27 +106,16 @@ void TerminalPc::take_mouse() {
 
 // ---- time and the screen ----
 
-void TerminalPc::run_due_ticks() {
-  const Clock::time_point now = Clock::now();
-  int n = 0;
-  while (now >= next_tick_ && n < kMaxCatchUpTicks) {
-    next_tick_ += kTickPeriod;
-    ++n;
-    if (tick_handler_) tick_handler_();
-  }
-  if (now >= next_tick_) next_tick_ = now + kTickPeriod;
-}
-
 void TerminalPc::poll_ticks() {
-  if (Clock::now() < next_tick_) return;
+  if (!clock_.due()) return;
   read_terminal();
-  run_due_ticks();
+  clock_.run_due_ticks();
   present();
 }
 
 void TerminalPc::wait_for_event() {
   present();
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next_tick_ - Clock::now());
+  const auto left = clock_.left();
   // Sleeps until the terminal sends something, a signal arrives (a resize, an end) or the
   // next tick is due.
   if (left.count() >= 0 && keys_.empty()) {
@@ -183,7 +126,7 @@ void TerminalPc::wait_for_event() {
       quit_ = true;
   }
   read_terminal();
-  run_due_ticks();
+  clock_.run_due_ticks();
   present();
 }
 
@@ -206,9 +149,9 @@ void TerminalPc::present() {
     s.cursor_row = cursor_row_;
     s.cursor_col = cursor_col_;
   } else {
-    s.text = console_.data();
-    s.cursor_row = console_row_;
-    s.cursor_col = console_col_;
+    s.text = console_.cells();
+    s.cursor_row = console_.row();
+    s.cursor_col = console_.col();
   }
   Frame f = compose(s);
   if (!redraw_ && f == shown_) return;
@@ -219,27 +162,9 @@ void TerminalPc::present() {
 
 // ---- console ----
 
-void TerminalPc::console_newline() {
-  console_col_ = 0;
-  if (++console_row_ < pc::kTextRows) return;
-  console_row_ = pc::kTextRows - 1;
-  std::memmove(console_.data(), console_.data() + pc::kTextCols, sizeof(uint16_t) * pc::kTextCols * (pc::kTextRows - 1));
-  std::fill(console_.end() - pc::kTextCols, console_.end(), kBlankCell);
-}
-
 void TerminalPc::console_write(const char* text) {
   transcript_ += text;
-  for (const char* p = text; *p; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '\n') {
-      console_newline();
-    } else if (c == '\r') {
-      console_col_ = 0;
-    } else if (c >= kFirstPrintable) {
-      if (console_col_ >= pc::kTextCols) console_newline();
-      console_[console_row_ * pc::kTextCols + console_col_++] = kConsoleAttribute << 8 | c;
-    }
-  }
+  console_.write(text);
 }
 
 }  // namespace vexa::terminal

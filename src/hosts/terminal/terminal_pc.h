@@ -4,16 +4,17 @@
 #pragma once
 #include <array>
 #include <chrono>
-#include <deque>
 #include <string>
 
-#include "hosts/posix/mouse_driver_state.h"
-#include "hosts/posix/posix_pc.h"
+#include "hosts/posix/console_screen.h"
+#include "hosts/posix/key_buffer.h"
+#include "hosts/posix/mouse_pc.h"
+#include "hosts/posix/tick_clock.h"
 #include "hosts/terminal/terminal_picture.h"
 
 namespace vexa::terminal {
 
-class TerminalPc : public posix::PosixPc {
+class TerminalPc : public posix::MousePc {
  public:
   explicit TerminalPc(bool no_mouse);
 
@@ -26,29 +27,12 @@ class TerminalPc : public posix::PosixPc {
   void screen_changed() override {}
 
   int read_key() override;
-  bool shift_held() override { return last_key_shift_; }
+  bool shift_held() override { return keys_.shift_held(); }
   bool quit_requested() override { return quit_; }
   // A user sits at the terminal and answers the program's rare questions.
   bool interactive() override { return true; }
 
-  bool mouse_installed() override { return !no_mouse_; }
-  bool mouse_reset() override;
-  void mouse_show() override {}
-  void mouse_hide() override {}
-  void mouse_state(int* x, int* y, int* buttons) override;
-  void mouse_set_position(int x, int y) override;
-  int mouse_presses(int button, int* x, int* y) override;
-  void mouse_set_x_limits(int min, int max) override;
-  void mouse_set_y_limits(int min, int max) override;
-  void mouse_set_pointer(int, int, const uint16_t*, const uint16_t*) override {}
-  void mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) override;
-  void mouse_light_pen_off() override {}
-  void mouse_set_mickey_ratio(int, int) override {}
-  void mouse_set_double_speed(int) override {}
-  void mouse_save_state() override {}
-  void mouse_restore_state() override {}
-
-  void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
+  void set_tick_handler(pc::TickHandler handler) override { clock_.set_handler(handler); }
   void poll_ticks() override;
   void wait_for_event() override;
 
@@ -58,41 +42,29 @@ class TerminalPc : public posix::PosixPc {
   const std::string& transcript() const { return transcript_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
   using Cells = std::array<uint16_t, pc::kTextCols * pc::kTextRows>;
 
   void read_terminal();
+  void read_mouse_input() override { read_terminal(); }
   void take_key(int curses_key);
   void take_mouse();
   void push_key(int key, bool shift);
   void move_pointer(int x, int y);
-  void run_due_ticks();
   void present();
-  void console_newline();
 
-  bool no_mouse_;
   bool quit_ = false;
 
   pc::VideoMode mode_ = pc::VideoMode::kStartup;
   std::array<uint8_t, pc::kScreenBytes> graphics_{};
   Cells text_{};
   int cursor_row_ = pc::kTextRows, cursor_col_ = pc::kTextCols;
-  Cells console_{};
-  int console_row_ = 0, console_col_ = 0;
+  posix::ConsoleScreen console_;
   std::string transcript_;
 
-  struct TypedKey {
-    int key;
-    bool shift;
-  };
-  std::deque<TypedKey> keys_;
-  bool last_key_shift_ = false;
+  posix::KeyBuffer keys_;
   bool arrows_to_calculator_ = false;
 
-  posix::MouseDriverState mouse_;
-
-  pc::TickHandler tick_handler_ = nullptr;
-  Clock::time_point next_tick_;
+  posix::TickClock clock_;
 
   Frame shown_;  // what the terminal shows
   bool redraw_ = true;

@@ -19,10 +19,6 @@ namespace {
 constexpr double kTickMs = 54.925493;
 // After a long stall (a hidden page, a slow machine) only a few ticks are made up.
 constexpr int kMaxCatchUpTicks = 4;
-constexpr size_t kKeyBufferSize = 16;  // the BIOS keyboard buffer holds 15 keys
-constexpr uint16_t kConsoleAttribute = 0x07;
-constexpr unsigned char kFirstPrintable = 32;
-constexpr int kDefaultMickeysX = 8, kDefaultMickeysY = 16;
 constexpr int kLcdShotScale = 4;
 constexpr unsigned kPollsPerClockRead = 64;  // tick checks between two reads of the clock
 constexpr mode_t kFileMask = 022;  // new files: rw-r--r--
@@ -50,10 +46,7 @@ double now_ms() { return emscripten_get_now(); }
 
 }  // namespace
 
-WebPc::WebPc(bool no_mouse)
-    : no_mouse_(no_mouse), mickeys_x_(kDefaultMickeysX), mickeys_y_(kDefaultMickeysY),
-      next_tick_ms_(now_ms() + kTickMs) {
-  for (uint16_t& c : console_) c = kConsoleAttribute << 8 | ' ';
+WebPc::WebPc(bool no_mouse) : MousePc(no_mouse), next_tick_ms_(now_ms() + kTickMs) {
   // The browser build starts with every permission bit masked, so a new file would be
   // unreadable, to the program and to the page; files are made as a login shell makes them.
   ::umask(kFileMask);
@@ -70,7 +63,7 @@ void WebPc::start_run() {
 void WebPc::set_video_mode(pc::VideoMode mode) {
   mode_ = mode;
   if (mode == pc::VideoMode::kGraphics) graphics_.fill(0);
-  if (mode == pc::VideoMode::kText) text_.fill(kConsoleAttribute << 8 | ' ');
+  if (mode == pc::VideoMode::kText) text_.fill(posix::ConsoleScreen::kBlankCell);
   dirty_ = true;
 }
 
@@ -82,17 +75,11 @@ void WebPc::set_text_cursor(int row, int col) {
 
 // ---- keyboard ----
 
-void WebPc::push_key(int key, bool shift) {
-  if (keys_.size() < kKeyBufferSize) keys_.push_back({key, shift});
-}
+void WebPc::push_key(int key, bool shift) { keys_.push(key, shift); }
 
 int WebPc::read_key() {
   if (quit_ || saving_for_page_) return pc::kKeyEsc;
-  if (keys_.empty()) return 0;
-  const TypedKey k = keys_.front();
-  keys_.pop_front();
-  last_key_shift_ = k.shift;
-  return k.key;
+  return keys_.take();
 }
 
 bool WebPc::key_down(const std::string& key, bool shift, bool ctrl, bool alt) {
@@ -120,51 +107,11 @@ void WebPc::set_clipboard_text(const std::string& text) {
 
 // ---- mouse driver ----
 
-bool WebPc::mouse_reset() {
-  if (no_mouse_) return false;
-  mouse_.reset();
-  show_count_ = -1;
-  mickeys_x_ = kDefaultMickeysX;
-  mickeys_y_ = kDefaultMickeysY;
-  mouse_set_position(pc::kScreenWidth / 2, pc::kScreenHeight / 2);
-  return true;
-}
-
-void WebPc::mouse_show() {
-  if (show_count_ < 0) ++show_count_;
-}
-
-void WebPc::mouse_state(int* x, int* y, int* buttons) {
-  *x = mouse_.x;
-  *y = mouse_.y;
-  *buttons = mouse_.buttons;
-}
-
-void WebPc::mouse_set_position(int x, int y) { mouse_.set_position(x, y); }
-
-int WebPc::mouse_presses(int button, int* x, int* y) { return mouse_.take_presses(button, x, y); }
-
-void WebPc::mouse_set_x_limits(int min, int max) { mouse_.set_x_limits(min, max); }
-
-void WebPc::mouse_set_y_limits(int min, int max) { mouse_.set_y_limits(min, max); }
-
 void WebPc::mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
                               const uint16_t cursor_mask[16]) {
   mouse_.set_pointer(hot_x, hot_y, screen_mask, cursor_mask);
   dirty_ = true;
 }
-
-void WebPc::mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) {
-  mouse_.set_event_handler(event_mask, handler);
-}
-
-void WebPc::mouse_set_mickey_ratio(int horizontal, int vertical) {
-  if (horizontal > 0) mickeys_x_ = horizontal;
-  if (vertical > 0) mickeys_y_ = vertical;
-  carry_x_ = carry_y_ = 0;
-}
-
-bool WebPc::slowed() const { return mickeys_x_ != kDefaultMickeysX || mickeys_y_ != kDefaultMickeysY; }
 
 void WebPc::move_pointer(int x, int y) {
   if (!mouse_.move_to(x, y)) return;
@@ -176,15 +123,12 @@ void WebPc::move_pointer(int x, int y) {
 // ratio moves it by the browser pointer's motion, scaled down.
 void WebPc::pointer_moved(int x, int y, int dx, int dy) {
   if (no_mouse_) return;
-  if (!slowed()) {
+  if (!mouse_.slowed()) {
     move_pointer(x, y);
     return;
   }
-  carry_x_ += static_cast<double>(dx) * kDefaultMickeysX / mickeys_x_;
-  carry_y_ += static_cast<double>(dy) * kDefaultMickeysY / mickeys_y_;
-  const int mx = static_cast<int>(carry_x_), my = static_cast<int>(carry_y_);
-  carry_x_ -= mx;
-  carry_y_ -= my;
+  int mx = 0, my = 0;
+  mouse_.slowed_motion(dx, dy, &mx, &my);
   move_pointer(mouse_.x + mx, mouse_.y + my);
 }
 
@@ -194,7 +138,7 @@ void WebPc::pointer_button(int button, bool down, int x, int y) {
     mouse_.release(button);
     return;
   }
-  if (!slowed()) move_pointer(x, y);
+  if (!mouse_.slowed()) move_pointer(x, y);
   mouse_.press(button);
 }
 
@@ -272,7 +216,7 @@ void WebPc::wait_for_event() {
 // ticks, so an idle page costs next to nothing.
 void WebPc::present_if_changed() {
   Pointer pointer;
-  pointer.visible = !no_mouse_ && show_count_ == 0 && mouse_.shape_set;
+  pointer.visible = pointer_shown();
   pointer.x = mouse_.x;
   pointer.y = mouse_.y;
   pointer.hot_x = mouse_.hot_x;
@@ -282,8 +226,8 @@ void WebPc::present_if_changed() {
   const bool graphics = mode_ == pc::VideoMode::kGraphics;
   const bool text = mode_ == pc::VideoMode::kText;
   if (!graphics) pointer.visible = pointer.visible && text;
-  const uint16_t* cells = text ? text_.data() : console_.data();
-  const int crow = text ? cursor_row_ : console_row_, ccol = text ? cursor_col_ : console_col_;
+  const uint16_t* cells = text ? text_.data() : console_.cells();
+  const int crow = text ? cursor_row_ : console_.row(), ccol = text ? cursor_col_ : console_.col();
   const bool same_pointer = pointer.visible == shown_.pointer_visible &&
                             (!pointer.visible || (pointer.x == shown_.pointer_x && pointer.y == shown_.pointer_y));
   const bool same = !dirty_ && mode_ == shown_.mode && same_pointer &&
@@ -305,7 +249,7 @@ void WebPc::present_if_changed() {
   shown_.pointer_visible = pointer.visible;
   shown_.pointer_x = pointer.x;
   shown_.pointer_y = pointer.y;
-  page_present(frame_.data());
+  page_present(rgba_bytes(frame_.data()));
 }
 
 // ---- files ----
@@ -351,29 +295,10 @@ void WebPc::offer_download(const std::string& name) {
 
 // ---- console, bell, screenshots ----
 
-void WebPc::console_newline() {
-  console_col_ = 0;
-  if (++console_row_ < pc::kTextRows) return;
-  console_row_ = pc::kTextRows - 1;
-  std::memmove(console_.data(), console_.data() + pc::kTextCols,
-               sizeof(uint16_t) * pc::kTextCols * (pc::kTextRows - 1));
-  for (int c = 0; c < pc::kTextCols; ++c) console_[(pc::kTextRows - 1) * pc::kTextCols + c] = kConsoleAttribute << 8 | ' ';
-}
-
 void WebPc::console_write(const char* text) {
   PosixPc::console_write(text);
   console_log_ += text;
-  for (const char* p = text; *p; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '\n') {
-      console_newline();
-    } else if (c == '\r') {
-      console_col_ = 0;
-    } else if (c >= kFirstPrintable) {
-      if (console_col_ >= pc::kTextCols) console_newline();
-      console_[console_row_ * pc::kTextCols + console_col_++] = kConsoleAttribute << 8 | c;
-    }
-  }
+  console_.write(text);
   dirty_ = true;
 }
 
@@ -388,13 +313,14 @@ void WebPc::save_screenshot(bool lcd_only) {
     page_download_png(name, lcd.data(), host_view::kLcdWidth * kLcdShotScale, host_view::kLcdHeight * kLcdShotScale);
     return;
   }
-  std::vector<uint8_t> shot(kFrameBytes);
+  std::vector<uint32_t> shot(kFramePixels);
   const Pointer none;
   if (mode_ == pc::VideoMode::kGraphics)
     compose_graphics(graphics_.data(), none, shot.data());
   else
-    compose_text(mode_ == pc::VideoMode::kText ? text_.data() : console_.data(), pc::kTextRows, 0, none, shot.data());
-  page_download_png(name, shot.data(), pc::kScreenWidth, pc::kScreenHeight);
+    compose_text(mode_ == pc::VideoMode::kText ? text_.data() : console_.cells(), pc::kTextRows, 0,
+                 none, shot.data());
+  page_download_png(name, rgba_bytes(shot.data()), pc::kScreenWidth, pc::kScreenHeight);
 }
 
 }  // namespace vexa::web

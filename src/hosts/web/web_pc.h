@@ -5,16 +5,16 @@
 // ticks.
 #pragma once
 #include <array>
-#include <deque>
 #include <string>
 
-#include "hosts/posix/mouse_driver_state.h"
-#include "hosts/posix/posix_pc.h"
+#include "hosts/posix/console_screen.h"
+#include "hosts/posix/key_buffer.h"
+#include "hosts/posix/mouse_pc.h"
 #include "hosts/web/web_frame.h"
 
 namespace vexa::web {
 
-class WebPc : public posix::PosixPc {
+class WebPc : public posix::MousePc {
  public:
   explicit WebPc(bool no_mouse);
 
@@ -28,28 +28,13 @@ class WebPc : public posix::PosixPc {
   void screen_changed() override {}
 
   int read_key() override;
-  bool shift_held() override { return last_key_shift_; }
+  bool shift_held() override { return keys_.shift_held(); }
   bool quit_requested() override { return quit_; }
   std::string clipboard_text() override { return clipboard_; }
   void set_clipboard_text(const std::string& text) override;
 
-  bool mouse_installed() override { return !no_mouse_; }
-  bool mouse_reset() override;
-  void mouse_show() override;
-  void mouse_hide() override { --show_count_; }
-  void mouse_state(int* x, int* y, int* buttons) override;
-  void mouse_set_position(int x, int y) override;
-  int mouse_presses(int button, int* x, int* y) override;
-  void mouse_set_x_limits(int min, int max) override;
-  void mouse_set_y_limits(int min, int max) override;
   void mouse_set_pointer(int hot_x, int hot_y, const uint16_t screen_mask[16],
                          const uint16_t cursor_mask[16]) override;
-  void mouse_set_event_handler(int event_mask, pc::MouseEventHandler handler) override;
-  void mouse_light_pen_off() override {}
-  void mouse_set_mickey_ratio(int horizontal, int vertical) override;
-  void mouse_set_double_speed(int) override {}
-  void mouse_save_state() override {}
-  void mouse_restore_state() override {}
 
   void set_tick_handler(pc::TickHandler handler) override { tick_handler_ = handler; }
   void poll_ticks() override;
@@ -94,12 +79,9 @@ class WebPc : public posix::PosixPc {
   void run_due_ticks();
   void present_if_changed();
   void move_pointer(int x, int y);
-  bool slowed() const;
-  void console_newline();
   void save_screenshot(bool lcd_only);
   void offer_download(const std::string& name);
 
-  bool no_mouse_;
   bool quit_ = false;
 
   pc::VideoMode mode_ = pc::VideoMode::kStartup;
@@ -107,22 +89,11 @@ class WebPc : public posix::PosixPc {
   std::array<uint16_t, pc::kTextCols * pc::kTextRows> text_{};
   int cursor_row_ = pc::kTextRows, cursor_col_ = pc::kTextCols;
   // Console lines shown while the program is in the start-up video mode.
-  std::array<uint16_t, pc::kTextCols * pc::kTextRows> console_{};
-  int console_row_ = 0, console_col_ = 0;
+  posix::ConsoleScreen console_;
   std::string console_log_;  // everything written to the console in this run
 
-  struct TypedKey {
-    int key;
-    bool shift;
-  };
-  std::deque<TypedKey> keys_;
-  bool last_key_shift_ = false;
+  posix::KeyBuffer keys_;
   std::string clipboard_;
-
-  posix::MouseDriverState mouse_;
-  int show_count_ = -1;  // the driver's pointer counter: shown when 0
-  int mickeys_x_, mickeys_y_;
-  double carry_x_ = 0, carry_y_ = 0;
 
   pc::TickHandler tick_handler_ = nullptr;
   double next_tick_ms_;
@@ -135,7 +106,7 @@ class WebPc : public posix::PosixPc {
 
   // The picture must be composed again (a new video mode, pointer shape or run).
   bool dirty_ = true;
-  std::array<uint8_t, kFrameBytes> frame_{};
+  std::array<uint32_t, kFramePixels> frame_{};
   // What the canvas shows.
   struct Shown {
     pc::VideoMode mode = pc::VideoMode::kStartup;
