@@ -39,14 +39,7 @@ inline uint64_t select(uint64_t pick, uint64_t a, uint64_t b) {
 // returns it.
 [[gnu::always_inline]] inline reg::Value round_into(uint8_t* r, reg::Value v) {
   constexpr int kDigit13CarryBit = 52;
-  constexpr uint64_t kDigits14To16 = 0xFFF;
   v.tag &= real::kSign;
-  // An exact result (counting, integer products) has nothing to round; a loop keeps to one
-  // kind, so the test is foreseen.
-  if ((v.m & kDigits14To16) == 0) {
-    reg::write(r, v);
-    return v;
-  }
   uint64_t up = ((v.m >> reg::kGuardBits) & 0xF) >= kRoundUpDigit;
   uint64_t m13 = bcd::add(v.m >> reg::kBelowDigit13, up);
   if (m13 >> kDigit13CarryBit) [[unlikely]] {
