@@ -10,6 +10,7 @@
 #include "core/base/chars.h"
 #include "core/base/error.h"
 #include "core/base/tokens.h"
+#include "core/eval/command_table.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/math_errors.h"
 #include "core/memory/error_state.h"
@@ -169,10 +170,14 @@ inline std::string value_of(const std::string& text) {
 // Writes decimal text into a variable's stored real.
 inline void set_var(int off, const char* text) { store_decimal_real(off, text); }
 
-// Fresh memory for every test.
+// Fresh memory and the evaluator alone for every test, whatever the tests before it in the same
+// process installed.
 class EvalTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset_memory(); }
+  void SetUp() override {
+    reset_memory();
+    eval::remove_commands();
+  }
 };
 
 }  // namespace evaltest

@@ -135,6 +135,32 @@ TEST_F(GraphTest, ParametricPlotsTakeAtMost9999TValues) {
   }
 }
 
+// At the top of the number range the columns keep their own x; only a column beyond the
+// largest real is held at it.
+TEST_F(GraphTest, ColumnsNearTheLargestRealKeepTheirX) {
+  struct Case {
+    const char* xmin;
+    const char* xmax;
+    const char* xres;
+    const char* last_x;  // x of the last evaluated column
+  };
+  const Case cases[] = {
+      {"1E99", "5.75E99", "1", "5.75E99"},  // column 95
+      {"1E99", "5.75E99", "3", "5.8E99"},   // column 96 = 1E99 + 96 x 5E97
+      // Column 96 = 1.0108E100 is beyond: the largest real, as 16 characters show it.
+      {"-9.9E99", "9.9E99", "3", "9.99999999999E99"},
+  };
+  for (const Case& c : cases) {
+    reset_memory();
+    set_real(ram::kXres, c.xres);
+    set_range({c.xmin, c.xmax, "0", "-10", "10", "0"});
+    set_functions({"1"});
+    select_functions({0});
+    ASSERT_EQ(redraw(), 0) << c.xmin << " " << c.xmax;
+    EXPECT_EQ(text_of(var(tok::kX)), c.last_x) << c.xmin << " " << c.xmax << " Xres " << c.xres;
+  }
+}
+
 TEST_F(GraphTest, ADamagedXresIsTakenAsTheNearestValidOne) {
   set_range({"-10", "10", "0", "-10", "10", "0"});
   set_flag(flags::kDot);

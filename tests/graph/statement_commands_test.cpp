@@ -134,8 +134,9 @@ TEST_F(StatementCommands, AnEvaluatedArgumentMayHoldItsOwnParenthesesAndLists) {
   EXPECT_EQ(evaltest::text_of(ram::kArgumentBuffer), "1");
 }
 
-// Every evaluated argument lands in the buffer, the last one first, and nothing before the
-// buffer (the menus' copies lie there) is written.
+// Every evaluated argument lands in the buffer, the last one first, and nothing around the
+// four values is written: not before the buffer (the menus' copies lie there), not after them
+// (the Shade( bounds).
 TEST_F(StatementCommands, TheArgumentBufferHoldsEveryValueTheLastFirst) {
   // Line(1, 2, 3, 4)
   const std::vector<uint8_t> text = {tok::kLine,   tok::kDigit1, tok::kComma,
@@ -146,7 +147,9 @@ TEST_F(StatementCommands, TheArgumentBufferHoldsEveryValueTheLastFirst) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(evaltest::text_of(ram::kArgumentBuffer + ram::kRealSize * i), std::to_string(4 - i));
   }
-  for (int off = ram::kArgumentBuffer - 8 * ram::kRealSize; off < ram::kArgumentBuffer; ++off) {
+  const int first = ram::kArgumentBuffer, last = ram::kArgumentBuffer + 4 * ram::kRealSize;
+  for (int off = first - 8 * ram::kRealSize; off < last + 8 * ram::kRealSize; ++off) {
+    if (off >= first && off < last) continue;
     EXPECT_EQ(g_ram[off], before[static_cast<size_t>(off)]) << "RAM 0x" << std::hex << off;
   }
 }

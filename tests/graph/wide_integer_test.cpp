@@ -74,6 +74,8 @@ TEST(WideInteger, ResultsTooWideForTheLimbsCarryTheOverflowMark) {
   WideInt product = big * big;
   EXPECT_TRUE(product.overflow());
   EXPECT_TRUE((product + WideInt::decimal(1, false, 0)).overflow());
+  EXPECT_TRUE((product - WideInt::decimal(1, false, 0)).overflow());
+  EXPECT_TRUE((WideInt::decimal(1, false, 0) - product).overflow());
   EXPECT_TRUE((product * WideInt::decimal(2, false, 0)).overflow());
   EXPECT_TRUE((WideInt::decimal(2, false, 0) * product).overflow());
   EXPECT_TRUE(product.times_pow10(3).overflow());

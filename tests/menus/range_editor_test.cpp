@@ -311,6 +311,36 @@ TEST_F(RangeEditor, ParametricModeListsNineRowsAndScrolls) {
   }
 }
 
+TEST_F(RangeEditor, TheArrowsMoveBetweenTheTwoFactorsAndStopThere) {
+  // The row the arrows leave the cursor on, and the factor a typed 2 then goes into.
+  struct Case {
+    const char* what;
+    std::vector<int> arrows;
+    int row;
+    int typed_into;
+  };
+  const Case cases[] = {
+      {"DOWN to YFact", {key::kDown}, 2, ram::kYFact},
+      {"DOWN on YFact stays", {key::kDown, key::kDown}, 2, ram::kYFact},
+      {"UP back to XFact", {key::kDown, key::kUp}, 1, ram::kXFact},
+      {"UP on XFact stays", {key::kUp}, 1, ram::kXFact},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    std::vector<int> k = {key::kZoom, tok::kDigit4};
+    k.insert(k.end(), c.arrows.begin(), c.arrows.end());
+    run_keys(k);
+    EXPECT_EQ(lcd_row(), c.row);
+    EXPECT_EQ(lcd_col(), 6);
+    SetUp();
+    k.insert(k.end(), {tok::kDigit2, key::kQuit});
+    run_keys(k);
+    EXPECT_DOUBLE_EQ(stored_value(c.typed_into), 2);
+    EXPECT_DOUBLE_EQ(stored_value(c.typed_into == ram::kXFact ? ram::kYFact : ram::kXFact), 4);
+  }
+}
+
 TEST_F(RangeEditor, ZoomFactorsAreAtLeastOne) {
   run_keys({key::kZoom, tok::kDigit4});
   EXPECT_EQ(context(), ctx::kZoomFactors);

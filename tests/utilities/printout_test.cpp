@@ -200,6 +200,23 @@ TEST(Printout, ASequenceThatEndsTheFileIsWhole) {
   EXPECT_EQ(box_of(p.pages[0], kLeft + kInchX / 10, kLeft + kInchX / 10 + 1).dots, 8);
 }
 
+// The foot of the page is 1/4 inch above the paper's end, as the head starts 1/4 inch below
+// its top: a line whose lowest pin reaches it exactly still prints there; fed one unit further,
+// the line goes to the next page.
+TEST(Printout, TheFootOfThePageIsAQuarterInchAboveItsEnd) {
+  const int foot = 11 * kInchY - kTop;
+  const int lowest_pin = 8 * kInchY / 72;
+  for (int beyond : {0, 1}) {
+    int feed = foot - lowest_pin - kTop + beyond;  // from the first line
+    std::string bytes;
+    for (; feed > 255; feed -= 255) bytes += "\x1bJ\xFF";
+    bytes += std::string("\x1bJ") + static_cast<char>(feed) + "H";
+    Printout p = interpret(bytes_of(bytes));
+    ASSERT_EQ(p.pages.size(), beyond ? 2u : 1u) << beyond;
+    EXPECT_EQ(box_of(p.pages.back()).y0, beyond ? kTop : foot - lowest_pin) << beyond;
+  }
+}
+
 TEST(Printout, FormFeedsStartNewPages) {
   struct Case {
     std::string bytes;

@@ -249,5 +249,14 @@ TEST(Reports, AllPrograms) {
   EXPECT_EQ(printed(memory_file(), 6), kEsc2 + "All Programs:\r\n\r\n\r\n");
 }
 
+// The 37 slots and nothing after them: the word after the last program offset is the start
+// of the program area, here Disp 5 (0xB7 0x15), which read as a 38th offset would frame a
+// program of the free memory.
+TEST(Reports, AllProgramsEndsWithTheLastSlot) {
+  Bytes mem = memory_file([] { put_programs({{0, "P", {0xB7, 0x15}}}); });
+  EXPECT_EQ(printed(mem, 6), kEsc2 + "All Programs:\r\nPrgm0: " + kEsc2 + "P       " + kEsc2 +
+                                 "\r\n :" + kEsc2 + "Disp 5" + kEsc2 + "\r\n\r\n");
+}
+
 }  // namespace
 }  // namespace vexa::test

@@ -46,6 +46,8 @@ CommandTable g_commands = kNotBuilt;
 
 void operation_not_built() { raise_error(err::kSyntax); }
 
+void remove_commands() { g_commands = kNotBuilt; }
+
 void install_commands(const CommandTable& t) {
   const CommandTable& d = kNotBuilt;
   CommandTable& c = g_commands;

@@ -56,6 +56,9 @@ struct CommandTable {
 // Replaces the table (an entry given as null keeps what it did before the install).
 void install_commands(const CommandTable& table);
 const CommandTable& commands();
+// Puts back the table of a core with no feature module installed, so that the evaluator runs
+// alone again in a process that installed the modules before.
+void remove_commands();
 
 // What a command whose module is not built yet does: error 0x86.
 [[noreturn]] void operation_not_built();
