@@ -441,6 +441,136 @@ TEST_F(RememberedTexts, ABreakOnAnyTokenLeavesTheImageOfTheGeneralPath) {
   }
 }
 
+// ---- Ticks on every check of a loop, and a break on each of them ----
+
+// A tick check every g_period checks, the first after g_phase; each one marks the LCD (as the
+// busy mark does), so that a tick the remembered path ran where the general path never comes
+// shows in the image; tick number g_break_on raises the break.
+long g_period = 1, g_phase = 1, g_break_on = 0, g_ticks = 0;
+
+void marking_tick_check() {
+  g_counted += g_batch;
+  ++g_ticks;
+  set_ram_byte(ram::kLcd, static_cast<uint8_t>(ram_byte(ram::kLcd) + 1));
+  if (g_ticks == g_break_on) set_flag(flags::kBreak);
+  g_batch = g_period;
+  defer_tick_checks(g_batch);
+}
+
+// Runs the entry line up to `end` from `start` ("Prgm1" by default).
+Outcome run_with_ticks(const Image& start, bool shortcuts, long period, long phase, long break_on,
+                       int end = ram::kEntryLine + 2) {
+  std::memcpy(g_ram, start.data(), start.size());
+  eval::set_shortcuts(shortcuts);
+  g_period = period;
+  g_phase = phase;
+  g_break_on = break_on;
+  g_ticks = 0;
+  g_counted = 0;
+  CoreHooks hooks;
+  hooks.tick_check = marking_tick_check;
+  set_core_hooks(hooks);
+  g_batch = phase;
+  defer_tick_checks(phase);
+  Outcome r;
+  r.error = with_error_trap(
+      [end] {
+        evaluate_text(ram::kEntryLine, end);
+        return 0;
+      },
+      [](uint8_t code) { return int{code}; });
+  r.checks = g_counted + g_batch - tick_checks_left();
+  r.image.assign(g_ram, g_ram + kImageSize);
+  set_core_hooks(CoreHooks{});
+  eval::set_shortcuts(true);
+  return r;
+}
+
+// Loops whose remembered statements and literals the ticks fall inside: a condition and a
+// counter bound with long literals, chains with literals, a power and postfix operators, a
+// literal inside a statement the token machine runs, and statements that fail once a letter
+// reaches zero (the ticks after the failing operation must not run).
+const char* const kTickedLoops[] = {
+    "999995->A:L1:A+1->A:IA<1000000:G1",
+    "999995->K:L1:SK,999999:G1",
+    "0->B:1->K:L1:B+1/K^2->B:K+1->K:IK[5:G1",
+    "0->A:L1:A+2.5E~1*3Q->A:IA<3:G1",
+    "0->A:L1:(A+12345)*1->A:IA<40000:G1",
+    "3->A:0->B:L1:B+12/A->B:A-1->A:G1",
+    "3->A:L1:1234/A->B:A-1->A:G1",
+    "3->A:L1:A-1->A:25/A^2!->B:G1",
+    "3->A:L1:A-1->A:B+A!*2->B:G1",
+};
+
+// With the tick check on every check of the run in turn (every phase of a few periods), and
+// a break on every tick: the same image, error and checks as the general path.
+TEST_F(RememberedTexts, TicksAndBreaksOnEveryCheckLeaveTheImageOfTheGeneralPath) {
+  for (const char* p : kTickedLoops) {
+    reset_memory();
+    install_program(text(p));
+    const Image start = image();
+    run_with_ticks(start, true, 1L << 20, 1L << 20, 0);  // remembers the loop's texts
+    for (const long period : {1L, 2L, 3L, 5L, 7L, 13L, 32L, 40L}) {
+      for (long phase = 1; phase <= period; ++phase) {
+        const Outcome whole = run_with_ticks(start, false, period, phase, 0);
+        const long ticks = g_ticks;
+        for (long tick = 0; tick <= ticks; ++tick) {
+          const Outcome remembered = run_with_ticks(start, true, period, phase, tick);
+          const Outcome general = run_with_ticks(start, false, period, phase, tick);
+          if (tick > 0 && whole.error == 0) {
+            EXPECT_EQ(general.error, err::kBreak) << p;
+          }
+          expect_same(remembered, general,
+                      std::string(p) + " ticks every " + std::to_string(period) + " from " +
+                          std::to_string(phase) + ", break on tick " + std::to_string(tick));
+          if (HasFailure()) return;
+        }
+      }
+    }
+  }
+}
+
+// A chain whose pushes overflow the nearly full stacks, with the tick check on each of its
+// checks: no tick runs ahead of the push that fails. Y1 := A+2*B-1 referred to from inside an
+// expression that has filled the stacks.
+TEST_F(RememberedTexts, TicksInAChainOnNearlyFullStacksFallWhereTheGeneralPathMakesThem) {
+  const Tokens y1 = text("A+2*B-1");
+  std::memcpy(ram_ptr(ram::kFunctionArea), y1.data(), y1.size());
+  for (int f = 1; f <= ram::kFunctionCount; ++f)
+    set_ram_word(ram::function_offset_word(f),
+                 static_cast<uint16_t>(ram::kFunctionArea + y1.size()));
+  const Image functions = image();
+  bool overflowed = false;
+  // Open parentheses first fill the operator stack faster than the value stack, so that the
+  // two stacks meet before either is full.
+  for (const int opens : {0, 6}) {
+    for (int depth = 0; depth <= 14; ++depth) {
+      Tokens entry(static_cast<size_t>(opens), tok::kOpenParen);
+      for (int d = 0; d < depth; ++d) {
+        for (uint8_t t : text("(1+")) entry.push_back(t);
+      }
+      entry.push_back(tok::kY1);
+      std::memcpy(g_ram, functions.data(), functions.size());
+      std::memcpy(ram_ptr(ram::kEntryLine), entry.data(), entry.size());
+      const Image start = image();
+      const int end = ram::kEntryLine + static_cast<int>(entry.size());
+      run_with_ticks(start, true, 1L << 20, 1L << 20, 0, end);  // remembers Y1
+      for (const long period : {1L, 2L, 3L, 5L, 8L}) {
+        for (long phase = 1; phase <= period; ++phase) {
+          const Outcome remembered = run_with_ticks(start, true, period, phase, 0, end);
+          const Outcome general = run_with_ticks(start, false, period, phase, 0, end);
+          overflowed = overflowed || general.error == err::kStackOverflow;
+          expect_same(remembered, general,
+                      std::to_string(opens) + " opened, depth " + std::to_string(depth) +
+                          ", ticks every " + std::to_string(period) + " from " +
+                          std::to_string(phase));
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(overflowed);
+}
+
 // A memory loaded over the running one: another program at the same place, other variables.
 TEST_F(RememberedTexts, ALoadedMemoryRunsItsOwnProgram) {
   install_program(text("0->A:L1:A+1->A:IA<30:G1"));

@@ -38,6 +38,15 @@ inline bool core_tick_checks_at_once(long n) {
 void defer_tick_checks(long n);
 // The checks still to pass before the tick check is called (1: the next one calls it).
 long tick_checks_left();
+// The installed tick check looks at no computing state of the core (registers, stacks, the
+// parse pointer, variables): what it does (the break request, the busy mark, the LCD drawn on
+// the screen) is the same whether it runs before or after the work between two checks. So
+// the evaluator may call it for the n-th check ahead of the work before that check (see
+// core/eval/tick_checks.h). When it must then make those checks one by one after all: the
+// next n - 1 checks pass, and the n-th, in place of calling the tick check, calls `redo`,
+// which does again what that call did that a check would see, and leaves the countdown where
+// the tick check left it.
+void redo_tick_check_at(long n, void (*redo)());
 // Called by the core entries once the image is ready: the shell may now draw the LCD on its
 // timer tick.
 void enable_lcd_refresh();

@@ -37,10 +37,12 @@ uint8_t pop_operator_code() {
 
 int value_count() { return ram_byte(ram::kEvalValueCount); }
 
-bool room_for_value_and_operator() {
+bool room_for_value_and_operator() { return room_for_values_and_operators(1); }
+
+bool room_for_values_and_operators(int n) {
   const int ops = ram_byte(ram::kEvalOperatorCount), values = value_count();
-  return ops < ram::kEvalMaxOperators && values < ram::kEvalMaxValues &&
-         !stacks_collide(ops + 1, values + 1);
+  return ops + n <= ram::kEvalMaxOperators && values + n <= ram::kEvalMaxValues &&
+         !stacks_collide(ops + n, values + n);
 }
 
 void push_value() {

@@ -19,6 +19,8 @@ uint8_t pop_operator_code();
 int value_count();
 // Pushing one more value, then one more operator code, would raise nothing.
 bool room_for_value_and_operator();
+// Pushing n values and n operator codes, in any order, would raise nothing.
+bool room_for_values_and_operators(int n);
 // Pushes the 8 bytes of W1 unchanged; error 0x87 beyond 12 values.
 void push_value();
 // RAM offset of the top value, and of pending value j counted from the bottom (0).

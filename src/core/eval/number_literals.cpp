@@ -4,10 +4,10 @@
 #include <bit>
 #include <cstring>
 
-#include "core/base/hook.h"
 #include "core/base/tokens.h"
 #include "core/eval/evaluator.h"
 #include "core/eval/shortcuts.h"
+#include "core/eval/tick_checks.h"
 #include "core/memory/ram.h"
 #include "core/real/parse.h"
 #include "core/real/real.h"
@@ -90,12 +90,11 @@ bool remembered_literal(int at, LiteralValue* out) {
 void read_number_literal(uint8_t first) {
   int at = ram_word(ram::kParsePtr) - 1;
   Literal& l = g_literals[at % kSlots];
-  // The reads the entry makes, with their tick checks at once: only when no tick falls among
-  // them and no break is pending, so that no read could raise it. Otherwise the entry reads
-  // them one by one, and a break among them leaves W1 as far as the entry got.
+  // The reads the entry makes, with their tick checks at once (a tick among them runs ahead:
+  // nothing before it can fail). When a break is pending or raised among them, the entry reads
+  // them one by one, and the break leaves W1 as far as the entry got.
   const int rest = l.value.length - 1;
-  if (shortcuts_on() && still_there(l, at) &&
-      (rest == 0 || (!flag(flags::kBreak) && core_tick_checks_at_once(rest)))) {
+  if (shortcuts_on() && still_there(l, at) && (rest == 0 || tick_checks_at_once(rest, rest))) {
     if (rest > 0) set_ram_word(ram::kParsePtr, static_cast<uint16_t>(at + l.value.length));
     put_literal_value(l.value);
     return;

@@ -1,6 +1,7 @@
 // Simple statements remembered by their place, and run without the token machine.
 #include "core/eval/simple_statements.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "core/eval/number_literals.h"
 #include "core/eval/operators.h"
 #include "core/eval/shortcuts.h"
+#include "core/eval/tick_checks.h"
 #include "core/eval/token_dispatch.h"
 #include "core/eval/value.h"
 #include "core/eval/variables.h"
@@ -69,6 +71,8 @@ struct Statement {
   uint8_t target = 0;   // the letter stored into
   uint8_t reads = 0;    // the token reads of the statement, its end included
   uint8_t reduced = 0;  // the reads up to the -> or the end that reduces the operator
+  uint8_t sure = 0;     // the reads up to the first work that may fail (room on the stacks given)
+  uint8_t depth = 0;    // a chain's most values and operators pushed at once
   Operation operation = nullptr;
   Operand x, y;
   uint8_t steps = 0;  // a chain's steps and literals
@@ -216,9 +220,46 @@ const std::array<Operation, 256>& operations() {
   return table;
 }
 
+// What the token machine does for one step of a chain, after its reads. Operands are never
+// matrices here, so the operators take the numbers' way (apply_operator's, without looking).
+[[gnu::always_inline]] inline void run_step(const Work& w) {
+  switch (w.step) {
+    case Step::kLetter:
+      recall_number_at(ram::letter_var(w.arg));
+      break;
+    case Step::kLiteral:
+      break;  // the caller has put or read it
+    case Step::kPostfix:
+      dispatch_token(w.arg);
+      break;
+    case Step::kPush:
+      push_value();
+      push_operator_code(w.arg);
+      clear_value_pending();
+      break;
+    case Step::kApply:
+      pop_operator_code();
+      if (w.arg == op::kPower) {
+        apply_operator(w.arg);  // the power keeps its exponent aside
+      } else {
+        real_load(W2, W1);
+        pop_value_into(W1);
+        operations()[w.arg]();
+        finish_number();
+      }
+      break;
+    case Step::kStore:
+      pop_operator_code();
+      reg_put8(W1, top_value_slot());
+      drop_value();
+      store_from_text(w.arg);
+      set_value_pending();
+      break;
+  }
+}
+
 // A chain, its reads' tick checks already taken: each step as the token machine makes it, with
-// the parse pointer where next_token leaves it. Operands are never matrices here, so the
-// operators take the numbers' way (apply_operator's, without looking).
+// the parse pointer where next_token leaves it.
 void run_chain(const Statement& s, int at) {
   ChecksAhead ahead(s.reads);
   const int end = ram_word(ram::kParseEnd);
@@ -230,45 +271,30 @@ void run_chain(const Statement& s, int at) {
       ahead.read(w.after - read);
       read = w.after;
     }
-    switch (w.step) {
-      case Step::kLetter:
-        recall_number_at(ram::letter_var(w.arg));
-        break;
-      case Step::kLiteral:
-        put_literal_value(s.literal[w.arg]);
-        break;
-      case Step::kPostfix:
-        dispatch_token(w.arg);
-        break;
-      case Step::kPush:
-        push_value();
-        push_operator_code(w.arg);
-        clear_value_pending();
-        break;
-      case Step::kApply:
-        pop_operator_code();
-        if (w.arg == op::kPower) {
-          apply_operator(w.arg);  // the power keeps its exponent aside
-        } else {
-          real_load(W2, W1);
-          pop_value_into(W1);
-          operations()[w.arg]();
-          finish_number();
-        }
-        break;
-      case Step::kStore:
-        pop_operator_code();
-        reg_put8(W1, top_value_slot());
-        drop_value();
-        store_from_text(w.arg);
-        set_value_pending();
-        break;
-    }
+    if (w.step == Step::kLiteral) put_literal_value(s.literal[w.arg]);
+    run_step(w);
   }
   if (s.reads != read) {
     parse_after(at, s.reads, end);
     ahead.read(s.reads - read);
   }
+}
+
+// The same with every token read where the token machine reads it (its literals through the
+// number reader): for a chain among whose reads a tick check falls, or a break.
+void run_chain_step_by_step(const Statement& s) {
+  int read = 0;
+  for (int i = 0; i < s.steps; ++i) {
+    const Work& w = s.work[i];
+    if (w.step == Step::kLiteral) {
+      for (const int first = w.after - s.literal[w.arg].length; read < first; ++read) next_token();
+      read_number_literal(next_token());
+      read = w.after;
+    }
+    for (; read < w.after; ++read) next_token();
+    run_step(w);
+  }
+  for (; read < s.reads; ++read) next_token();
 }
 
 bool is_simple_operator(uint8_t t) {
@@ -316,6 +342,7 @@ bool read_simple(int end, Statement& s, int& p) {
   }
   s.reduced = static_cast<uint8_t>(s.x.length + s.y.length + 2);
   s.reads = static_cast<uint8_t>(s.reduced + (s.shape == Shape::kStore ? 2 : 0));
+  s.sure = s.reduced;  // the operation follows
   return true;
 }
 
@@ -331,9 +358,12 @@ bool read_chain(int at, int end, Statement& s, int& p) {
   int literals = 0;
   uint8_t pending[kMaxTokens];  // the operator codes pushed and not yet applied
   int depth = 0;
+  int sure = kMaxTokens;
   const auto add = [&](Step step, int arg, int after) {
     if (s.steps == kMaxSteps) return false;
     s.work[s.steps++] = {step, static_cast<uint8_t>(arg), static_cast<uint8_t>(after)};
+    if (step == Step::kPostfix || step == Step::kApply || step == Step::kStore)
+      sure = std::min(sure, after);
     return true;
   };
   const auto reduce = [&](uint8_t class_at_least, int after) {
@@ -361,10 +391,12 @@ bool read_chain(int at, int end, Statement& s, int& p) {
     ++p;
     if (!reduce(op_class(code), p - at) || !add(Step::kPush, code, p - at)) return false;
     pending[depth++] = code;
+    s.depth = std::max(s.depth, static_cast<uint8_t>(depth));
   }
   if (p < end && ram_byte(p) == tok::kSto) {
     ++p;
     if (!reduce(0, p - at) || !add(Step::kPush, op::kSto, p - at)) return false;
+    s.depth = std::max(s.depth, uint8_t{1});
     if (p >= end || !tok::is_letter(ram_byte(p))) return false;
     if (!add(Step::kStore, ram_byte(p), p + 1 - at)) return false;
     ++p;
@@ -373,6 +405,7 @@ bool read_chain(int at, int end, Statement& s, int& p) {
   if (p < end && ram_byte(p) != tok::kLineBreak) return false;
   if (!reduce(0, p + 1 - at)) return false;
   s.reads = static_cast<uint8_t>(p + 1 - at);
+  s.sure = static_cast<uint8_t>(std::min(sure, int{s.reads}));
   s.shape = Shape::kChain;
   return true;
 }
@@ -398,11 +431,14 @@ Remembered run_remembered_statement(int at) {
   // Only with nothing above the stack base does the machine take the statement this way.
   if (operators_above_base() != 0) return Remembered::kGeneral;
   if (s.shape == Shape::kChain) {
-    if (flag(flags::kBreak) || !core_tick_checks_at_once(s.reads)) return Remembered::kGeneral;
-    run_chain(s, at);
+    // Without room for its pushes, a tick check may not run ahead of them.
+    if (tick_checks_at_once(s.reads, room_for_values_and_operators(s.depth) ? s.sure : 0))
+      run_chain(s, at);
+    else
+      run_chain_step_by_step(s);
     return Remembered::kRan;
   }
-  if (!flag(flags::kBreak) && room_for_value_and_operator() && core_tick_checks_at_once(s.reads))
+  if (room_for_value_and_operator() && tick_checks_at_once(s.reads, s.sure))
     run_at_once(s, at);
   else
     run_step_by_step(s);
