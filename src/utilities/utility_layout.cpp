@@ -149,8 +149,6 @@ constexpr int kRightColumnsFrom = 41;
 
 }  // namespace
 
-const char* item_text(int item) { return item >= 1 && item <= kItemCount ? kItemTexts[item - 1] : ""; }
-
 const char* fixed_line(int row) { return row >= 1 && row <= kFixedLines ? lines()[row - 1].data() : ""; }
 
 void draw_utility_screen() {

@@ -16,9 +16,6 @@ inline constexpr int kLineLength = 77;
 inline constexpr int kMenuMouseMinX = 72, kMenuMouseMaxX = 552;
 inline constexpr int kMenuMouseMinY = 24, kMenuMouseMaxY = 160;
 
-// The menu text of item 1-25.
-const char* item_text(int item);
-
 // Line `row` (1-23) of the screen: 77 characters in the PC character set.
 const char* fixed_line(int row);
 // Draws the 23 lines from row 1, then parks the text cursor.
