@@ -29,21 +29,9 @@ int button_index(uint8_t sdl_button) {
 
 }  // namespace
 
-SdlPc::SdlPc(Window* window, bool no_mouse) : MousePc(no_mouse), window_(window) {
+SdlPc::SdlPc(Window* window, bool no_mouse) : ScreenMemoryPc(no_mouse), window_(window) {
   SDL_StartTextInput();
   x11_fd_ = window_->x11_connection();
-}
-
-void SdlPc::set_video_mode(pc::VideoMode mode) {
-  mode_ = mode;
-  if (mode == pc::VideoMode::kGraphics) graphics_.fill(0);
-  if (mode == pc::VideoMode::kText) text_.fill(posix::ConsoleScreen::kBlankCell);
-  dirty_ = true;
-}
-
-void SdlPc::set_text_cursor(int row, int col) {
-  cursor_row_ = row;
-  cursor_col_ = col;
 }
 
 // ---- keyboard ----

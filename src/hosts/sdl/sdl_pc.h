@@ -8,23 +8,17 @@
 
 #include "hosts/posix/console_screen.h"
 #include "hosts/posix/key_buffer.h"
-#include "hosts/posix/mouse_pc.h"
+#include "hosts/posix/screen_memory_pc.h"
 #include "hosts/posix/tick_clock.h"
 #include "hosts/sdl/sdl_frame.h"
 #include "hosts/sdl/sdl_window.h"
 
 namespace vexa::sdl {
 
-class SdlPc : public posix::MousePc {
+class SdlPc : public posix::ScreenMemoryPc {
  public:
   SdlPc(Window* window, bool no_mouse);
 
-  bool can_show_graphics() override { return true; }
-  void set_video_mode(pc::VideoMode mode) override;
-  pc::VideoMode video_mode() override { return mode_; }
-  uint8_t* graphics() override { return graphics_.data(); }
-  uint16_t* text_cells() override { return text_.data(); }
-  void set_text_cursor(int row, int col) override;
   void screen_changed() override { dirty_ = true; }
 
   int read_key() override;
@@ -51,6 +45,8 @@ class SdlPc : public posix::MousePc {
   void beep() override;
 
  private:
+  void screen_memory_changed() override { dirty_ = true; }
+
   using Clock = std::chrono::steady_clock;
 
   void handle(const SDL_Event& e);
@@ -69,10 +65,6 @@ class SdlPc : public posix::MousePc {
   int x11_fd_ = -1;  // the X server connection to wait on, or -1: SDL's own wait
   bool quit_ = false;
 
-  pc::VideoMode mode_ = pc::VideoMode::kStartup;
-  std::array<uint8_t, pc::kScreenBytes> graphics_{};
-  std::array<uint16_t, pc::kTextCols * pc::kTextRows> text_{};
-  int cursor_row_ = pc::kTextRows, cursor_col_ = pc::kTextCols;
   // Console lines shown while the program is in the start-up video mode.
   posix::ConsoleScreen console_;
 

@@ -27,18 +27,7 @@ bool is_plain_arrow(int key) {
 
 }  // namespace
 
-TerminalPc::TerminalPc(bool no_mouse) : MousePc(no_mouse) { text_.fill(kBlankCell); }
-
-void TerminalPc::set_video_mode(pc::VideoMode mode) {
-  mode_ = mode;
-  if (mode == pc::VideoMode::kGraphics) graphics_.fill(0);
-  if (mode == pc::VideoMode::kText) text_.fill(kBlankCell);
-}
-
-void TerminalPc::set_text_cursor(int row, int col) {
-  cursor_row_ = row;
-  cursor_col_ = col;
-}
+TerminalPc::TerminalPc(bool no_mouse) : ScreenMemoryPc(no_mouse) { text_.fill(kBlankCell); }
 
 // ---- keyboard ----
 

@@ -8,22 +8,16 @@
 
 #include "hosts/posix/console_screen.h"
 #include "hosts/posix/key_buffer.h"
-#include "hosts/posix/mouse_pc.h"
+#include "hosts/posix/screen_memory_pc.h"
 #include "hosts/posix/tick_clock.h"
 #include "hosts/terminal/terminal_picture.h"
 
 namespace vexa::terminal {
 
-class TerminalPc : public posix::MousePc {
+class TerminalPc : public posix::ScreenMemoryPc {
  public:
   explicit TerminalPc(bool no_mouse);
 
-  bool can_show_graphics() override { return true; }
-  void set_video_mode(pc::VideoMode mode) override;
-  pc::VideoMode video_mode() override { return mode_; }
-  uint8_t* graphics() override { return graphics_.data(); }
-  uint16_t* text_cells() override { return text_.data(); }
-  void set_text_cursor(int row, int col) override;
   void screen_changed() override {}
 
   int read_key() override;
@@ -42,8 +36,6 @@ class TerminalPc : public posix::MousePc {
   const std::string& transcript() const { return transcript_; }
 
  private:
-  using Cells = std::array<uint16_t, pc::kTextCols * pc::kTextRows>;
-
   void read_terminal();
   void read_mouse_input() override { read_terminal(); }
   void take_key(int curses_key);
@@ -54,10 +46,6 @@ class TerminalPc : public posix::MousePc {
 
   bool quit_ = false;
 
-  pc::VideoMode mode_ = pc::VideoMode::kStartup;
-  std::array<uint8_t, pc::kScreenBytes> graphics_{};
-  Cells text_{};
-  int cursor_row_ = pc::kTextRows, cursor_col_ = pc::kTextCols;
   posix::ConsoleScreen console_;
   std::string transcript_;
 

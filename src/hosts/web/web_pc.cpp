@@ -46,7 +46,7 @@ double now_ms() { return emscripten_get_now(); }
 
 }  // namespace
 
-WebPc::WebPc(bool no_mouse) : MousePc(no_mouse), next_tick_ms_(now_ms() + kTickMs) {
+WebPc::WebPc(bool no_mouse) : ScreenMemoryPc(no_mouse), next_tick_ms_(now_ms() + kTickMs) {
   // The browser build starts with every permission bit masked, so a new file would be
   // unreadable, to the program and to the page; files are made as a login shell makes them.
   ::umask(kFileMask);
@@ -57,19 +57,6 @@ void WebPc::start_run() {
   keys_.clear();
   console_log_.clear();
   mode_ = pc::VideoMode::kStartup;
-  dirty_ = true;
-}
-
-void WebPc::set_video_mode(pc::VideoMode mode) {
-  mode_ = mode;
-  if (mode == pc::VideoMode::kGraphics) graphics_.fill(0);
-  if (mode == pc::VideoMode::kText) text_.fill(posix::ConsoleScreen::kBlankCell);
-  dirty_ = true;
-}
-
-void WebPc::set_text_cursor(int row, int col) {
-  cursor_row_ = row;
-  cursor_col_ = col;
   dirty_ = true;
 }
 

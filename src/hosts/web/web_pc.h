@@ -9,21 +9,15 @@
 
 #include "hosts/posix/console_screen.h"
 #include "hosts/posix/key_buffer.h"
-#include "hosts/posix/mouse_pc.h"
+#include "hosts/posix/screen_memory_pc.h"
 #include "hosts/web/web_frame.h"
 
 namespace vexa::web {
 
-class WebPc : public posix::MousePc {
+class WebPc : public posix::ScreenMemoryPc {
  public:
   explicit WebPc(bool no_mouse);
 
-  bool can_show_graphics() override { return true; }
-  void set_video_mode(pc::VideoMode mode) override;
-  pc::VideoMode video_mode() override { return mode_; }
-  uint8_t* graphics() override { return graphics_.data(); }
-  uint16_t* text_cells() override { return text_.data(); }
-  void set_text_cursor(int row, int col) override;
   // The picture is compared with what the canvas shows at each wait instead.
   void screen_changed() override {}
 
@@ -75,6 +69,8 @@ class WebPc : public posix::MousePc {
   const std::string& console_text() const { return console_log_; }
 
  private:
+  void screen_memory_changed() override { dirty_ = true; }
+
   void push_key(int key, bool shift);
   void run_due_ticks();
   void present_if_changed();
@@ -84,10 +80,6 @@ class WebPc : public posix::MousePc {
 
   bool quit_ = false;
 
-  pc::VideoMode mode_ = pc::VideoMode::kStartup;
-  std::array<uint8_t, pc::kScreenBytes> graphics_{};
-  std::array<uint16_t, pc::kTextCols * pc::kTextRows> text_{};
-  int cursor_row_ = pc::kTextRows, cursor_col_ = pc::kTextCols;
   // Console lines shown while the program is in the start-up video mode.
   posix::ConsoleScreen console_;
   std::string console_log_;  // everything written to the console in this run
