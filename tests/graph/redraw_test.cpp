@@ -158,6 +158,23 @@ class BreakTest : public GraphTest {
     g_busy_ticks = 0;
   }
   void TearDown() override { set_core_hooks(CoreHooks{}); }
+
+  struct PlotOrder {
+    bool parametric, simultaneous;
+  };
+  static constexpr PlotOrder kPlotOrders[] = {
+      {false, false}, {false, true}, {true, false}, {true, true}};
+  // A fresh graph of two curves in the order given: y = 5 and y = 6, or the pairs (T, 5) and
+  // (T, 6) over T = 0 to 6.
+  void set_up_plot_order(const PlotOrder& c) {
+    SetUp();
+    put_flag(flags::kParam, c.parametric);
+    put_flag(flags::kSimul, c.simultaneous);
+    set_t_range("0", "6", "0.1");
+    set_functions({"5", "6", "", "", "T", "5", "T", "6"});
+    select_functions(c.parametric ? std::initializer_list<int>{4, 6}
+                                  : std::initializer_list<int>{0, 1});
+  }
 };
 
 TEST_F(BreakTest, ABreakStopsTheRedrawAfterTheCurrentPointAndLeavesItDirty) {
@@ -186,20 +203,10 @@ TEST_F(BreakTest, ABreakStopsTheRedrawAfterTheCurrentPointAndLeavesItDirty) {
 
 // Run to its end, each plot order reports the graph finished and leaves it clean.
 TEST_F(BreakTest, WithoutABreakEveryPlotOrderFinishes) {
-  struct Case {
-    bool parametric, simultaneous;
-  };
-  const Case cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
-  for (const Case& c : cases) {
+  for (const PlotOrder& c : kPlotOrders) {
     SCOPED_TRACE(::testing::Message()
                  << "parametric " << c.parametric << ", simultaneous " << c.simultaneous);
-    SetUp();
-    put_flag(flags::kParam, c.parametric);
-    put_flag(flags::kSimul, c.simultaneous);
-    set_t_range("0", "6", "0.1");
-    set_functions({"5", "6", "", "", "T", "5", "T", "6"});
-    select_functions(c.parametric ? std::initializer_list<int>{4, 6}
-                                  : std::initializer_list<int>{0, 1});
+    set_up_plot_order(c);
     set_flag(flags::kGraphDirty);
     g_ticks_before_break = -1;
     bool completed = false;
@@ -212,20 +219,10 @@ TEST_F(BreakTest, WithoutABreakEveryPlotOrderFinishes) {
 // Each plot order stops at the break and reports the graph unfinished: functions and
 // parametric pairs, one after the other and column by column (or T value by T value).
 TEST_F(BreakTest, ABreakStopsEveryPlotOrder) {
-  struct Case {
-    bool parametric, simultaneous;
-  };
-  const Case cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
-  for (const Case& c : cases) {
+  for (const PlotOrder& c : kPlotOrders) {
     SCOPED_TRACE(::testing::Message()
                  << "parametric " << c.parametric << ", simultaneous " << c.simultaneous);
-    SetUp();
-    put_flag(flags::kParam, c.parametric);
-    put_flag(flags::kSimul, c.simultaneous);
-    set_t_range("0", "6", "0.1");
-    set_functions({"5", "6", "", "", "T", "5", "T", "6"});
-    select_functions(c.parametric ? std::initializer_list<int>{4, 6}
-                                  : std::initializer_list<int>{0, 1});
+    set_up_plot_order(c);
     g_ticks_before_break = 60;
     bool completed = true;
     ASSERT_EQ(error_of([&] { completed = graph_redraw(); }), 0);
