@@ -97,6 +97,23 @@ void install_program(const Tokens& body) {
   set_ram_byte(ram::kEntryLine + 1, tok::kDigit1);
 }
 
+// Runs the entry line up to `end` with the hooks set: its image, error and tick checks. Then
+// the hooks and what is remembered are back as the other tests expect them.
+Outcome outcome_of_entry(int end) {
+  Outcome r;
+  r.error = with_error_trap(
+      [end] {
+        evaluate_text(ram::kEntryLine, end);
+        return 0;
+      },
+      [](uint8_t code) { return int{code}; });
+  r.checks = g_counted + g_batch - tick_checks_left();
+  r.image.assign(g_ram, g_ram + kImageSize);
+  set_core_hooks(CoreHooks{});
+  eval::set_shortcuts(true);
+  return r;
+}
+
 // Runs "Prgm1" from `start`, with or without what is remembered.
 Outcome run_from(const Image& start, bool shortcuts, unsigned seed, long budget) {
   std::memcpy(g_ram, start.data(), start.size());
@@ -108,18 +125,7 @@ Outcome run_from(const Image& start, bool shortcuts, unsigned seed, long budget)
   CoreHooks hooks;
   hooks.tick_check = tick_check;
   set_core_hooks(hooks);
-  Outcome r;
-  r.error = with_error_trap(
-      [] {
-        evaluate_text(ram::kEntryLine, ram::kEntryLine + 2);
-        return 0;
-      },
-      [](uint8_t code) { return int{code}; });
-  r.checks = g_counted + g_batch - tick_checks_left();
-  r.image.assign(g_ram, g_ram + kImageSize);
-  set_core_hooks(CoreHooks{});
-  eval::set_shortcuts(true);
-  return r;
+  return outcome_of_entry(ram::kEntryLine + 2);
 }
 
 std::string hex(const Tokens& t) {
@@ -472,18 +478,7 @@ Outcome run_with_ticks(const Image& start, bool shortcuts, long period, long pha
   set_core_hooks(hooks);
   g_batch = phase;
   defer_tick_checks(phase);
-  Outcome r;
-  r.error = with_error_trap(
-      [end] {
-        evaluate_text(ram::kEntryLine, end);
-        return 0;
-      },
-      [](uint8_t code) { return int{code}; });
-  r.checks = g_counted + g_batch - tick_checks_left();
-  r.image.assign(g_ram, g_ram + kImageSize);
-  set_core_hooks(CoreHooks{});
-  eval::set_shortcuts(true);
-  return r;
+  return outcome_of_entry(end);
 }
 
 // Loops whose remembered statements and literals the ticks fall inside: a condition and a
