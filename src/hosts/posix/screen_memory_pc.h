@@ -7,6 +7,7 @@
 
 #include "hosts/posix/console_screen.h"
 #include "hosts/posix/mouse_pc.h"
+#include "hosts/posix/screen_pixels.h"
 
 namespace vexa::posix {
 
@@ -34,6 +35,20 @@ class ScreenMemoryPc : public MousePc {
  protected:
   // The mode or the cursor changed: a host that keeps a composed picture marks it stale.
   virtual void screen_memory_changed() {}
+
+  // The emulated pointer as the picture draws it: where the driver has it, its shape, and
+  // whether it is shown.
+  PointerImage pointer_image() const {
+    PointerImage p;
+    p.visible = pointer_shown();
+    p.x = mouse_.x;
+    p.y = mouse_.y;
+    p.hot_x = mouse_.hot_x;
+    p.hot_y = mouse_.hot_y;
+    p.screen_mask = mouse_.screen_mask.data();
+    p.cursor_mask = mouse_.cursor_mask.data();
+    return p;
+  }
 
   pc::VideoMode mode_ = pc::VideoMode::kStartup;
   std::array<uint8_t, pc::kScreenBytes> graphics_{};

@@ -240,14 +240,7 @@ void SdlPc::wait_for_event() {
 }
 
 void SdlPc::present_if_changed() {
-  PointerImage pointer;
-  pointer.visible = pointer_shown();
-  pointer.x = mouse_.x;
-  pointer.y = mouse_.y;
-  pointer.hot_x = mouse_.hot_x;
-  pointer.hot_y = mouse_.hot_y;
-  pointer.screen_mask = mouse_.screen_mask.data();
-  pointer.cursor_mask = mouse_.cursor_mask.data();
+  const PointerImage pointer = pointer_image();
   const bool text = mode_ != pc::VideoMode::kGraphics;
   const uint16_t* cells = mode_ == pc::VideoMode::kText ? text_.data() : console_.cells();
   const int crow = mode_ == pc::VideoMode::kText ? cursor_row_ : console_.row();

@@ -202,14 +202,7 @@ void WebPc::wait_for_event() {
 // screen memory, the cursor, the pointer. A waiting calculator changes nothing between most
 // ticks, so an idle page costs next to nothing.
 void WebPc::present_if_changed() {
-  Pointer pointer;
-  pointer.visible = pointer_shown();
-  pointer.x = mouse_.x;
-  pointer.y = mouse_.y;
-  pointer.hot_x = mouse_.hot_x;
-  pointer.hot_y = mouse_.hot_y;
-  pointer.screen_mask = mouse_.screen_mask.data();
-  pointer.cursor_mask = mouse_.cursor_mask.data();
+  Pointer pointer = pointer_image();
   const bool graphics = mode_ == pc::VideoMode::kGraphics;
   const bool text = mode_ == pc::VideoMode::kText;
   if (!graphics) pointer.visible = pointer.visible && text;
