@@ -97,6 +97,14 @@ void install_program(const Tokens& body) {
   set_ram_byte(ram::kEntryLine + 1, tok::kDigit1);
 }
 
+// Y1 := `body`, the other functions empty after it.
+void install_y1(const Tokens& body) {
+  std::memcpy(ram_ptr(ram::kFunctionArea), body.data(), body.size());
+  for (int f = 1; f <= ram::kFunctionCount; ++f)
+    set_ram_word(ram::function_offset_word(f),
+                 static_cast<uint16_t>(ram::kFunctionArea + body.size()));
+}
+
 // Runs the entry line up to `end` with the hooks set: its image, error and tick checks. Then
 // the hooks and what is remembered are back as the other tests expect them.
 Outcome outcome_of_entry(int end) {
@@ -316,11 +324,7 @@ TEST_F(RememberedTexts, RememberedStatementsRaiseTheirErrorsWhereTheGeneralPathD
 // A simple statement where the stacks are nearly full overflows where the general path does:
 // Y1 := A+2 referred to from inside an expression that has filled them.
 TEST_F(RememberedTexts, StatementsOnNearlyFullStacksOverflowWhereTheGeneralPathDoes) {
-  const Tokens y1 = text("A+2");
-  std::memcpy(ram_ptr(ram::kFunctionArea), y1.data(), y1.size());
-  for (int f = 1; f <= ram::kFunctionCount; ++f)
-    set_ram_word(ram::function_offset_word(f),
-                 static_cast<uint16_t>(ram::kFunctionArea + y1.size()));
+  install_y1(text("A+2"));
   const Image functions = image();
   for (int depth = 0; depth <= 14; ++depth) {
     // (1+(1+ ... (1+Y1: each level an open parenthesis, a pending value and an addition.
@@ -529,11 +533,7 @@ TEST_F(RememberedTexts, TicksAndBreaksOnEveryCheckLeaveTheImageOfTheGeneralPath)
 // checks: no tick runs ahead of the push that fails. Y1 := A+2*B-1 referred to from inside an
 // expression that has filled the stacks.
 TEST_F(RememberedTexts, TicksInAChainOnNearlyFullStacksFallWhereTheGeneralPathMakesThem) {
-  const Tokens y1 = text("A+2*B-1");
-  std::memcpy(ram_ptr(ram::kFunctionArea), y1.data(), y1.size());
-  for (int f = 1; f <= ram::kFunctionCount; ++f)
-    set_ram_word(ram::function_offset_word(f),
-                 static_cast<uint16_t>(ram::kFunctionArea + y1.size()));
+  install_y1(text("A+2*B-1"));
   const Image functions = image();
   bool overflowed = false;
   // Open parentheses first fill the operator stack faster than the value stack, so that the
