@@ -75,6 +75,35 @@ TEST_F(ProgramFlow, IncrementAndDecrementStepEveryKindOfVariable) {
   }
 }
 
+// The bound may be a variable or an expression, not only a number: IS>(A,bound) with A = 5
+// steps A to 6 and skips the next statement (1->C) only when 6 is above the bound.
+TEST_F(ProgramFlow, TheBoundIsAnyValue) {
+  struct Case {
+    Tokens bound;
+    const char* b;  // B's value
+    bool skips;
+  };
+  const Case cases[] = {
+      {{tok::kB}, "5", true},
+      {{tok::kB}, "7", false},
+      {{tok::kB, tok::kPlus, tok::kDigit0 + 1}, "4", true},
+      {{tok::kOpenParen, tok::kB, tok::kCloseParen, tok::kTimes, tok::kDigit0 + 2}, "3", false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    graphtest::set_real(var(tok::kA), "5");
+    graphtest::set_real(var(tok::kB), c.b);
+    Tokens t = {tok::kIsGreater, tok::kA, tok::kComma};
+    t.insert(t.end(), c.bound.begin(), c.bound.end());
+    for (uint8_t k :
+         {tok::kCloseParen, tok::kLineBreak, uint8_t{tok::kDigit0 + 1}, tok::kSto, tok::kC})
+      t.push_back(k);
+    ASSERT_EQ(run(t), 0) << c.b;
+    EXPECT_EQ(text_of(var(tok::kA)), "6") << c.b;
+    EXPECT_EQ(text_of(var(tok::kC)), c.skips ? "0" : "1") << c.b;
+  }
+}
+
 // A function may not store into Y, and stepping Y is a store.
 TEST_F(ProgramFlow, SteppingYInsideAFunctionIsRefused) {
   for (uint8_t command : {tok::kIsGreater, tok::kDsLess}) {
